@@ -1,0 +1,11 @@
+# Product settings: values that belong to the product, not to the code. Builds for release pass
+# their own values; the defaults here are placeholders under the reserved .example domain.
+set(SKYVANE_PRODUCT_NAME "Skyvane" CACHE STRING "Product title and folder word")
+set(SKYVANE_VERSION "${PROJECT_VERSION}" CACHE STRING "Product version shown in the status bar")
+set(SKYVANE_WEBSITE_URL "https://skyvane.example/" CACHE STRING "Product website")
+set(SKYVANE_DOWNLOAD_URL "https://skyvane.example/download/" CACHE STRING "Download page")
+set(SKYVANE_UPDATE_URL "http://skyvane.example/update.txt" CACHE STRING "Update text address")
+set(SKYVANE_SUPPORT_URL "https://skyvane.example/support/" CACHE STRING "Support / donation page")
+set(SKYVANE_DEVELOPER "Skyvane developers" CACHE STRING "Developer line on the About page")
+set(SKYVANE_LICENSE "Freeware licence" CACHE STRING "Licence line on the About page")
+set(SKYVANE_INSTANCE_NAME "skyvane_already_running" CACHE STRING "Single-instance object name")

@@ -1,0 +1,84 @@
+#include "app/HotspotApp.h"
+
+#include <cstdlib>
+
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include "ProductSettings.h"
+#include "platform/HostSystem.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
+#include "ui/HotspotFrame.h"
+
+namespace skyvane {
+namespace {
+
+HotspotFrame* gMainFrame = nullptr;
+
+// The first copy may still be building its window when a second start asks for it.
+constexpr int kActivationAttempts = 15;
+constexpr int kActivationRetryMs = 100;
+
+void ActivateFirstCopy() {
+    for (int attempt = 0; attempt < kActivationAttempts; ++attempt) {
+        if (platform::ActivateRunningInstance(product::kInstanceName)) {
+            return;
+        }
+        wxMilliSleep(kActivationRetryMs);
+    }
+}
+
+}  // namespace
+
+bool IsVistaOrLater() {
+    return platform::QueryOsVersion().major > 5;
+}
+
+HotspotApp::HotspotApp() = default;
+HotspotApp::~HotspotApp() = default;
+
+HotspotFrame* HotspotApp::MainFrame() {
+    return gMainFrame;
+}
+
+bool HotspotApp::OnInit() {
+    wxInitAllImageHandlers();
+
+    bool alreadyRunning = false;
+    instanceLock_ = platform::AcquireInstanceLock(product::kInstanceName, alreadyRunning);
+    if (alreadyRunning) {
+        ActivateFirstCopy();
+        return false;
+    }
+
+    if (IsVistaOrLater() && !platform::IsProcessElevated()) {
+        // The elevated copy must not find our lock and take itself for a second start.
+        if (instanceLock_) {
+            instanceLock_->Release();
+        }
+        platform::RelaunchElevated(platform::ExecutablePath());
+        std::exit(0);
+    }
+
+    if (instanceLock_) {
+        instanceLock_->ServeActivation([] {
+            if (gMainFrame != nullptr) {
+                gMainFrame->RestoreAndActivate();
+            }
+        });
+    }
+
+    gMainFrame = new HotspotFrame(nullptr, wxID_ANY);
+    gMainFrame->Bind(wxEVT_DESTROY, [](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == gMainFrame) {
+            gMainFrame = nullptr;
+        }
+        event.Skip();
+    });
+    gMainFrame->Show(true);
+    SetTopWindow(gMainFrame);
+    return true;
+}
+
+}  // namespace skyvane

@@ -1,0 +1,4 @@
+#include <wx/app.h>
+#include "app/HotspotApp.h"
+
+wxIMPLEMENT_APP(skyvane::HotspotApp);

@@ -1,0 +1,19 @@
+// Where the program and its files live.
+#pragma once
+
+#include <string>
+
+namespace skyvane::platform {
+
+// '\\' on Windows, '/' elsewhere.
+extern const char kPathSeparator;
+
+// The full path of the running executable (GetModuleFileNameW / /proc/self/exe), narrow text.
+std::string ExecutablePath();
+
+// The per-user application-data folder ("AppData" on Windows) followed by the product folder and
+// a trailing separator. On POSIX the "AppData" variable wins when set; otherwise the simulated
+// host's user profile holds it, so each simulated machine has its own.
+std::string AppDataFolder();
+
+}  // namespace skyvane::platform

@@ -1,0 +1,25 @@
+// Hidden child processes started through the shell (ShellExecuteExW with SW_HIDE).
+// On POSIX the simulated host carries out the request: the shell's association turns it into a
+// Windows command line that `simhost exec` runs.
+#pragma once
+
+#include <string>
+
+namespace skyvane::platform {
+
+struct ShellRequest {
+    std::wstring verb;        // "open", "runas"
+    std::wstring file;        // "cmd", a script path, an executable
+    std::wstring parameters;  // passed as they stand
+    std::wstring directory;   // working directory; empty means the current one
+};
+
+// Starts the request hidden and waits for it, dispatching the GUI thread's events meanwhile
+// (timer ticks, process ends and clicks are handled during the wait). Returns the exit code, or
+// -1 when nothing could be started.
+int ShellExecuteAndWait(const ShellRequest& request);
+
+// Starts the request hidden and returns at once; the process is not tracked.
+bool ShellExecuteNoWait(const ShellRequest& request);
+
+}  // namespace skyvane::platform

@@ -1,0 +1,43 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <string>
+#include <vector>
+
+#include "ProductSettings.h"
+#include "platform/Paths.h"
+#include "store/HostStore.h"
+
+namespace skyvane::platform {
+
+const char kPathSeparator = '/';
+
+std::string ExecutablePath() {
+    std::vector<char> buffer(4096);
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0) {
+        return {};
+    }
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+std::string AppDataFolder() {
+    std::string base;
+    if (const char* appData = std::getenv("AppData"); appData != nullptr && *appData != '\0') {
+        base = appData;
+    } else {
+        // The simulated machine's user profile, so every simulated host has its own.
+        base = skyvane::simhost::HostRoot() + "/Users/user/AppData/Roaming";
+    }
+    if (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    // Windows always has the AppData folder; the simulated profile gets it on first use.
+    std::error_code ignored;
+    std::filesystem::create_directories(base, ignored);
+    return base + "/" + product::kName + "/";
+}
+
+}  // namespace skyvane::platform

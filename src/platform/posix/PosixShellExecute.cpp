@@ -1,0 +1,102 @@
+#include <memory>
+#include <string>
+
+#include <wx/evtloop.h>
+#include <wx/process.h>
+#include <wx/utils.h>
+
+#include "core/text/Utf8.h"
+#include "platform/ShellExecute.h"
+#include "platform/posix/PosixSimhost.h"
+
+namespace skyvane::platform {
+namespace {
+
+bool EndsWithNoCase(const std::wstring& text, const std::wstring& suffix) {
+    if (text.size() < suffix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        if (towlower(text[text.size() - suffix.size() + i]) != towlower(suffix[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What Windows' shell makes of the request: programs run with their parameters, a script is
+// opened by its host the way the .vbs association does ("WScript.exe" "%1" %*).
+std::wstring WindowsCommandLine(const ShellRequest& request) {
+    std::wstring line;
+    if (EndsWithNoCase(request.file, L".vbs")) {
+        line = L"wscript \"" + request.file + L"\"";
+    } else if (request.file.find(L' ') != std::wstring::npos) {
+        line = L"\"" + request.file + L"\"";
+    } else {
+        line = request.file;
+    }
+    if (!request.parameters.empty()) {
+        line += L" " + request.parameters;
+    }
+    return line;
+}
+
+class WaitedProcess : public wxProcess {
+public:
+    WaitedProcess(bool* done, int* exitCode) : done_(done), exitCode_(exitCode) {}
+    void OnTerminate(int /*pid*/, int status) override {
+        *exitCode_ = status;
+        *done_ = true;
+        delete this;
+    }
+
+private:
+    bool* done_;
+    int* exitCode_;
+};
+
+long Start(const ShellRequest& request, wxProcess* process) {
+    const std::string simhost = SimhostPath();
+    const std::string line = EncodeUtf8(WindowsCommandLine(request));
+    const char* argv[] = {simhost.c_str(), "exec", line.c_str(), nullptr};
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.cwd = request.directory;
+    return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process, &env);
+}
+
+}  // namespace
+
+int ShellExecuteAndWait(const ShellRequest& request) {
+    bool done = false;
+    int exitCode = -1;
+    auto* process = new WaitedProcess(&done, &exitCode);
+    if (Start(request, process) == 0) {
+        delete process;
+        return -1;
+    }
+    // Keep the window alive while the child runs: timer ticks, process ends and clicks are all
+    // handled here, as MsgWaitForMultipleObjects + DispatchMessage does on Windows. Before the
+    // main loop runs (during start-up) a loop of our own does the dispatching.
+    std::unique_ptr<wxGUIEventLoop> ownLoop;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop == nullptr) {
+        ownLoop = std::make_unique<wxGUIEventLoop>();
+        activator = std::make_unique<wxEventLoopActivator>(ownLoop.get());
+        loop = ownLoop.get();
+    }
+    while (!done) {
+        loop->DispatchTimeout(50);
+        if (wxTheApp != nullptr) {
+            wxTheApp->ProcessPendingEvents();
+        }
+    }
+    return exitCode;
+}
+
+bool ShellExecuteNoWait(const ShellRequest& request) {
+    return Start(request, nullptr) != 0;
+}
+
+}  // namespace skyvane::platform

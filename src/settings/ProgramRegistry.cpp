@@ -1,0 +1,61 @@
+#include "settings/ProgramRegistry.h"
+
+#include <memory>
+
+#include "ProductSettings.h"
+#include "core/Markers.h"
+#include "platform/CodePage.h"
+#include "platform/Registry.h"
+#include "settings/RegistryAccess.h"
+
+namespace skyvane {
+namespace {
+
+std::wstring ProductWord() {
+    const std::string name = product::kName;
+    return std::wstring(name.begin(), name.end());
+}
+
+}  // namespace
+
+std::wstring ProgramKeyPath() {
+    return L"SOFTWARE\\" + ProductWord();
+}
+
+ProgramValues ReadProgramValues() {
+    std::unique_ptr<platform::RegistryKey> key;
+    if (platform::RegOpenKey(ProgramKeyPath(), platform::RegAccess::AllAccess, key) ==
+        platform::RegStatus::NotFound) {
+        platform::RegCreateKey(ProgramKeyPath(), platform::RegAccess::AllAccess, key);
+    }
+    key.reset();
+
+    ProgramValues values;
+    const std::wstring shared = ReadRegistryString(ProgramKeyPath(), L"SharedConnection");
+    const std::wstring showUpdate = ReadRegistryString(ProgramKeyPath(), L"ShowUpdateDialog");
+    const std::wstring selfAssign = ReadRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress");
+    if (shared != kFailureMarker) {
+        values.sharedConnection = shared;
+    }
+    values.showUpdateDialog = showUpdate == kFailureMarker || showUpdate != L"0";
+    if (selfAssign != kFailureMarker) {
+        values.selfAssignAddress = selfAssign == L"1";
+    }
+    return values;
+}
+
+std::wstring ReadStartupEntry() {
+    const std::wstring data = ReadRegistryString(kRunKeyPath, ProductWord());
+    return data == kFailureMarker ? std::wstring() : data;
+}
+
+void AddStartupEntry(const std::string& executablePath) {
+    WriteRegistryString(kRunKeyPath, ProductWord(),
+                        L"\"" + platform::FromSystemCodePage(executablePath) + L"\"");
+}
+
+void RemoveStartupEntry() {
+    DeleteRegistryValue(kRunKeyPath, ProductWord());
+}
+
+}  // namespace skyvane
