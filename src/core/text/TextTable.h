@@ -1,0 +1,39 @@
+// Every text the user sees, in six languages, addressed by entry number.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace skyvane {
+
+inline constexpr int kLanguageCount = 6;
+inline constexpr int kEntryCount = 150;
+
+// Row indexes of the table; the settings file stores them as they are.
+namespace language {
+inline constexpr int kEnglish = 0;
+inline constexpr int kRomanian = 1;
+inline constexpr int kFrench = 2;
+inline constexpr int kPolish = 3;
+inline constexpr int kVietnamese = 4;
+inline constexpr int kSpanish = 5;
+}  // namespace language
+
+class TextTable {
+public:
+    // Fills all six rows; entries that no row fills stay empty. Safe to call again.
+    void FillTextTable();
+
+    // Entry `entry` of row `language`; an empty string for any index out of range.
+    const std::wstring& Text(int language, int entry) const;
+
+    // The items of the language list, written in `language`: entries 36..40 and then 130..140,
+    // each run stopping at its first empty entry. Empty for an unknown language.
+    std::vector<std::wstring> LanguageListNames(int language) const;
+
+private:
+    std::array<std::array<std::wstring, kEntryCount>, kLanguageCount> rows_{};
+};
+
+}  // namespace skyvane
