@@ -1,6 +1,8 @@
 # Writes a C++ source that holds the bytes of each resource file, for platforms without
 # Windows resources. Called in script mode:
-#   cmake -DOUTPUT=file.cpp -DENTRIES="kind|name|path;..." -P EmbedFiles.cmake
+#   cmake -DOUTPUT=file.cpp -DLIST=entries.txt -P EmbedFiles.cmake
+# where each line of the list file reads kind|name|path.
+file(STRINGS "${LIST}" ENTRIES)
 set(body "")
 set(table "")
 set(index 0)

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/process.h>
 #include <wx/utils.h>
