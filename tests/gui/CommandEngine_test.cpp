@@ -1,0 +1,214 @@
+// The command engine against the simulated host: real child processes, real pipes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/timer.h>
+
+#include "engine/CapturedCommand.h"
+#include "engine/HiddenRunner.h"
+#include "engine/Pause.h"
+#include "engine/QueueRunner.h"
+#include "engine/Scripts.h"
+#include "platform/Paths.h"
+#include "support/GuiTestMain.h"
+#include "support/SimHost.h"
+
+namespace skyvane {
+namespace {
+
+using namespace std::chrono_literals;
+using test::PumpUntil;
+using test::SimHost;
+
+struct Result {
+    std::string id;
+    std::string out;
+    std::string err;
+    int exitCode;
+};
+
+class RecordingHooks : public QueueHooks {
+public:
+    void AfterCommand(AfterStep step) override { steps.push_back(step); }
+    void DispatchResult(const std::string& id, const std::string& out, const std::string& err,
+                        int exitCode) override {
+        results.push_back({id, out, err, exitCode});
+    }
+    void QueueDrained() override { ++drained; }
+
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (const Result& r : results) {
+            ids.push_back(r.id);
+        }
+        return ids;
+    }
+
+    std::vector<AfterStep> steps;
+    std::vector<Result> results;
+    int drained = 0;
+};
+
+std::vector<QueueEntry> CreateAndStart(const std::string& ssid, const std::string& key) {
+    return {
+        {"cmd /c netsh wlan set hostednetwork mode=allow ssid=\"" + ssid + "\" key=\"" + key + "\"", "CREATE_WIFI"},
+        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_1"},
+        {"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI"},
+        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_2"},
+        {"CREATE_AND_START", kGroupMarkerId},
+        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"WLAN_STATUS", kGroupMarkerId},
+        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
+        {"WLAN_SECURITY", kGroupMarkerId},
+    };
+}
+
+class CommandEngine : public testing::Test {
+protected:
+    SimHost host;
+    RecordingHooks hooks;
+};
+
+TEST_F(CommandEngine, CreateAndStartRunsInOrderAndReportsEachGroup) {
+    QueueRunner queue(QueueRunner::Kind::Hotspot, nullptr, hooks);
+    ASSERT_TRUE(queue.Enqueue(CreateAndStart("Cafe Net", "a&b|c(d)")));
+    queue.StartNext();
+    ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 3; }, 30s));
+
+    EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{"CREATE_AND_START", "WLAN_STATUS", "WLAN_SECURITY"}));
+    EXPECT_EQ(hooks.steps, (std::vector<AfterStep>{AfterStep::None, AfterStep::ApplySharing, AfterStep::Pause1000,
+                                                   AfterStep::None, AfterStep::None, AfterStep::None}));
+    EXPECT_NE(hooks.results[1].out.find("Started"), std::string::npos);
+    EXPECT_NE(hooks.results[2].out.find("User security key      : a&b|c(d)"), std::string::npos)
+        << hooks.results[2].out;
+    EXPECT_EQ(hooks.results[1].out.find('\r'), std::string::npos);
+    EXPECT_EQ(hooks.results[1].out.find("\n\n"), std::string::npos);
+    EXPECT_TRUE(queue.IsIdle());
+    EXPECT_EQ(queue.LastIndex(), -1);
+    EXPECT_EQ(queue.RunningCount(), 0u);
+
+    const std::string state = host.State();
+    EXPECT_NE(state.find("\"ssid\":\"Cafe Net\""), std::string::npos) << state;
+    EXPECT_NE(state.find("\"key\":\"a&b|c(d)\""), std::string::npos) << state;
+}
+
+TEST_F(CommandEngine, FailedCreateIsReportedAndLaterGroupsStillRun) {
+    host.Ctl({"fail", "set hostednetwork", "--stdout", "The hosted network couldn't be set.", "--exit", "1"});
+    QueueRunner queue(QueueRunner::Kind::Hotspot, nullptr, hooks);
+    queue.Enqueue(CreateAndStart("Net", "12345678"));
+    queue.StartNext();
+    ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 3; }, 30s));
+    EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{"CREATE_WIFI", "WLAN_STATUS", "WLAN_SECURITY"}));
+    EXPECT_EQ(hooks.results[0].exitCode, 1);
+    EXPECT_EQ(hooks.results[0].out, "The hosted network couldn't be set.\n");
+    const std::vector<std::string> log = host.LoggedCommands();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1], "cmd /c netsh wlan show hostednetwork");
+}
+
+TEST_F(CommandEngine, AWarningOnStandardErrorFailsTheCommand) {
+    host.Ctl({"fail", "show hostednetwork", "--stdout", "Status : Started", "--stderr", "warning: low signal",
+              "--exit", "0", "--times", "1"});
+    QueueRunner queue(QueueRunner::Kind::Clients, nullptr, hooks);
+    queue.Enqueue({{"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"}, {"WLAN_STATUS", kGroupMarkerId},
+                   {"cmd /c arp -a | findstr /C:\"192.168.137\"", "LOAD_CLIENTS"}, {"LOAD_CLIENTS", kGroupMarkerId}});
+    queue.StartNext();
+    ASSERT_TRUE(PumpUntil([&] { return hooks.drained == 1; }, 30s));
+    ASSERT_EQ(hooks.results.size(), 2u);
+    EXPECT_EQ(hooks.results[0].id, "WLAN_STATUS");
+    EXPECT_EQ(hooks.results[0].exitCode, 0);
+    EXPECT_EQ(hooks.results[0].err, "warning: low signal\n");
+    // findstr matching nothing ends with 1 and no text: a failure of its own id.
+    EXPECT_EQ(hooks.results[1].id, "LOAD_CLIENTS");
+    EXPECT_EQ(hooks.results[1].exitCode, 1);
+    EXPECT_TRUE(hooks.steps.empty()) << "the clients queue has no after-steps";
+}
+
+TEST_F(CommandEngine, StartNextWhileTheHeadRunsStartsNothingMore) {
+    QueueRunner queue(QueueRunner::Kind::Hotspot, nullptr, hooks);
+    queue.Enqueue({{"cmd /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}});
+    queue.StartNext();
+    queue.StartNext();
+    queue.StartNext();
+    EXPECT_EQ(queue.RunningCount(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
+    test::PumpFor(300ms);
+    EXPECT_EQ(host.LoggedCommands(), std::vector<std::string>{"cmd /c netsh wlan show drivers"});
+}
+
+TEST_F(CommandEngine, OutputLargerThanAPipeDoesNotHang) {
+    // A file of 1 MiB typed out through cmd: far more than the 64 KiB a pipe holds.
+    const std::string path = host.Root() + "/big.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const std::string line(99, 'x');
+        for (int i = 0; i < 10486; ++i) {
+            file << line << "\r\n";
+        }
+    }
+    QueueRunner queue(QueueRunner::Kind::Hotspot, nullptr, hooks);
+    queue.Enqueue({{"cmd /c type \"" + path + "\"", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}});
+    queue.StartNext();
+    ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
+    EXPECT_EQ(hooks.results[0].out.size(), 10486u * 100u);
+}
+
+TEST_F(CommandEngine, CapturedCommandReturnsOutputOrTheFailureMarker) {
+    const std::wstring drivers = RunCommandCaptured("cmd /c netsh wlan show drivers");
+    EXPECT_NE(drivers.find(L"Hosted network supported  : Yes\n"), std::wstring::npos);
+    EXPECT_EQ(drivers.find(L'\r'), std::wstring::npos);
+
+    host.Ctl({"fail", "ping", "--stdout", "Reply", "--stderr", "oops", "--exit", "0"});
+    EXPECT_EQ(RunCommandCaptured("cmd /c ping -a -n 1 -i 1 -w 1 192.168.137.20"), L"ERR0R");
+}
+
+TEST_F(CommandEngine, EventsAreHandledWhileAHiddenProgramRuns) {
+    RecordingPauser pauses;
+    HiddenRunner runner(pauses);
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
+    timer.Start(20);
+    // An address nobody answers: ping waits out its one-second limit.
+    runner.RunHiddenAndWait(L"open", L"cmd", L"/c ping -a -n 1 -i 1 -w 1 10.9.9.9", L"", 250);
+    timer.Stop();
+    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(pauses.pauses, std::vector<int>{250});
+}
+
+TEST_F(CommandEngine, ScriptsAreWrittenAtStartAndReplaceEditedCopies) {
+    RecordingPauser pauses;
+    HiddenRunner runner(pauses);
+    Scripts scripts(platform::AppDataFolder(), runner);
+    scripts.ExtractScripts();
+    ASSERT_TRUE(std::ifstream(scripts.ConnectionScriptPath()).good());
+    ASSERT_TRUE(std::ifstream(scripts.SharingScriptPath()).good());
+
+    const auto read = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string original = read(scripts.ConnectionScriptPath());
+    std::ofstream(scripts.ConnectionScriptPath(), std::ios::trunc) << "' edited by hand\n";
+    scripts.ExtractScripts();
+    EXPECT_EQ(read(scripts.ConnectionScriptPath()), original);
+}
+
+TEST_F(CommandEngine, MissingConnectionScriptStartsNothing) {
+    RecordingPauser pauses;
+    HiddenRunner runner(pauses);
+    Scripts scripts(platform::AppDataFolder(), runner);
+    scripts.ExtractScripts();
+    std::remove(scripts.ConnectionScriptPath().c_str());
+    EXPECT_FALSE(scripts.RunConnectionScript(50));
+    EXPECT_FALSE(scripts.ScriptRunning());
+    EXPECT_TRUE(pauses.pauses.empty());
+    EXPECT_TRUE(host.LoggedCommands().empty());
+}
+
+}  // namespace
+}  // namespace skyvane

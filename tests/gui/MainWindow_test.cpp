@@ -1,0 +1,68 @@
+// The main window right after construction on a fresh simulated host.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include <wx/statusbr.h>
+
+#include "engine/Pause.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "settings/ProgramRegistry.h"
+#include "support/GuiTestMain.h"
+#include "support/SimHost.h"
+#include "ui/HotspotFrame.h"
+
+namespace skyvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override { frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses}); }
+    void TearDown() override { frame->Destroy(); test::PumpFor(50ms); }
+
+    test::SimHost host;
+    RecordingPauser pauses;
+    HotspotFrame* frame = nullptr;
+};
+
+TEST_F(MainWindow, ShowsTitleAndVersion) {
+    EXPECT_EQ(frame->GetTitle(), "Skyvane");
+    ASSERT_NE(frame->GetStatusBar(), nullptr);
+    EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 2);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "v3.2.1");
+    EXPECT_EQ(frame->GetClientSize(), wxSize(500, 330));
+    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(frame->HasFlag(wxMAXIMIZE_BOX));
+}
+
+TEST_F(MainWindow, FirstWorkWritesScriptsCreatesTheProgramKeyAndInspects) {
+    EXPECT_TRUE(std::ifstream(platform::AppDataFolder() + "lconn.vbs").good());
+    EXPECT_TRUE(std::ifstream(platform::AppDataFolder() + "ics.vbs").good());
+    std::unique_ptr<platform::RegistryKey> key;
+    EXPECT_EQ(platform::RegOpenKey(ProgramKeyPath(), platform::RegAccess::Read, key), platform::RegStatus::Ok);
+
+    ASSERT_TRUE(test::PumpUntil([&] { return host.LoggedCommands().size() >= 3; }, 30s));
+    EXPECT_EQ(host.LoggedCommands(), (std::vector<std::string>{"cmd /c netsh wlan show drivers",
+                                                               "cmd /c netsh wlan show hostednetwork",
+                                                               "netsh wlan show hostednetwork setting=security"}));
+    EXPECT_TRUE(frame->MainQueue().IsIdle());
+}
+
+TEST_F(MainWindow, KeepsTheSystemAwake) {
+    EXPECT_NE(host.State().find("\"executionState\":2147483649"), std::string::npos) << host.State();
+}
+
+TEST_F(MainWindow, MonitorTimerRunsEverySecond) {
+    int ticks = 0;
+    frame->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) { ++ticks; event.Skip(); }, HotspotFrame::kMonitorTimerId);
+    test::PumpFor(2200ms);
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 3);
+}
+
+}  // namespace
+}  // namespace skyvane

@@ -1,0 +1,70 @@
+#include "support/GuiTestMain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+namespace skyvane::test {
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+
+wxGUIEventLoop* gLoop = nullptr;
+
+void DispatchOnce() {
+    gLoop->DispatchTimeout(5);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+}  // namespace
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return done();
+        }
+        DispatchOnce();
+    }
+    return true;
+}
+
+void PumpFor(std::chrono::milliseconds duration) {
+    const auto deadline = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < deadline) {
+        DispatchOnce();
+    }
+}
+
+}  // namespace skyvane::test
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new skyvane::test::TestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        return 2;
+    }
+    int result = 0;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activator(&loop);
+        skyvane::test::gLoop = &loop;
+        result = RUN_ALL_TESTS();
+        skyvane::test::gLoop = nullptr;
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

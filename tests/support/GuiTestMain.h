@@ -1,0 +1,17 @@
+// Running wx windows inside GoogleTest: an application object without a main window, and a way
+// to let the event loop work until something has happened.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace skyvane::test {
+
+// Dispatches events (timers, process ends, posted events) until `done` answers true or the time
+// runs out. Returns the last answer of `done`.
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+// Dispatches events for a while.
+void PumpFor(std::chrono::milliseconds duration);
+
+}  // namespace skyvane::test
