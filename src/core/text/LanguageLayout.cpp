@@ -23,7 +23,7 @@ std::optional<LanguageLayout> LanguageLayoutFor(int language) {
     if (language < 0 || language >= kLanguageCount) {
         return std::nullopt;
     }
-    return kLayouts[static_cast<std::size_t>(language)];
+    return kLayouts.at(static_cast<std::size_t>(language));
 }
 
 }  // namespace skyvane

@@ -17,11 +17,21 @@ std::wstring Escape(const std::wstring& text) {
     out.reserve(text.size());
     for (const wchar_t c : text) {
         switch (c) {
-            case L'&': out += L"&amp;"; break;
-            case L'<': out += L"&lt;"; break;
-            case L'>': out += L"&gt;"; break;
-            case L'"': out += L"&quot;"; break;
-            default: out.push_back(c); break;
+            case L'&':
+                out += L"&amp;";
+                break;
+            case L'<':
+                out += L"&lt;";
+                break;
+            case L'>':
+                out += L"&gt;";
+                break;
+            case L'"':
+                out += L"&quot;";
+                break;
+            default:
+                out.push_back(c);
+                break;
         }
     }
     return out;
@@ -46,8 +56,8 @@ std::wstring AboutPageDetails(const ComposedWords& words, const ProductTexts& pr
     std::wstring html;
     html += L"<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>";
     html += L"<title>" + Escape(words.aboutTitle) + L"</title></head><body>";
-    html += L"<u><font size=\"4\">" + Escape(words.detailsHeading) + L"</font></u>" +
-            Escape(words.colon) + L"<br/>";
+    html += L"<u><font size=\"4\">" + Escape(words.detailsHeading) + L"</font></u>" + Escape(words.colon) +
+            L"<br/>";
     // Left open: the page's middle part (update notice, then entry 52) closes this font.
     html += L"<font color=\"red\" size=\"3\">";
     html += Escape(words.versionLabel) + Escape(product.version) + L"<br/>";
@@ -56,8 +66,8 @@ std::wstring AboutPageDetails(const ComposedWords& words, const ProductTexts& pr
     html += Escape(words.compatibilityLine) + L"<br/>";
     html += Escape(words.developerLabel) + Link(product.makerSiteUrl, Escape(product.developer)) +
             L" \u00BB " + Link(programPage, L"<i>" + Escape(words.officialPage) + L"</i>") + L"<br/>";
-    html += Escape(words.mailLabel) +
-            Link(L"mailto:" + product.contactEmail, Escape(product.contactEmail)) + L"<br/>";
+    html += Escape(words.mailLabel) + Link(L"mailto:" + product.contactEmail, Escape(product.contactEmail)) +
+            L"<br/>";
     html += L"<br/>";
     html += Link(product.donationUrl, Escape(words.donation)) + Escape(words.donationNote) + L"<br/>";
     return html;
@@ -68,9 +78,8 @@ std::wstring AboutPageDescription(const ComposedWords& words, const ProductTexts
     std::wstring html;
     html += L"<u><font size=\"4\">" + Escape(words.descriptionHeading) + L"</font></u>" +
             Escape(words.colon) + L"<br/>";
-    html += L"<font color=\"red\" size=\"3\">&nbsp;" + Escape(words.titleLead) +
-            Escape(product.title) + Escape(words.description) + L"<br/><br/>&nbsp;" +
-            Escape(words.mainUse) + L"</font>";
+    html += L"<font color=\"red\" size=\"3\">&nbsp;" + Escape(words.titleLead) + Escape(product.title) +
+            Escape(words.description) + L"<br/><br/>&nbsp;" + Escape(words.mainUse) + L"</font>";
     html += L"<br/><br/>" + Link(programPage, Escape(words.readMore));
     html += L"</body></html>";
     return html;
@@ -86,8 +95,7 @@ void FillRow(TextRow& row, const wchar_t* const (&fixed)[kEntryCount], const Com
     row[kProgramPageEntry] = programPage;
     row[kAboutDetailsEntry] = AboutPageDetails(words, product, programPage);
     row[kAboutDescriptionEntry] = AboutPageDescription(words, product, programPage);
-    row[kResourceStateEntry] =
-        words.resourceStateBefore + product.title + words.resourceStateAfter;
+    row[kResourceStateEntry] = words.resourceStateBefore + product.title + words.resourceStateAfter;
     row[kMinimizedNoticeEntry] = product.title + words.minimizedNotice;
 }
 

@@ -12,7 +12,7 @@ using TextRow = std::array<std::wstring, kEntryCount>;
 
 // Product values the texts mention, widened once.
 struct ProductTexts {
-    std::wstring title;           // entry 0 in every row
+    std::wstring title;  // entry 0 in every row
     std::wstring version;
     std::wstring makerSiteUrl;
     std::wstring donationUrl;
@@ -26,21 +26,21 @@ ProductTexts LoadProductTexts();
 
 // The translated pieces of the entries built from product values (0, 51, 100, 104, 112, 123).
 struct ComposedWords {
-    const wchar_t* languageFolder;      // "en": the row's folder below the program page
+    const wchar_t* languageFolder;  // "en": the row's folder below the program page
 
     // About page, first half (entry 51).
-    const wchar_t* aboutTitle;          // "About"
-    const wchar_t* detailsHeading;      // "Application details"
-    const wchar_t* colon;               // ":" (French puts a no-break space before it)
-    const wchar_t* versionLabel;        // "Version: "
-    const wchar_t* licenceLabel;        // "Licence: "
-    const wchar_t* languagesLine;       // "Languages: English, ..."
-    const wchar_t* compatibilityLine;   // "Compatibility: Windows Vista, 7, 8, 8.1, 10"
-    const wchar_t* developerLabel;      // "Developer: "
-    const wchar_t* officialPage;        // " official page"
-    const wchar_t* mailLabel;           // "E-mail: "
-    const wchar_t* donation;            // "Make a donation"
-    const wchar_t* donationNote;        // " (new versions will be released faster)"
+    const wchar_t* aboutTitle;         // "About"
+    const wchar_t* detailsHeading;     // "Application details"
+    const wchar_t* colon;              // ":" (French puts a no-break space before it)
+    const wchar_t* versionLabel;       // "Version: "
+    const wchar_t* licenceLabel;       // "Licence: "
+    const wchar_t* languagesLine;      // "Languages: English, ..."
+    const wchar_t* compatibilityLine;  // "Compatibility: Windows Vista, 7, 8, 8.1, 10"
+    const wchar_t* developerLabel;     // "Developer: "
+    const wchar_t* officialPage;       // " official page"
+    const wchar_t* mailLabel;          // "E-mail: "
+    const wchar_t* donation;           // "Make a donation"
+    const wchar_t* donationNote;       // " (new versions will be released faster)"
 
     // About page, second half (entry 100).
     const wchar_t* descriptionHeading;  // "Description"

@@ -36,7 +36,7 @@ const std::wstring& TextTable::Text(int language, int entry) const {
     if (!ValidLanguage(language) || entry < 0 || entry >= kEntryCount) {
         return kEmpty;
     }
-    return rows_[static_cast<std::size_t>(language)][static_cast<std::size_t>(entry)];
+    return rows_.at(static_cast<std::size_t>(language)).at(static_cast<std::size_t>(entry));
 }
 
 std::vector<std::wstring> TextTable::LanguageListNames(int language) const {
@@ -44,12 +44,10 @@ std::vector<std::wstring> TextTable::LanguageListNames(int language) const {
     if (!ValidLanguage(language)) {
         return names;
     }
-    for (int entry = kFirstNamesBegin; entry <= kFirstNamesLast && !Text(language, entry).empty();
-         ++entry) {
+    for (int entry = kFirstNamesBegin; entry <= kFirstNamesLast && !Text(language, entry).empty(); ++entry) {
         names.push_back(Text(language, entry));
     }
-    for (int entry = kMoreNamesBegin; entry <= kMoreNamesLast && !Text(language, entry).empty();
-         ++entry) {
+    for (int entry = kMoreNamesBegin; entry <= kMoreNamesLast && !Text(language, entry).empty(); ++entry) {
         names.push_back(Text(language, entry));
     }
     return names;

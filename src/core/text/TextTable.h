@@ -26,11 +26,11 @@ public:
     void FillTextTable();
 
     // Entry `entry` of row `language`; an empty string for any index out of range.
-    const std::wstring& Text(int language, int entry) const;
+    [[nodiscard]] const std::wstring& Text(int language, int entry) const;
 
     // The items of the language list, written in `language`: entries 36..40 and then 130..140,
     // each run stopping at its first empty entry. Empty for an unknown language.
-    std::vector<std::wstring> LanguageListNames(int language) const;
+    [[nodiscard]] std::vector<std::wstring> LanguageListNames(int language) const;
 
 private:
     std::array<std::array<std::wstring, kEntryCount>, kLanguageCount> rows_{};

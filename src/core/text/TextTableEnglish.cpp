@@ -4,7 +4,8 @@
 namespace skyvane::text_rows {
 namespace {
 
-// nullptr: composed from product values in FillRow.
+// nullptr: composed from product values in FillRow. Long texts are split into adjacent literals.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const wchar_t* const kEnglish[kEntryCount] = {
     /*   0 */ nullptr,  // product title
     /*   1 */ L"Configuration",
@@ -116,16 +117,17 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 107 */ L"Application",
     /* 108 */ L"General",
     /* 109 */ L"Automatically refresh the list with connected clients",
-    /* 110 */ L"IP configuration cannot be changed while a hotspot is active. Stop the "
-              L"activated hotspot and then try again.",
+    /* 110 */
+    L"IP configuration cannot be changed while a hotspot is active. Stop the activated hotspot and "
+    L"then try again.",
     /* 111 */ L"IPs:",
     /* 112 */ nullptr,  // program page in this language
     /* 113 */ L"The internet sharing could not be applied. The running hotspot is ad hoc.",
     /* 114 */ L"details",
-    /* 115 */ L"This setting will establish the IP address used to create connections at "
-              L"hotspot. Select this option only if the created hotspot cannot accept "
-              L"connections or distribute Internet access.\n\n Are you sure you want to apply "
-              L"this action?",
+    /* 115 */
+    L"This setting will establish the IP address used to create connections at hotspot. Select this "
+    L"option only if the created hotspot cannot accept connections or distribute Internet access.\n\n "
+    L"Are you sure you want to apply this action?",
     /* 116 */ L"To apply this option the running hotspot must be first stopped!",
     /* 117 */ L"Show application",
     /* 118 */ L"Device",
@@ -161,6 +163,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 148 */ L"",
     /* 149 */ L"",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 const ComposedWords kEnglishWords = {
     /* languageFolder */ L"en",
@@ -179,26 +182,22 @@ const ComposedWords kEnglishWords = {
     /* descriptionHeading */ L"Description",
     /* titleLead */ L"",
     /* description */
-    L" enables facilities to create Wi-Fi networks using only the computer's "
-    L"Wireless adapter, thus eliminating the need to use a router. The resulting "
-    L"network can be either local (Ad-hoc), intended to ensure a connection "
-    L"between multiple computers (eg to transfer data from one computer to "
-    L"another) or a network that share an internet connection with all connected "
-    L"devices .",
+    L" enables facilities to create Wi-Fi networks using only the computer's Wireless adapter, thus "
+    L"eliminating the need to use a router. The resulting network can be either local (Ad-hoc), "
+    L"intended to ensure a connection between multiple computers (eg to transfer data from one "
+    L"computer to another) or a network that share an internet connection with all connected devices .",
     /* mainUse */
-    L"The main use case is that in which from a computer with a wireless adapter, "
-    L"connected to the internet - via LAN, using a network cable, or via USB, "
-    L"using a USB modem - it is aimed to be created a Wi-Fi network (HotSpot) that "
-    L"distributes internet access to all computers, smartphones and tablets that "
-    L"will connect to the network.",
+    L"The main use case is that in which from a computer with a wireless adapter, connected to the "
+    L"internet - via LAN, using a network cable, or via USB, using a USB modem - it is aimed to be "
+    L"created a Wi-Fi network (HotSpot) that distributes internet access to all computers, smartphones "
+    L"and tablets that will connect to the network.",
     /* readMore */ L"Read more",
     /* resourceStateBefore */
-    L"One of system's resource is not in the correct state to allow the activation "
-    L"of a ",
+    L"One of system's resource is not in the correct state to allow the activation of a ",
     /* resourceStateAfter */
-    L" network. Check if Microsoft Hosted Network Virtual Adapter is enabled in "
-    L"Device Manager. \n\nInternal error: The group or resource is not in the "
-    L"correct state to perform the requested operation.",
+    L" network. Check if Microsoft Hosted Network Virtual Adapter is enabled in Device Manager. "
+    L"\n\nInternal error: The group or resource is not in the correct state to perform the requested "
+    L"operation.",
     /* minimizedNotice */ L" was minimized to System Tray due to the activated hotspot.",
 };
 

@@ -1,10 +1,11 @@
-// French texts (français): a no-break space goes before ":", "?" and "!" as French typography wants.
+// French texts (français): a no-break space precedes ":", "?" and "!", as French typography wants.
 #include "core/text/TextRows.h"
 
 namespace skyvane::text_rows {
 namespace {
 
-// nullptr: composed from product values in FillRow.
+// nullptr: composed from product values in FillRow. Long texts are split into adjacent literals.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const wchar_t* const kFrench[kEntryCount] = {
     /*   0 */ nullptr,  // product title
     /*   1 */ L"Configuration",
@@ -105,8 +106,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /*  96 */ L"Ne plus afficher ce message",
     /*  97 */ L"OUI",
     /*  98 */ L"NON",
-    /*  99 */ L"Les paramètres Wi-Fi ne peuvent pas être réinitialisés tant qu'un hotspot "
-              L"est actif",
+    /*  99 */ L"Les paramètres Wi-Fi ne peuvent pas être réinitialisés tant qu'un hotspot est actif",
     /* 100 */ nullptr,  // About page, second half
     /* 101 */ L"Démarrage du service Wireless AutoConfig",
     /* 102 */ L"Aucun adaptateur sans fil n'est installé ou l'adaptateur est désactivé",
@@ -117,17 +117,17 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 107 */ L"Application",
     /* 108 */ L"Général",
     /* 109 */ L"Actualiser automatiquement la liste des clients connectés",
-    /* 110 */ L"La configuration IP ne peut pas être modifiée tant qu'un hotspot est actif. "
-              L"Arrêtez le hotspot activé puis réessayez.",
+    /* 110 */
+    L"La configuration IP ne peut pas être modifiée tant qu'un hotspot est actif. Arrêtez le hotspot "
+    L"activé puis réessayez.",
     /* 111 */ L"Adresses IP\u00A0:",
     /* 112 */ nullptr,  // program page in this language
-    /* 113 */ L"Le partage Internet n'a pas pu être appliqué. Le hotspot actif est en mode "
-              L"ad hoc.",
+    /* 113 */ L"Le partage Internet n'a pas pu être appliqué. Le hotspot actif est en mode ad hoc.",
     /* 114 */ L"Détails",
-    /* 115 */ L"Ce paramètre fixe l'adresse IP utilisée pour les connexions au hotspot. Ne "
-              L"choisissez cette option que si le hotspot créé n'accepte pas de connexions "
-              L"ou ne distribue pas l'accès Internet.\n\n Voulez-vous vraiment appliquer cette "
-              L"action\u00A0?",
+    /* 115 */
+    L"Ce paramètre fixe l'adresse IP utilisée pour les connexions au hotspot. Ne choisissez cette "
+    L"option que si le hotspot créé n'accepte pas de connexions ou ne distribue pas l'accès "
+    L"Internet.\n\n Voulez-vous vraiment appliquer cette action\u00A0?",
     /* 116 */ L"Pour appliquer cette option, arrêtez d'abord le hotspot en cours\u00A0!",
     /* 117 */ L"Montrer l'application",
     /* 118 */ L"Appareil",
@@ -163,6 +163,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 148 */ L"",
     /* 149 */ L"",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 const ComposedWords kFrenchWords = {
     /* languageFolder */ L"fr",
@@ -171,8 +172,7 @@ const ComposedWords kFrenchWords = {
     /* colon */ L"\u00A0:",
     /* versionLabel */ L"Version\u00A0: ",
     /* licenceLabel */ L"Licence\u00A0: ",
-    /* languagesLine */
-    L"Langues\u00A0: anglais, roumain, français, polonais, vietnamien, espagnol",
+    /* languagesLine */ L"Langues\u00A0: anglais, roumain, français, polonais, vietnamien, espagnol",
     /* compatibilityLine */ L"Compatibilité\u00A0: Windows Vista, 7, 8, 8.1, 10",
     /* developerLabel */ L"Développeur\u00A0: ",
     /* officialPage */ L" page officielle",
@@ -182,25 +182,23 @@ const ComposedWords kFrenchWords = {
     /* descriptionHeading */ L"Description",
     /* titleLead */ L"",
     /* description */
-    L" permet de créer des réseaux Wi-Fi avec le seul adaptateur sans fil de "
-    L"l'ordinateur, ce qui évite d'avoir recours à un routeur. Le réseau obtenu "
-    L"peut être soit local (Ad-hoc), destiné à relier plusieurs ordinateurs (par "
-    L"exemple pour transférer des données d'un ordinateur à un autre), soit un "
-    L"réseau qui partage une connexion Internet avec tous les appareils connectés.",
+    L" permet de créer des réseaux Wi-Fi avec le seul adaptateur sans fil de l'ordinateur, ce qui "
+    L"évite d'avoir recours à un routeur. Le réseau obtenu peut être soit local (Ad-hoc), destiné à "
+    L"relier plusieurs ordinateurs (par exemple pour transférer des données d'un ordinateur à un "
+    L"autre), soit un réseau qui partage une connexion Internet avec tous les appareils connectés.",
     /* mainUse */
-    L"L'usage principal est le suivant\u00A0: à partir d'un ordinateur équipé d'un "
-    L"adaptateur sans fil et connecté à Internet - par LAN, avec un câble réseau, "
-    L"ou par USB, avec un modem USB - on crée un réseau Wi-Fi (HotSpot) qui "
-    L"distribue l'accès Internet à tous les ordinateurs, smartphones et tablettes "
-    L"qui s'y connecteront.",
+    L"L'usage principal est le suivant\u00A0: à partir d'un ordinateur équipé d'un adaptateur sans fil et "
+    L"connecté à Internet - par LAN, avec un câble réseau, ou par USB, avec un modem USB - on crée un "
+    L"réseau Wi-Fi (HotSpot) qui distribue l'accès Internet à tous les ordinateurs, smartphones et "
+    L"tablettes qui s'y connecteront.",
     /* readMore */ L"En savoir plus",
     /* resourceStateBefore */
-    L"Une des ressources du système n'est pas dans l'état requis pour permettre "
-    L"l'activation d'un réseau ",
+    L"Une des ressources du système n'est pas dans l'état requis pour permettre l'activation d'un "
+    L"réseau ",
     /* resourceStateAfter */
-    L". Vérifiez que Microsoft Hosted Network Virtual Adapter est activé dans le "
-    L"Gestionnaire de périphériques. \n\nErreur interne\u00A0: le groupe ou la ressource "
-    L"n'est pas dans l'état correct pour effectuer l'opération demandée.",
+    L". Vérifiez que Microsoft Hosted Network Virtual Adapter est activé dans le Gestionnaire de "
+    L"périphériques. \n\nErreur interne\u00A0: le groupe ou la ressource n'est pas dans l'état correct pour "
+    L"effectuer l'opération demandée.",
     /* minimizedNotice */ L" a été réduit dans la zone de notification car un hotspot est actif.",
 };
 

@@ -4,7 +4,8 @@
 namespace skyvane::text_rows {
 namespace {
 
-// nullptr: composed from product values in FillRow.
+// nullptr: composed from product values in FillRow. Long texts are split into adjacent literals.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const wchar_t* const kPolish[kEntryCount] = {
     /*   0 */ nullptr,  // product title
     /*   1 */ L"Konfiguracja",
@@ -116,16 +117,18 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 107 */ L"Aplikacja",
     /* 108 */ L"Ogólne",
     /* 109 */ L"Automatycznie odświeżaj listę podłączonych klientów",
-    /* 110 */ L"Nie można zmienić konfiguracji IP, gdy hotspot jest aktywny. Zatrzymaj "
-              L"aktywny hotspot i spróbuj ponownie.",
+    /* 110 */
+    L"Nie można zmienić konfiguracji IP, gdy hotspot jest aktywny. Zatrzymaj aktywny hotspot i spróbuj "
+    L"ponownie.",
     /* 111 */ L"Adresy IP:",
     /* 112 */ nullptr,  // program page in this language
-    /* 113 */ L"Nie udało się zastosować udostępniania internetu. Uruchomiony hotspot działa "
-              L"w trybie ad hoc.",
+    /* 113 */
+    L"Nie udało się zastosować udostępniania internetu. Uruchomiony hotspot działa w trybie ad hoc.",
     /* 114 */ L"Szczegóły",
-    /* 115 */ L"To ustawienie określi adres IP używany do połączeń z hotspotem. Wybierz tę "
-              L"opcję tylko wtedy, gdy utworzony hotspot nie przyjmuje połączeń lub nie "
-              L"udostępnia internetu.\n\n Czy na pewno chcesz wykonać tę czynność?",
+    /* 115 */
+    L"To ustawienie określi adres IP używany do połączeń z hotspotem. Wybierz tę opcję tylko wtedy, "
+    L"gdy utworzony hotspot nie przyjmuje połączeń lub nie udostępnia internetu.\n\n Czy na pewno chcesz "
+    L"wykonać tę czynność?",
     /* 116 */ L"Aby zastosować tę opcję, najpierw zatrzymaj uruchomiony hotspot!",
     /* 117 */ L"Pokaż aplikacja",
     /* 118 */ L"Urządzenie",
@@ -161,6 +164,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 148 */ L"",
     /* 149 */ L"",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 const ComposedWords kPolishWords = {
     /* languageFolder */ L"pl",
@@ -179,28 +183,22 @@ const ComposedWords kPolishWords = {
     /* descriptionHeading */ L"Opis",
     /* titleLead */ L"",
     /* description */
-    L" umożliwia tworzenie sieci Wi-Fi przy użyciu wyłącznie karty sieci "
-    L"bezprzewodowej komputera, dzięki czemu router nie jest potrzebny. Utworzona "
-    L"sieć może być siecią lokalną (Ad-hoc), służącą do połączenia kilku "
-    L"komputerów (np. w celu przesłania danych z jednego komputera na drugi), albo "
-    L"siecią, która udostępnia połączenie internetowe wszystkim podłączonym "
-    L"urządzeniom.",
+    L" umożliwia tworzenie sieci Wi-Fi przy użyciu wyłącznie karty sieci bezprzewodowej komputera, "
+    L"dzięki czemu router nie jest potrzebny. Utworzona sieć może być siecią lokalną (Ad-hoc), służącą "
+    L"do połączenia kilku komputerów (np. w celu przesłania danych z jednego komputera na drugi), albo "
+    L"siecią, która udostępnia połączenie internetowe wszystkim podłączonym urządzeniom.",
     /* mainUse */
-    L"Główne zastosowanie to utworzenie na komputerze z kartą sieci "
-    L"bezprzewodowej, podłączonym do internetu - przez LAN, kablem sieciowym, lub "
-    L"przez USB, modemem USB - sieci Wi-Fi (HotSpot), która udostępnia internet "
-    L"wszystkim komputerom, smartfonom i tabletom, które się z nią połączą.",
+    L"Główne zastosowanie to utworzenie na komputerze z kartą sieci bezprzewodowej, podłączonym do "
+    L"internetu - przez LAN, kablem sieciowym, lub przez USB, modemem USB - sieci Wi-Fi (HotSpot), "
+    L"która udostępnia internet wszystkim komputerom, smartfonom i tabletom, które się z nią połączą.",
     /* readMore */ L"Dowiedz się więcej",
     /* resourceStateBefore */
-    L"Jeden z zasobów systemu nie jest we właściwym stanie, aby umożliwić "
-    L"aktywację sieci ",
+    L"Jeden z zasobów systemu nie jest we właściwym stanie, aby umożliwić aktywację sieci ",
     /* resourceStateAfter */
-    L". Sprawdź, czy karta Microsoft Hosted Network Virtual Adapter jest włączona "
-    L"w Menedżerze urządzeń. \n\nBłąd wewnętrzny: Grupa lub zasób nie jest w stanie "
-    L"umożliwiającym wykonanie żądanej operacji.",
-    /* minimizedNotice */
-    L" został zminimalizowany do zasobnika systemowego, ponieważ hotspot jest "
-    L"aktywny.",
+    L". Sprawdź, czy karta Microsoft Hosted Network Virtual Adapter jest włączona w Menedżerze "
+    L"urządzeń. \n\nBłąd wewnętrzny: Grupa lub zasób nie jest w stanie umożliwiającym wykonanie żądanej "
+    L"operacji.",
+    /* minimizedNotice */ L" został zminimalizowany do zasobnika systemowego, ponieważ hotspot jest aktywny.",
 };
 
 }  // namespace

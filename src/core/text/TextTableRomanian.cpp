@@ -4,7 +4,8 @@
 namespace skyvane::text_rows {
 namespace {
 
-// nullptr: composed from product values in FillRow.
+// nullptr: composed from product values in FillRow. Long texts are split into adjacent literals.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const wchar_t* const kRomanian[kEntryCount] = {
     /*   0 */ nullptr,  // product title
     /*   1 */ L"Configurare",
@@ -116,16 +117,17 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 107 */ L"Aplicație",
     /* 108 */ L"General",
     /* 109 */ L"Reîmprospătează automat lista clienților conectați",
-    /* 110 */ L"Configurația IP nu poate fi modificată cât timp un hotspot este activ. "
-              L"Opriți hotspot-ul activ și încercați din nou.",
+    /* 110 */
+    L"Configurația IP nu poate fi modificată cât timp un hotspot este activ. Opriți hotspot-ul activ "
+    L"și încercați din nou.",
     /* 111 */ L"IP-uri:",
     /* 112 */ nullptr,  // program page in this language
-    /* 113 */ L"Partajarea internetului nu a putut fi aplicată. Hotspot-ul pornit este ad "
-              L"hoc.",
+    /* 113 */ L"Partajarea internetului nu a putut fi aplicată. Hotspot-ul pornit este ad hoc.",
     /* 114 */ L"Detalii",
-    /* 115 */ L"Această setare va stabili adresa IP folosită pentru conexiunile la hotspot. "
-              L"Alegeți această opțiune doar dacă hotspot-ul creat nu acceptă conexiuni sau "
-              L"nu distribuie acces la internet.\n\n Sigur doriți să aplicați această acțiune?",
+    /* 115 */
+    L"Această setare va stabili adresa IP folosită pentru conexiunile la hotspot. Alegeți această "
+    L"opțiune doar dacă hotspot-ul creat nu acceptă conexiuni sau nu distribuie acces la internet.\n\n "
+    L"Sigur doriți să aplicați această acțiune?",
     /* 116 */ L"Pentru a aplica această opțiune, hotspot-ul pornit trebuie mai întâi oprit!",
     /* 117 */ L"Arată aplicație",
     /* 118 */ L"Dispozitiv",
@@ -161,6 +163,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 148 */ L"",
     /* 149 */ L"",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 const ComposedWords kRomanianWords = {
     /* languageFolder */ L"ro",
@@ -179,25 +182,23 @@ const ComposedWords kRomanianWords = {
     /* descriptionHeading */ L"Descriere",
     /* titleLead */ L"Aplicația ",
     /* description */
-    L" permite crearea de rețele Wi-Fi folosind doar adaptorul wireless al "
-    L"calculatorului, eliminând astfel nevoia unui router. Rețeaua creată poate fi "
-    L"locală (Ad-hoc), pentru a conecta mai multe calculatoare între ele (de "
-    L"exemplu, pentru a transfera date de pe un calculator pe altul), sau o rețea "
-    L"care partajează o conexiune la internet cu toate dispozitivele conectate.",
+    L" permite crearea de rețele Wi-Fi folosind doar adaptorul wireless al calculatorului, eliminând "
+    L"astfel nevoia unui router. Rețeaua creată poate fi locală (Ad-hoc), pentru a conecta mai multe "
+    L"calculatoare între ele (de exemplu, pentru a transfera date de pe un calculator pe altul), sau o "
+    L"rețea care partajează o conexiune la internet cu toate dispozitivele conectate.",
     /* mainUse */
-    L"Principalul caz de utilizare este cel în care, de pe un calculator cu "
-    L"adaptor wireless conectat la internet - prin LAN, cu un cablu de rețea, sau "
-    L"prin USB, cu un modem USB - se creează o rețea Wi-Fi (HotSpot) care "
-    L"distribuie accesul la internet tuturor calculatoarelor, telefoanelor "
+    L"Principalul caz de utilizare este cel în care, de pe un calculator cu adaptor wireless conectat "
+    L"la internet - prin LAN, cu un cablu de rețea, sau prin USB, cu un modem USB - se creează o rețea "
+    L"Wi-Fi (HotSpot) care distribuie accesul la internet tuturor calculatoarelor, telefoanelor "
     L"inteligente și tabletelor care se vor conecta la rețea.",
     /* readMore */ L"Află mai multe",
     /* resourceStateBefore */
-    L"Una dintre resursele sistemului nu este în starea corectă pentru a permite "
-    L"activarea unei rețele ",
+    L"Una dintre resursele sistemului nu este în starea corectă pentru a permite activarea unei rețele "
+    L"",
     /* resourceStateAfter */
-    L". Verificați dacă Microsoft Hosted Network Virtual Adapter este activat în "
-    L"Manager dispozitive. \n\nEroare internă: Grupul sau resursa nu este în starea "
-    L"corectă pentru a efectua operațiunea solicitată.",
+    L". Verificați dacă Microsoft Hosted Network Virtual Adapter este activat în Manager dispozitive. "
+    L"\n\nEroare internă: Grupul sau resursa nu este în starea corectă pentru a efectua operațiunea "
+    L"solicitată.",
     /* minimizedNotice */ L" a fost minimizat în System Tray deoarece un hotspot este activ.",
 };
 

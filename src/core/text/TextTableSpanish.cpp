@@ -4,7 +4,8 @@
 namespace skyvane::text_rows {
 namespace {
 
-// nullptr: composed from product values in FillRow.
+// nullptr: composed from product values in FillRow. Long texts are split into adjacent literals.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const wchar_t* const kSpanish[kEntryCount] = {
     /*   0 */ nullptr,  // product title
     /*   1 */ L"Configuración",
@@ -108,8 +109,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /*  99 */ L"Los ajustes Wi-Fi no se pueden restablecer con un punto de acceso activo",
     /* 100 */ nullptr,  // About page, second half
     /* 101 */ L"Iniciando el servicio Wireless AutoConfig",
-    /* 102 */ L"No hay ningún adaptador inalámbrico instalado o el adaptador está "
-              L"desactivado",
+    /* 102 */ L"No hay ningún adaptador inalámbrico instalado o el adaptador está desactivado",
     /* 103 */ L"No se puede iniciar el servicio Wireless AutoConfig",
     /* 104 */ nullptr,  // built around the product title
     /* 105 */ L"La versión ",
@@ -117,19 +117,20 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 107 */ L"Aplicación",
     /* 108 */ L"General",
     /* 109 */ L"Actualizar automáticamente la lista de clientes conectados",
-    /* 110 */ L"La configuración IP no se puede cambiar mientras haya un punto de acceso "
-              L"activo. Detenga el punto de acceso activado e inténtelo de nuevo.",
+    /* 110 */
+    L"La configuración IP no se puede cambiar mientras haya un punto de acceso activo. Detenga el "
+    L"punto de acceso activado e inténtelo de nuevo.",
     /* 111 */ L"Direcciones IP:",
     /* 112 */ nullptr,  // program page in this language
-    /* 113 */ L"No se pudo aplicar la conexión compartida a Internet. El punto de acceso en "
-              L"funcionamiento es ad hoc.",
+    /* 113 */
+    L"No se pudo aplicar la conexión compartida a Internet. El punto de acceso en funcionamiento es ad "
+    L"hoc.",
     /* 114 */ L"Detalles",
-    /* 115 */ L"Este ajuste establecerá la dirección IP usada para las conexiones al punto "
-              L"de acceso. Seleccione esta opción solo si el punto de acceso creado no "
-              L"acepta conexiones o no distribuye el acceso a Internet.\n\n ¿Está seguro de "
-              L"que desea aplicar esta acción?",
-    /* 116 */ L"¡Para aplicar esta opción, primero hay que detener el punto de acceso en "
-              L"funcionamiento!",
+    /* 115 */
+    L"Este ajuste establecerá la dirección IP usada para las conexiones al punto de acceso. Seleccione "
+    L"esta opción solo si el punto de acceso creado no acepta conexiones o no distribuye el acceso a "
+    L"Internet.\n\n ¿Está seguro de que desea aplicar esta acción?",
+    /* 116 */ L"¡Para aplicar esta opción, primero hay que detener el punto de acceso en funcionamiento!",
     /* 117 */ L"Mostrar aplicación",
     /* 118 */ L"Dispositivo",
     /* 119 */ L"Minimizar »",
@@ -164,6 +165,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 148 */ L"",
     /* 149 */ L"",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 const ComposedWords kSpanishWords = {
     /* languageFolder */ L"es",
@@ -182,28 +184,25 @@ const ComposedWords kSpanishWords = {
     /* descriptionHeading */ L"Descripción",
     /* titleLead */ L"",
     /* description */
-    L" permite crear redes Wi-Fi usando solo el adaptador inalámbrico del equipo, "
-    L"con lo que no hace falta un router. La red resultante puede ser local "
-    L"(Ad-hoc), pensada para conectar varios equipos entre sí (por ejemplo, para "
-    L"pasar datos de un equipo a otro), o una red que comparte una conexión a "
-    L"Internet con todos los dispositivos conectados.",
+    L" permite crear redes Wi-Fi usando solo el adaptador inalámbrico del equipo, con lo que no hace "
+    L"falta un router. La red resultante puede ser local (Ad-hoc), pensada para conectar varios "
+    L"equipos entre sí (por ejemplo, para pasar datos de un equipo a otro), o una red que comparte una "
+    L"conexión a Internet con todos los dispositivos conectados.",
     /* mainUse */
-    L"El caso de uso principal es aquel en el que, desde un equipo con adaptador "
-    L"inalámbrico conectado a Internet - por LAN, con un cable de red, o por USB, "
-    L"con un módem USB - se crea una red Wi-Fi (HotSpot) que distribuye el acceso "
-    L"a Internet a todos los equipos, teléfonos inteligentes y tabletas que se "
-    L"conecten a ella.",
+    L"El caso de uso principal es aquel en el que, desde un equipo con adaptador inalámbrico conectado "
+    L"a Internet - por LAN, con un cable de red, o por USB, con un módem USB - se crea una red Wi-Fi "
+    L"(HotSpot) que distribuye el acceso a Internet a todos los equipos, teléfonos inteligentes y "
+    L"tabletas que se conecten a ella.",
     /* readMore */ L"Más información",
     /* resourceStateBefore */
-    L"Uno de los recursos del sistema no está en el estado correcto para permitir "
-    L"la activación de una red ",
+    L"Uno de los recursos del sistema no está en el estado correcto para permitir la activación de una "
+    L"red ",
     /* resourceStateAfter */
-    L". Compruebe si Microsoft Hosted Network Virtual Adapter está habilitado en "
-    L"el Administrador de dispositivos. \n\nError interno: El grupo o recurso no "
-    L"está en el estado correcto para realizar la operación solicitada.",
+    L". Compruebe si Microsoft Hosted Network Virtual Adapter está habilitado en el Administrador de "
+    L"dispositivos. \n\nError interno: El grupo o recurso no está en el estado correcto para realizar la "
+    L"operación solicitada.",
     /* minimizedNotice */
-    L" se ha minimizado en la bandeja del sistema porque hay un punto de acceso "
-    L"activo.",
+    L" se ha minimizado en la bandeja del sistema porque hay un punto de acceso activo.",
 };
 
 }  // namespace

@@ -4,7 +4,8 @@
 namespace skyvane::text_rows {
 namespace {
 
-// nullptr: composed from product values in FillRow.
+// nullptr: composed from product values in FillRow. Long texts are split into adjacent literals.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const wchar_t* const kVietnamese[kEntryCount] = {
     /*   0 */ nullptr,  // product title
     /*   1 */ L"Cấu hình",
@@ -116,15 +117,17 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 107 */ L"Ứng dụng",
     /* 108 */ L"Chung",
     /* 109 */ L"Tự động làm mới danh sách thiết bị đã kết nối",
-    /* 110 */ L"Không thể thay đổi cấu hình IP khi điểm truy cập đang hoạt động. Hãy dừng "
-              L"điểm truy cập rồi thử lại.",
+    /* 110 */
+    L"Không thể thay đổi cấu hình IP khi điểm truy cập đang hoạt động. Hãy dừng điểm truy cập rồi thử "
+    L"lại.",
     /* 111 */ L"Địa chỉ IP:",
     /* 112 */ nullptr,  // program page in this language
     /* 113 */ L"Không thể áp dụng chia sẻ Internet. Điểm truy cập đang chạy là mạng ad hoc.",
     /* 114 */ L"Chi tiết",
-    /* 115 */ L"Thiết lập này sẽ cố định địa chỉ IP dùng cho các kết nối tới điểm truy cập. "
-              L"Chỉ chọn tùy chọn này nếu điểm truy cập đã tạo không nhận kết nối hoặc không "
-              L"chia sẻ được Internet.\n\n Bạn có chắc muốn thực hiện thao tác này?",
+    /* 115 */
+    L"Thiết lập này sẽ cố định địa chỉ IP dùng cho các kết nối tới điểm truy cập. Chỉ chọn tùy chọn "
+    L"này nếu điểm truy cập đã tạo không nhận kết nối hoặc không chia sẻ được Internet.\n\n Bạn có chắc "
+    L"muốn thực hiện thao tác này?",
     /* 116 */ L"Để áp dụng tùy chọn này, trước tiên phải dừng điểm truy cập đang chạy!",
     /* 117 */ L"Hiển thị ứng dụng",
     /* 118 */ L"Thiết bị",
@@ -160,6 +163,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 148 */ L"",
     /* 149 */ L"",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 const ComposedWords kVietnameseWords = {
     /* languageFolder */ L"vi",
@@ -169,8 +173,7 @@ const ComposedWords kVietnameseWords = {
     /* versionLabel */ L"Phiên bản: ",
     /* licenceLabel */ L"Giấy phép: ",
     /* languagesLine */
-    L"Ngôn ngữ: tiếng Anh, tiếng Rumani, tiếng Pháp, tiếng Ba Lan, tiếng Việt, "
-    L"tiếng Tây Ban Nha",
+    L"Ngôn ngữ: tiếng Anh, tiếng Rumani, tiếng Pháp, tiếng Ba Lan, tiếng Việt, tiếng Tây Ban Nha",
     /* compatibilityLine */ L"Tương thích: Windows Vista, 7, 8, 8.1, 10",
     /* developerLabel */ L"Nhà phát triển: ",
     /* officialPage */ L" trang chính thức",
@@ -180,25 +183,21 @@ const ComposedWords kVietnameseWords = {
     /* descriptionHeading */ L"Mô tả",
     /* titleLead */ L"Ứng dụng ",
     /* description */
-    L" cho phép tạo mạng Wi-Fi chỉ bằng bộ điều hợp không dây của máy tính, nhờ đó "
-    L"không cần dùng bộ định tuyến (router). Mạng được tạo có thể là mạng cục bộ "
-    L"(Ad-hoc), dùng để kết nối nhiều máy tính với nhau (ví dụ để chuyển dữ liệu "
-    L"từ máy này sang máy khác), hoặc là mạng chia sẻ kết nối Internet cho mọi "
-    L"thiết bị đã kết nối.",
+    L" cho phép tạo mạng Wi-Fi chỉ bằng bộ điều hợp không dây của máy tính, nhờ đó không cần dùng bộ "
+    L"định tuyến (router). Mạng được tạo có thể là mạng cục bộ (Ad-hoc), dùng để kết nối nhiều máy "
+    L"tính với nhau (ví dụ để chuyển dữ liệu từ máy này sang máy khác), hoặc là mạng chia sẻ kết nối "
+    L"Internet cho mọi thiết bị đã kết nối.",
     /* mainUse */
-    L"Trường hợp sử dụng chính là: từ một máy tính có bộ điều hợp không dây đang "
-    L"kết nối Internet - qua LAN bằng cáp mạng, hoặc qua USB bằng modem USB - tạo "
-    L"ra một mạng Wi-Fi (HotSpot) để chia sẻ Internet cho mọi máy tính, điện thoại "
-    L"thông minh và máy tính bảng kết nối vào mạng.",
+    L"Trường hợp sử dụng chính là: từ một máy tính có bộ điều hợp không dây đang kết nối Internet - "
+    L"qua LAN bằng cáp mạng, hoặc qua USB bằng modem USB - tạo ra một mạng Wi-Fi (HotSpot) để chia sẻ "
+    L"Internet cho mọi máy tính, điện thoại thông minh và máy tính bảng kết nối vào mạng.",
     /* readMore */ L"Xem thêm",
-    /* resourceStateBefore */
-    L"Một tài nguyên của hệ thống không ở trạng thái phù hợp để kích hoạt mạng ",
+    /* resourceStateBefore */ L"Một tài nguyên của hệ thống không ở trạng thái phù hợp để kích hoạt mạng ",
     /* resourceStateAfter */
-    L". Hãy kiểm tra xem Microsoft Hosted Network Virtual Adapter đã được bật "
-    L"trong Trình quản lý Thiết bị chưa. \n\nLỗi nội bộ: Nhóm hoặc tài nguyên không "
-    L"ở trạng thái phù hợp để thực hiện thao tác được yêu cầu.",
-    /* minimizedNotice */
-    L" đã được thu nhỏ xuống khay hệ thống vì có điểm truy cập đang hoạt động.",
+    L". Hãy kiểm tra xem Microsoft Hosted Network Virtual Adapter đã được bật trong Trình quản lý "
+    L"Thiết bị chưa. \n\nLỗi nội bộ: Nhóm hoặc tài nguyên không ở trạng thái phù hợp để thực hiện thao "
+    L"tác được yêu cầu.",
+    /* minimizedNotice */ L" đã được thu nhỏ xuống khay hệ thống vì có điểm truy cập đang hoạt động.",
 };
 
 }  // namespace
