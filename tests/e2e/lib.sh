@@ -1,0 +1,60 @@
+# Helpers for the end-to-end scripts: a fresh simulated host, and the processes that use it.
+set -euo pipefail
+
+: "${SKYVANE_BIN:?SKYVANE_BIN must name the folder of the built executables}"
+: "${DISPLAY:?the end-to-end tests need an X display (scripts/test provides Xvfb)}"
+
+export SKYVANE_HOST_ROOT
+SKYVANE_HOST_ROOT=$(mktemp -d /tmp/skyvane-e2e-XXXXXX)
+unset AppData SKYVANE_SIM_ELEVATED
+
+simhost() { "$SKYVANE_BIN/simhost" "$@"; }
+
+# Pids of skyvane processes working on this test's simulated host.
+our_pids() {
+    local pid
+    for pid in $(pgrep -x skyvane || true); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "SKYVANE_HOST_ROOT=$SKYVANE_HOST_ROOT"; then
+            echo "$pid"
+        fi
+    done
+}
+
+is_elevated_pid() {
+    tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -qx "SKYVANE_SIM_ELEVATED=1"
+}
+
+# Visible top-level windows titled exactly "Skyvane" that belong to this test's processes.
+our_windows() {
+    local pid
+    for pid in $(our_pids); do
+        xdotool search --onlyvisible --pid "$pid" --name '^Skyvane$' 2>/dev/null || true
+    done
+}
+
+wait_for() {  # wait_for SECONDS command...
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+has_window() { [[ -n "$(our_windows)" ]]; }
+no_process() { [[ -z "$(our_pids)" ]]; }
+
+cleanup() {
+    local pid
+    for pid in $(our_pids); do kill "$pid" 2>/dev/null || true; done
+    sleep 0.3
+    for pid in $(our_pids); do kill -9 "$pid" 2>/dev/null || true; done
+    rm -rf "$SKYVANE_HOST_ROOT"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
