@@ -154,7 +154,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 138 */ L"",
     /* 139 */ L"",
     /* 140 */ L"",
-    /* 141 */ L"Uruchom ponownie hotspot po nieoczekiwanym zatrzymaniu",
+    /* 141 */ L"Uruchamiaj ponownie hotspot po nieoczekiwanym zatrzymaniu",
     /* 142 */ L"",
     /* 143 */ L"",
     /* 144 */ L"",

@@ -95,7 +95,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /*  85 */ L"Thu nhỏ xuống khay hệ thống khi thoát nếu điểm truy cập đang bật",
     /*  86 */ L"Kết nối được chia sẻ: ",
     /*  87 */ L"Không có kết nối nào được chia sẻ với điểm truy cập.",
-    /*  88 */ L"Đã đặt lại trước đó rồi",
+    /*  88 */ L"Việc đặt lại đã được thực hiện trước đó",
     /*  89 */ L"Thông báo",
     /*  90 */ L"Lỗi",
     /*  91 */ L"Đã có phiên bản mới. Bạn có muốn tải về không?",
