@@ -1,0 +1,290 @@
+// The control surface: what a test or a demo does to the machine from outside Windows (a phone
+// joins, the driver vanishes, a command starts failing) and how it looks at the result.
+#include "Ctl.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "CtlState.h"
+#include "store/HostStore.h"
+#include "store/Text.h"
+
+namespace skyvane::simhost {
+namespace {
+
+int Usage(const std::string& message) {
+    std::cerr << "simhost ctl: " << message << "\n";
+    return 2;
+}
+
+bool ParseYesNo(const std::string& value, const char* yes, const char* no, bool& out) {
+    if (value == yes) {
+        out = true;
+        return true;
+    }
+    if (value == no) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+int Set(HostStore& store, const std::string& key, const std::string& value) {
+    bool flag = false;
+    if (key == "wlansvc" && ParseYesNo(value, "running", "stopped", flag)) {
+        store.SetWlanSvcRunning(flag);
+    } else if (key == "wireless" && ParseYesNo(value, "present", "absent", flag)) {
+        store.SetWirelessPresent(flag);
+    } else if (key == "hosted-network-supported" && ParseYesNo(value, "yes", "no", flag)) {
+        store.SetHostedNetworkSupported(flag);
+    } else if (key == "elevated" && ParseYesNo(value, "yes", "no", flag)) {
+        store.SetElevated(flag);
+    } else if (key == "elevation-prompt" && (value == "accept" || value == "refuse")) {
+        store.SetElevationPrompt(value);
+    } else if (key == "os-version" && !value.empty()) {
+        store.SetOsVersion(value);
+    } else if (key == "sharing-available" && ParseYesNo(value, "yes", "no", flag)) {
+        store.SetSharingAvailable(flag);
+    } else if (key == "hostednetwork-mode" && ParseYesNo(value, "allow", "disallow", flag)) {
+        store.SetHostedNetworkAllowed(flag);
+    } else if (key == "execution-state") {
+        store.SetExecutionState(static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0)));
+    } else {
+        return Usage("set: unknown key or value: " + key + " " + value);
+    }
+    return 0;
+}
+
+int Fail(HostStore& store, const std::vector<std::string>& args) {
+    if (args.size() < 2) {
+        return Usage("fail PATTERN [--stdout T] [--stderr T] [--exit N] [--times N] [--run]");
+    }
+    FailRule rule;
+    rule.pattern = args[1];
+    bool exitGiven = false;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--run") {
+            rule.runToo = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            return Usage("fail: " + option + " needs a value");
+        }
+        const std::string& value = args[++i];
+        if (option == "--stdout") {
+            rule.out = value;
+        } else if (option == "--stderr") {
+            rule.err = value;
+        } else if (option == "--exit") {
+            rule.exitCode = std::atoi(value.c_str());
+            exitGiven = true;
+        } else if (option == "--times") {
+            rule.timesLeft = std::atoi(value.c_str());
+        } else {
+            return Usage("fail: unknown option " + option);
+        }
+    }
+    if (rule.runToo && !exitGiven) {
+        rule.exitCode = INT_MIN;  // keep the command's own exit code
+    }
+    std::cout << store.AddFailRule(rule) << "\n";
+    return 0;
+}
+
+int AdapterAdd(HostStore& store, const std::vector<std::string>& args) {
+    if (args.size() < 5) {
+        return Usage("adapter-add NAME PRODUCT STATUS METRIC [--internet] [--address A.B.C.D]");
+    }
+    Adapter adapter;
+    adapter.name = args[1];
+    adapter.product = args[2];
+    adapter.status = std::atoi(args[3].c_str());
+    adapter.metric = std::atoi(args[4].c_str());
+    for (std::size_t i = 5; i < args.size(); ++i) {
+        if (args[i] == "--internet") {
+            adapter.internet = true;
+        } else if (args[i] == "--address" && i + 1 < args.size()) {
+            adapter.address = args[++i];
+        } else {
+            return Usage("adapter-add: unknown option " + args[i]);
+        }
+    }
+    if (store.FindAdapter(adapter.name)) {
+        return Usage("adapter-add: an adapter named \"" + adapter.name + "\" exists");
+    }
+    store.AddAdapter(adapter);
+    return 0;
+}
+
+std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    char hex[4];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(hex, sizeof hex, i ? ",%02x" : "%02x", static_cast<unsigned>(bytes[i]));
+        text += hex;
+    }
+    return text;
+}
+
+// reg-get PATH NAME: "<type number>\t<text>" for strings, the number for DWORD/QWORD, else hex.
+int RegGet(HostStore& store, const std::vector<std::string>& args) {
+    if (args.size() != 3) {
+        return Usage("reg-get PATH NAME");
+    }
+    const auto data = store.RegGetValue(args[1], args[2]);
+    if (!data) {
+        std::cerr << "not found\n";
+        return 1;
+    }
+    std::string text;
+    if (data->type == kRegSz || data->type == kRegExpandSz) {
+        text = RegDataText(*data);
+    } else if ((data->type == kRegDword && data->bytes.size() == 4) || (data->type == kRegQword && data->bytes.size() == 8)) {
+        unsigned long long value = 0;
+        for (std::size_t i = data->bytes.size(); i-- > 0;) {
+            value = (value << 8) | data->bytes[i];
+        }
+        text = std::to_string(value);
+    } else {
+        text = HexBytes(data->bytes);
+    }
+    std::cout << data->type << "\t" << text << "\n";
+    return 0;
+}
+
+// reg-set PATH NAME TYPE DATA...: TYPE is REG_SZ, REG_EXPAND_SZ, REG_DWORD, REG_QWORD,
+// REG_MULTI_SZ (one DATA argument per string) or REG_BINARY (hex pairs, commas allowed).
+int RegSet(HostStore& store, const std::vector<std::string>& args) {
+    if (args.size() < 4) {
+        return Usage("reg-set PATH NAME TYPE [DATA...]");
+    }
+    const std::string type = AsciiLower(args[3]);
+    const std::vector<std::string> data(args.begin() + 4, args.end());
+    const std::string first = data.empty() ? "" : data[0];
+    RegData value;
+    if (type == "reg_sz") {
+        value = RegString(first);
+    } else if (type == "reg_expand_sz") {
+        value = RegString(first, kRegExpandSz);
+    } else if (type == "reg_dword") {
+        value = RegDword(static_cast<std::uint32_t>(std::strtoul(first.c_str(), nullptr, 0)));
+    } else if (type == "reg_qword") {
+        value = RegQword(std::strtoull(first.c_str(), nullptr, 0));
+    } else if (type == "reg_multi_sz") {
+        value = RegMultiString(data);
+    } else if (type == "reg_binary") {
+        value.type = kRegBinary;
+        std::string digits;
+        for (const char ch : first) {
+            if (ch != ',' && ch != ' ') {
+                digits += ch;
+            }
+        }
+        for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+            value.bytes.push_back(static_cast<std::uint8_t>(std::strtoul(digits.substr(i, 2).c_str(), nullptr, 16)));
+        }
+    } else {
+        return Usage("reg-set: unknown type " + args[3]);
+    }
+    store.Transaction([&] {
+        store.RegCreateKey(args[1]);
+        store.RegSetValue(args[1], args[2], value);
+    });
+    return 0;
+}
+
+}  // namespace
+
+int RunCtl(HostStore& store, const std::vector<std::string>& args) {
+    const std::string command = args.empty() ? "" : args[0];
+    if (command == "state") {
+        std::cout << MachineStateJson(store);
+        return 0;
+    }
+    if (command == "root") {
+        std::cout << store.Root() << "\n";
+        return 0;
+    }
+    if (command == "log") {
+        for (const auto& entry : store.Log()) {
+            std::cout << entry.exitCode << "\t" << entry.commandLine << "\n";
+        }
+        return 0;
+    }
+    if (command == "log-clear") {
+        store.ClearLog();
+        return 0;
+    }
+    if (command == "client-join") {
+        if (args.size() < 3 || args.size() > 4) {
+            return Usage("client-join MAC IP [NAME]");
+        }
+        if (!store.AddClient({args[1], args[2], args.size() == 4 ? args[3] : ""})) {
+            std::cerr << "simhost ctl: the hosted network is not started\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (command == "client-leave") {
+        if (args.size() != 2) {
+            return Usage("client-leave MAC");
+        }
+        return store.RemoveClient(args[1]) ? 0 : 1;
+    }
+    if (command == "hostednetwork-stop") {
+        store.SetHostedNetworkStarted(false);
+        return 0;
+    }
+    if (command == "set") {
+        return args.size() == 3 ? Set(store, args[1], args[2]) : Usage("set KEY VALUE");
+    }
+    if (command == "fail") {
+        return Fail(store, args);
+    }
+    if (command == "fail-clear") {
+        store.ClearFailRules();
+        return 0;
+    }
+    if (command == "adapter-add") {
+        return AdapterAdd(store, args);
+    }
+    if (command == "sharing-set") {
+        if (args.size() != 3 || (args[2] != "public" && args[2] != "private" && args[2] != "none")) {
+            return Usage("sharing-set CONNECTION public|private|none");
+        }
+        if (args[2] == "none") {
+            store.ClearSharing(args[1]);
+        } else {
+            store.SetSharing(args[1], args[2]);
+        }
+        return 0;
+    }
+    if (command == "arp-add") {
+        if (args.size() != 4) {
+            return Usage("arp-add CONNECTION IP MAC");
+        }
+        store.AddArpEntry({args[1], args[2], args[3]});
+        return 0;
+    }
+    if (command == "reg-get") {
+        return RegGet(store, args);
+    }
+    if (command == "reg-set") {
+        return RegSet(store, args);
+    }
+    if (command == "reg-delete") {
+        if (args.size() == 2) {
+            return store.RegDeleteTree(args[1]) ? 0 : 1;
+        }
+        if (args.size() == 3) {
+            return store.RegDeleteValue(args[1], args[2]) ? 0 : 1;
+        }
+        return Usage("reg-delete PATH [NAME]");
+    }
+    return Usage("unknown command \"" + command + "\" (see tools/simhost/README.md)");
+}
+
+}  // namespace skyvane::simhost

@@ -1,0 +1,152 @@
+// Windows Script Host. The machine has no VBScript engine; it knows our two scripts by file
+// name and carries out what they do against the simulated machine: lconn.vbs lists the network
+// adapters into conn.txt, ics.vbs switches Internet Connection Sharing.
+#include <fstream>
+#include <sys/stat.h>
+
+#include "CommandLine.h"
+#include "Tool.h"
+#include "store/Text.h"
+
+namespace skyvane::simhost {
+namespace {
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsHostedProduct(const std::string& product) {
+    return product == kHostedAdapterProduct || product == "Microsoft Virtual WiFi Miniport Adapter";
+}
+
+// conn.txt: created in the current directory as a Unicode text file (UTF-16LE with a BOM),
+// one "[INTCON]"/"[NETCON]" line per adapter, each item closed by "-%>", CRLF line ends.
+int ListConnections(ToolContext& ctx) {
+    std::string text;
+    int configurations = 0;
+    for (const auto& adapter : ctx.Store().Adapters()) {
+        if (adapter.name.empty() || IsHostedProduct(adapter.product)) {
+            continue;
+        }
+        // The script keeps room for 11 configurations with a usable metric.
+        const bool usable = adapter.metric >= 0 && adapter.metric < 500 && configurations < 11;
+        configurations += usable ? 1 : 0;
+        text += usable ? "[INTCON]" : "[NETCON]";
+        text += "-%>" + adapter.name + "-%>" + adapter.product + "-%>" + std::to_string(adapter.status) + "-%>" +
+                std::to_string(adapter.index) + "-%>" + (usable ? std::to_string(adapter.metric) : "-1") +
+                "-%>\r\n";
+    }
+    std::vector<std::uint8_t> bytes = {0xFF, 0xFE};
+    const auto units = Utf8ToUtf16Le(text);
+    bytes.insert(bytes.end(), units.begin(), units.end());
+    std::ofstream file("conn.txt", std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return file ? 0 : 1;
+}
+
+int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool console) {
+    auto echo = [&](const std::string& line) {
+        if (console) {
+            ctx.Out(line);
+        }
+    };
+    if (args.empty()) {
+        echo("Error_001x1: Invalid usage of Internet Connection Sharing Service(ICS).");
+        return 0;
+    }
+    HostStore& store = ctx.Store();
+    if (!store.SharingAvailable()) {
+        echo("Error_001x2: Connection Sharing is not available on this platform.");
+        return 0;
+    }
+    const std::string publicName = args[0];
+    const std::string privateName = args.size() > 1 ? args[1] : "";
+    // VBScript's CBool-like reading of the switch: only "true" (any case) enables.
+    const std::string enableText = args.size() > 2 ? args[2] : "";
+    const bool enable = EqualsNoCase(enableText, "true");
+    bool matched = false;
+    store.Transaction([&] {
+        const auto shared = store.Sharing();
+        for (const auto& adapter : store.Adapters()) {
+            if (adapter.name != privateName) {
+                continue;
+            }
+            matched = true;
+            if (enable) {
+                store.SetSharing(adapter.name, "private");
+            } else if (shared.count(adapter.name)) {
+                store.ClearSharing(adapter.name);
+            }
+        }
+        for (const auto& adapter : store.Adapters()) {
+            if (adapter.name != publicName) {
+                continue;
+            }
+            matched = true;
+            if (enable) {
+                store.SetSharing(adapter.name, "public");
+            } else {
+                store.ClearSharing(adapter.name);
+            }
+        }
+    });
+    if (!matched) {
+        echo("Erorr_001x3: Internet Connection Sharing could not be applied.");
+        return 0;
+    }
+    echo("Shared_successfully. Enable:" + enableText);
+    return 0;
+}
+
+}  // namespace
+
+int RunScriptFile(ToolContext& ctx, const std::string& script, const std::vector<std::string>& args, bool console) {
+    struct stat info {};
+    if (stat(script.c_str(), &info) != 0) {
+        if (console) {
+            ctx.Err("Input Error: Can not find script file \"" + script + "\".");
+        }
+        return 1;
+    }
+    const std::string name = AsciiLower(BaseName(script));
+    if (name == "lconn.vbs") {
+        return ListConnections(ctx);
+    }
+    if (name == "ics.vbs") {
+        return SwitchSharing(ctx, args, console);
+    }
+    if (console) {
+        ctx.Err(script + "(1, 1) Microsoft VBScript runtime error: This simulated machine can only run lconn.vbs and ics.vbs");
+    }
+    return 1;
+}
+
+int RunScriptHost(ToolContext& ctx, const std::string& argsText, bool console) {
+    bool logo = true;
+    std::string script;
+    std::vector<std::string> args;
+    for (const auto& word : SplitWords(argsText)) {
+        if (script.empty() && word.size() > 2 && word[0] == '/' && word[1] == '/') {
+            logo = logo && !EqualsNoCase(word, "//nologo") && !EqualsNoCase(word, "//B");
+        } else if (script.empty()) {
+            script = word;
+        } else {
+            args.push_back(word);
+        }
+    }
+    if (console && logo) {
+        ctx.Out("Microsoft (R) Windows Script Host Version 5.812");
+        ctx.Out("Copyright (C) Microsoft Corporation. All rights reserved.");
+        ctx.Out("");
+    }
+    if (script.empty()) {
+        if (console) {
+            ctx.Out("Usage: CScript scriptname.extension [option...] [arguments...]");
+        }
+        return 1;
+    }
+    return RunScriptFile(ctx, script, args, console);
+}
+
+}  // namespace skyvane::simhost

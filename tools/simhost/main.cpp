@@ -1,0 +1,115 @@
+// simhost: the simulated Windows host.
+//   simhost exec "<Windows command line>"   carry out one command line as Windows would
+//   simhost ctl <command> ...               look at or change the machine (tests, demos)
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CmdRunner.h"
+#include "Ctl.h"
+#include "store/HostStore.h"
+#include "store/Text.h"
+
+namespace {
+
+using namespace skyvane::simhost;
+
+void WriteAll(int fd, const std::string& utf8) {
+    const std::string bytes = Utf8ToCp1252(utf8);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            return;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string ReadStdin() {
+    if (isatty(STDIN_FILENO)) {
+        return std::string();
+    }
+    std::string bytes;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(STDIN_FILENO, buffer, sizeof buffer)) > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return Cp1252ToUtf8(bytes);
+}
+
+std::string WithCrLf(const std::string& text) {
+    if (text.empty()) {
+        return text;
+    }
+    std::string out = ToCrLf(text);
+    if (out.back() != '\n') {
+        out += "\r\n";
+    }
+    return out;
+}
+
+int Exec(const std::string& rawLine) {
+    // The line arrives as UTF-8; stray bytes are read as the code page they came from.
+    const std::string line = CodePointsToUtf8(Utf8ToCodePoints(rawLine));
+    auto store = HostStore::Open();
+    Io io;
+    io.readInput = ReadStdin;
+    io.writeOut = [](const std::string& text) { WriteAll(STDOUT_FILENO, text); };
+    io.writeErr = [](const std::string& text) { WriteAll(STDERR_FILENO, text); };
+
+    int exitCode = 0;
+    const auto rule = store->TakeFailRule(line);
+    if (rule && !rule->runToo) {
+        io.writeOut(WithCrLf(rule->out));
+        io.writeErr(WithCrLf(rule->err));
+        exitCode = rule->exitCode;
+    } else {
+        exitCode = RunProgram(*store, line, io);
+        if (rule) {
+            io.writeOut(WithCrLf(rule->out));
+            io.writeErr(WithCrLf(rule->err));
+            if (rule->exitCode != INT_MIN) {
+                exitCode = rule->exitCode;
+            }
+        }
+    }
+    store->AppendLog(line, exitCode);
+    return exitCode;
+}
+
+int Usage() {
+    std::cerr << "usage: simhost exec \"<command line>\"\n"
+                 "       simhost ctl <command> [arguments...]   (see tools/simhost/README.md)\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.size() >= 2 && args[0] == "exec") {
+            std::string line = args[1];
+            for (std::size_t i = 2; i < args.size(); ++i) {
+                line += " " + args[i];
+            }
+            return Exec(line);
+        }
+        if (!args.empty() && args[0] == "ctl") {
+            auto store = HostStore::Open();
+            return RunCtl(*store, std::vector<std::string>(args.begin() + 1, args.end()));
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "simhost: " << error.what() << "\n";
+        return 70;
+    }
+    return Usage();
+}
