@@ -6,22 +6,6 @@
 
 namespace skyvane {
 
-// Stand-ins while the build's product settings lack the contact address and the program page.
-// Lookup from inside skyvane::product prefers a value declared there, so these only fill a gap.
-constexpr const char* kContactEmail = "contact@skyvane.example";
-constexpr const char* kProgramPageUrl = "https://skyvane.example/";
-
-namespace product::text_lookup {
-namespace {
-const char* ContactEmail() {
-    return kContactEmail;
-}
-const char* ProgramPageUrl() {
-    return kProgramPageUrl;
-}
-}  // namespace
-}  // namespace product::text_lookup
-
 namespace text_rows {
 namespace {
 
@@ -48,8 +32,8 @@ ProductTexts LoadProductTexts() {
     texts.donationUrl = Widen(product::kSupportUrl);
     texts.developer = Widen(product::kDeveloper);
     texts.licence = Widen(product::kLicense);
-    texts.contactEmail = Widen(product::text_lookup::ContactEmail());
-    texts.programPageUrl = Widen(product::text_lookup::ProgramPageUrl());
+    texts.contactEmail = Widen(product::kContactEmail);
+    texts.programPageUrl = Widen(product::kProgramPageUrl);
     return texts;
 }
 
