@@ -1,16 +1,22 @@
 #include "ui/HotspotFrame.h"
 
-#include <wx/notebook.h>
-#include <wx/panel.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/fs_inet.h>
+#include <wx/grid.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 #include "ProductSettings.h"
 #include "engine/Pause.h"
-#include "platform/CodePage.h"
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
+#include "ui/MainWindowLayout.h"
 
 namespace skyvane {
 
@@ -67,6 +73,7 @@ Pauser* ChoosePauser(const FrameServices& services, std::unique_ptr<Pauser>& own
 HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices services)
     : pauser_(ChoosePauser(services, ownPauser_)),
       monitorTimer_(this, kMonitorTimerId),
+      status_(controls_, bitmaps_),
       runner_(*pauser_),
       scripts_(platform::AppDataFolder(), runner_),
       dispatcher_(*this),
@@ -76,34 +83,40 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
       clientsQueue_(std::make_unique<QueueRunner>(QueueRunner::Kind::Clients, this, *clientsHooks_)) {
     monitorTimer_.Start(kMonitorIntervalMs);
     FormPaths();
-
-    Create(parent, id, product::kName, wxDefaultPosition, wxDefaultSize,
-           wxCAPTION | wxMINIMIZE_BOX | wxCLOSE_BOX | wxSYSTEM_MENU | wxSIMPLE_BORDER |
-               wxCLIP_CHILDREN);
-    SetClientSize(500, 330);
-    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-
-    CreateControls();
-    SetStatusBar(statusBar_);
+    texts_.FillTextTable();
+    bitmaps_ = LoadBitmaps();
+    CreateWindow(parent, id);
+    BuildMainWindow(*this, bitmaps_, controls_);
+    DisableUntilInspected();
+    SetStatusBar(controls_.statusBar);
     Centre(wxBOTH);
-    // A fixed layout: the window can neither grow nor shrink.
-    SetMinSize(GetSize());
-    SetMaxSize(GetSize());
     BindEvents();
+
+    controls_.statusLine->SetLabel(Text(kStatusLineIdle));
+    Presentation().statusLineEntry = kStatusLineIdle;
 
     // Keep the computer from sleeping while we run; a second try if the first is refused.
     if (platform::SetExecutionState(platform::kEsContinuous | platform::kEsSystemRequired) == 0) {
         platform::SetExecutionState(platform::kEsContinuous | platform::kEsSystemRequired);
     }
 
+    FinishGrid();
+    wxFileSystem::AddHandler(new wxInternetFSHandler);
+    SetIcons(LoadLogoIcons());
+    CreateStatusMessageLabel();
     StartFirstWork();
+    controls_.clientCount->SetForegroundColour(*wxRED);
+    ShowClientsLabelsForState();
 }
 
 HotspotFrame::~HotspotFrame() {
     monitorTimer_.Stop();
     mainQueue_->DisownRunning();
     clientsQueue_->DisownRunning();
+}
+
+wxString HotspotFrame::Text(int entry) const {
+    return wxString(texts_.Text(languageIndex_, entry));
 }
 
 void HotspotFrame::FormPaths() {
@@ -114,25 +127,47 @@ void HotspotFrame::FormPaths() {
     resetScriptPath_ = programFolder_ + "resources" + platform::kPathSeparator + "reset.bat";
 }
 
-void HotspotFrame::CreateControls() {
-    notebook_ = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "ID_NOTEBOOK1");
-    for (const char* label : {"Configuration", "Clients", "Settings", "About"}) {
-        notebook_->AddPage(new wxPanel(notebook_), label);
-    }
-    statusBar_ = new wxStatusBar(this, wxID_ANY, 0, "ID_STATUSBAR1");
-    const int widths[] = {-32, -3};
-    const int styles[] = {wxSB_NORMAL, wxSB_NORMAL};
-    statusBar_->SetFieldsCount(2, widths);
-    statusBar_->SetStatusStyles(2, styles);
+void HotspotFrame::CreateWindow(wxWindow* parent, wxWindowID id) {
+    // A fixed layout: no resize border and no maximize box.
+    Create(parent, id, product::kName, wxDefaultPosition, wxDefaultSize,
+           wxCAPTION | wxMINIMIZE_BOX | wxCLOSE_BOX | wxSYSTEM_MENU | wxBORDER_SUNKEN | wxCLIP_CHILDREN);
+    SetClientSize(500, 330);
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
 }
 
-void HotspotFrame::BindEvents() {
-    Bind(wxEVT_TIMER, &HotspotFrame::OnMonitorTick, this, kMonitorTimerId);
+void HotspotFrame::DisableUntilInspected() {
+    // Nothing can be started before the first inspection has shown that the adapter can host.
+    for (wxWindow* control :
+         {static_cast<wxWindow*>(controls_.detailsButton), static_cast<wxWindow*>(controls_.ssidLabel),
+          static_cast<wxWindow*>(controls_.ssid), static_cast<wxWindow*>(controls_.passwordLabel),
+          static_cast<wxWindow*>(controls_.password), static_cast<wxWindow*>(controls_.sourceLabel),
+          static_cast<wxWindow*>(controls_.internetSource), static_cast<wxWindow*>(controls_.refreshSources),
+          static_cast<wxWindow*>(controls_.passwordHint), static_cast<wxWindow*>(controls_.startStop),
+          static_cast<wxWindow*>(controls_.clientsGrid), static_cast<wxWindow*>(controls_.clientsLabel),
+          static_cast<wxWindow*>(controls_.resetWifi)}) {
+        control->Disable();
+    }
+}
+
+void HotspotFrame::FinishGrid() {
+    wxGrid* grid = controls_.clientsGrid;
+    grid->SetSelectionMode(wxGrid::wxGridSelectRows);
+    grid->SetColSize(0, 200);
+    grid->SetColSize(1, 125);
+    grid->SetColSize(2, 125);
+    grid->ForceRefresh();
+}
+
+void HotspotFrame::CreateStatusMessageLabel() {
+    controls_.statusMessage =
+        new wxStaticText(controls_.statusBar, wxID_ANY, "", wxPoint(2, 5), wxDefaultSize, 0, "staticText");
 }
 
 void HotspotFrame::StartFirstWork() {
     scripts_.ExtractScripts();
     QueueFirstInspection();
+    adapter_ = DiscoverHotspotAdapter();
     ReadProgramValues();
     ApplySavedState();
 }
@@ -151,10 +186,18 @@ void HotspotFrame::QueueFirstInspection() {
 }
 
 void HotspotFrame::ApplySavedState() {
-    statusBar_->SetStatusText(wxString("v") + product::kVersion, 1);
+    controls_.runAtStartup->SetValue(!ReadStartupEntry().empty());
+    FillLanguageList();
+    ApplyLanguage();
+    controls_.statusBar->SetStatusText(wxString("v") + product::kVersion, 1);
 }
 
-void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {}
+void HotspotFrame::ShowClientsLabelsForState() {
+    const bool running = Presentation().hotspotState == kHotspotStarted;
+    controls_.noHotspot->Show(!running);
+    controls_.clientsLabel->Show(running);
+    controls_.clientCount->Show(running);
+}
 
 void HotspotFrame::RestoreAndActivate() {
     if (IsIconized()) {

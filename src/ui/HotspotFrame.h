@@ -1,4 +1,7 @@
 // The main window: owner of every piece of program state for the whole run.
+//
+// Its implementation is split by concern: HotspotFrame.cpp (construction and first work),
+// HotspotFrameEvents.cpp (the bound handlers), HotspotFrameLanguage.cpp (applying a language).
 #pragma once
 
 #include <memory>
@@ -7,13 +10,23 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "core/hotspot/HotspotStatus.h"
+#include "core/text/TextTable.h"
 #include "engine/HiddenRunner.h"
 #include "engine/QueueRunner.h"
 #include "engine/ResultDispatcher.h"
 #include "engine/Scripts.h"
+#include "hotspot/AdapterDiscovery.h"
+#include "ui/Bitmaps.h"
+#include "ui/MainControls.h"
+#include "ui/StatusDisplay.h"
 
-class wxNotebook;
-class wxStatusBar;
+class wxCommandEvent;
+class wxBookCtrlEvent;
+class wxHtmlLinkEvent;
+class wxKeyEvent;
+class wxActivateEvent;
+class wxCloseEvent;
 
 namespace skyvane {
 
@@ -32,11 +45,37 @@ public:
     HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices services = {});
     ~HotspotFrame() override;
 
+    // Controls and presentation.
+    MainControls& Controls() { return controls_; }
+    const Bitmaps& Images() const { return bitmaps_; }
+    StatusDisplay& Status() { return status_; }
+    HotspotPresentation& Presentation() { return status_.State(); }
+
+    // Texts of the current language.
+    const TextTable& Texts() const { return texts_; }
+    int LanguageIndex() const { return languageIndex_; }
+    void SetLanguageIndex(int index) { languageIndex_ = index; }
+    wxString Text(int entry) const;
+
+    // Writes the current language into every control (also the About page).
+    void ApplyLanguage();
+    // ID_CHOICE2: switch to the chosen language.
+    void ChangeLanguage();
+    // Fills ID_CHOICE2 with the language names in the current language and selects the current.
+    void FillLanguageList();
+    // The status line of the hotspot box for the current language and state.
+    void RenderStatusLine();
+
+    // Engine.
     QueueRunner& MainQueue() { return *mainQueue_; }
     QueueRunner& ClientsQueue() { return *clientsQueue_; }
     HiddenRunner& Runner() { return runner_; }
     Scripts& ScriptFiles() { return scripts_; }
     Pauser& Pauses() { return *pauser_; }
+
+    // What is known about the hosted network and its adapter.
+    HotspotStatus& LastStatus() { return lastStatus_; }
+    const HotspotAdapter& Adapter() const { return adapter_; }
 
     // Program folder (the executable's folder with its trailing separator) and the files in it.
     const std::string& ProgramFolder() const { return programFolder_; }
@@ -52,12 +91,37 @@ private:
     class ClientsQueueHooks;
 
     void FormPaths();
-    void CreateControls();
+    void CreateWindow(wxWindow* parent, wxWindowID id);
+    void DisableUntilInspected();
     void BindEvents();
+    void FinishGrid();
+    void CreateStatusMessageLabel();
     void StartFirstWork();
     void QueueFirstInspection();
     void ApplySavedState();
+    void ShowClientsLabelsForState();
 
+    // Handlers (HotspotFrameEvents.cpp).
+    void OnDetails(wxCommandEvent& event);
+    void OnRefreshSources(wxCommandEvent& event);
+    void OnShowPassword(wxCommandEvent& event);
+    void OnHideToTray(wxCommandEvent& event);
+    void OnGeneratePassword(wxCommandEvent& event);
+    void OnStartStop(wxCommandEvent& event);
+    void OnGridKey(wxKeyEvent& event);
+    void OnRefreshClients(wxCommandEvent& event);
+    void OnLanguageChosen(wxCommandEvent& event);
+    void OnRunAtStartup(wxCommandEvent& event);
+    void OnCloseToTray(wxCommandEvent& event);
+    void OnAutoRefresh(wxCommandEvent& event);
+    void OnResetWifi(wxCommandEvent& event);
+    void OnAutoRestart(wxCommandEvent& event);
+    void OnFixedAddress(wxCommandEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnCloseRequest(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnLinkClicked(wxHtmlLinkEvent& event);
+    void OnPowerResume();
     void OnMonitorTick(wxTimerEvent& event);
 
     std::unique_ptr<Pauser> ownPauser_;
@@ -68,6 +132,12 @@ private:
     std::string wlanInfoPath_;
     std::string resetScriptPath_;
 
+    TextTable texts_;
+    int languageIndex_ = 0;
+    Bitmaps bitmaps_;
+    MainControls controls_;
+    StatusDisplay status_;
+
     HiddenRunner runner_;
     Scripts scripts_;
     ResultDispatcher dispatcher_;
@@ -76,8 +146,8 @@ private:
     std::unique_ptr<QueueRunner> mainQueue_;
     std::unique_ptr<QueueRunner> clientsQueue_;
 
-    wxNotebook* notebook_ = nullptr;
-    wxStatusBar* statusBar_ = nullptr;
+    HotspotStatus lastStatus_;
+    HotspotAdapter adapter_;
 };
 
 }  // namespace skyvane

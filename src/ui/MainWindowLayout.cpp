@@ -1,0 +1,197 @@
+#include "ui/MainWindowLayout.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/treebook.h>
+
+#include "ui/Bitmaps.h"
+#include "ui/ControlIds.h"
+#include "ui/MainControls.h"
+
+namespace skyvane {
+namespace {
+
+wxFont Face(int points, const char* faceName = "", wxFontWeight weight = wxFONTWEIGHT_NORMAL) {
+    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, faceName);
+}
+
+wxStaticText* Label(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos,
+                    wxSize size, long style = 0) {
+    return new wxStaticText(parent, id, text, pos, size, style, name);
+}
+
+wxCheckBox* Check(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos,
+                  wxSize size, const wxFont& font) {
+    auto* box = new wxCheckBox(parent, id, text, pos, size, 0, wxDefaultValidator, name);
+    box->SetFont(font);
+    box->SetValue(false);
+    return box;
+}
+
+wxButton* Button(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos,
+                 wxSize size) {
+    return new wxButton(parent, id, text, pos, size, 0, wxDefaultValidator, name);
+}
+
+void BuildConfigurationPage(wxNotebook* notebook, const Bitmaps& bitmaps, MainControls& c) {
+    c.configPage = new wxPanel(notebook, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                               "ID_PANEL1");
+    wxPanel* page = c.configPage;
+
+    c.statusBox = new wxPanel(page, ID_PANEL6, wxPoint(160, 171), wxSize(318, 63),
+                              wxBORDER_SIMPLE | wxTAB_TRAVERSAL, "ID_PANEL6");
+    c.lamp = new wxBitmapButton(c.statusBox, ID_BITMAPBUTTON4, wxBitmapBundle(), wxPoint(5, 5),
+                                wxSize(20, 20), wxBORDER_NONE, wxDefaultValidator, "ID_BITMAPBUTTON4");
+    c.statusLine = Label(c.statusBox, ID_STATICTEXT12, "ID_STATICTEXT12", "No Hotspot is active",
+                         wxPoint(25, 8), wxSize(282, 13));
+    c.statusLine->SetFont(Face(8, "Tahoma", wxFONTWEIGHT_BOLD));
+    c.detailsButton = Button(c.statusBox, ID_BUTTON3, "ID_BUTTON3", "Details", wxPoint(25, 32), wxSize(80, 23));
+    c.detailsButton->SetFont(Face(9));
+
+    c.ssidLabel = Label(page, ID_STATICTEXT1, "ID_STATICTEXT1", "Hotspot name", wxPoint(10, 24),
+                        wxSize(135, 22), wxALIGN_RIGHT);
+    c.ssid = new wxTextCtrl(page, ID_TEXTCTRL1, "", wxPoint(160, 19), wxSize(318, 25), 0,
+                            wxDefaultValidator, "ID_TEXTCTRL1");
+    c.passwordLabel = Label(page, ID_STATICTEXT2, "ID_STATICTEXT2", "Password", wxPoint(10, 62),
+                            wxSize(135, 22), wxALIGN_RIGHT);
+    c.password = new wxTextCtrl(page, ID_TEXTCTRL2, "", wxPoint(160, 56), wxSize(248, 25), wxTE_PASSWORD,
+                                wxDefaultValidator, "ID_TEXTCTRL2");
+    c.showPassword = new wxBitmapButton(page, ID_BITMAPBUTTON2, bitmaps.showPass, wxPoint(412, 53),
+                                        wxSize(30, 30), wxBORDER_SIMPLE, wxDefaultValidator,
+                                        "ID_BITMAPBUTTON2");
+    c.generatePassword = new wxBitmapButton(page, ID_BITMAPBUTTON3, bitmaps.generatePass, wxPoint(448, 53),
+                                            wxSize(30, 30), 0, wxDefaultValidator, "ID_BITMAPBUTTON3");
+    c.passwordHint = Label(page, ID_STATICTEXT4, "ID_STATICTEXT4", "At least 8 characters", wxPoint(160, 88),
+                           wxSize(312, 21));
+    c.sourceLabel = Label(page, ID_STATICTEXT3, "ID_STATICTEXT3", "Shared connection", wxPoint(10, 120),
+                          wxSize(135, 22), wxALIGN_RIGHT);
+    c.internetSource = new wxChoice(page, ID_CHOICE1, wxPoint(160, 117), wxSize(280, 21), 0, nullptr, 0,
+                                    wxDefaultValidator, "ID_CHOICE1");
+    c.refreshSources = new wxBitmapButton(page, ID_BITMAPBUTTON1, bitmaps.refresh, wxPoint(448, 112),
+                                          wxSize(30, 30), wxBORDER_THEME, wxDefaultValidator,
+                                          "ID_BITMAPBUTTON1");
+    c.startStop = Button(page, ID_BUTTON7, "ID_BUTTON7", "Start Hotspot", wxPoint(10, 170), wxSize(140, 65));
+    c.startStop->SetFont(StartStopFont());
+    c.hideToTray = Button(page, ID_BUTTON6, "ID_BUTTON6", wxString::FromUTF8("Hide to taskbar \xC2\xBB"),
+                          wxPoint(296, 245), wxSize(185, 25));
+    c.hideToTray->SetFont(Face(9));
+}
+
+void BuildClientsPage(wxNotebook* notebook, MainControls& c) {
+    c.clientsPage = new wxPanel(notebook, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                "ID_PANEL2");
+    wxPanel* page = c.clientsPage;
+    c.noHotspot = Label(page, ID_STATICTEXT13, "ID_STATICTEXT13", "No hotspot is created", wxPoint(8, 24),
+                        wxSize(264, 16));
+    c.noHotspot->SetFont(Face(9));
+    c.noHotspot->SetForegroundColour(*wxRED);
+    c.clientsLabel = Label(page, ID_STATICTEXT6, "ID_STATICTEXT6", "Clients:", wxPoint(8, 24), wxSize(40, 18),
+                           wxALIGN_RIGHT);
+    c.clientsLabel->SetFont(Face(9));
+    c.clientCount = Label(page, ID_STATICTEXT7, "ID_STATICTEXT7", "-", wxPoint(55, 24), wxSize(32, 16));
+    c.refreshClients = Button(page, ID_BUTTON4, "ID_BUTTON4", "Refresh", wxPoint(375, 16), wxSize(110, 25));
+    c.refreshClients->SetFont(Face(9));
+
+    c.clientsGrid = new wxGrid(page, ID_GRID1, wxPoint(8, 48), wxSize(480, 192), wxWANTS_CHARS, "ID_GRID1");
+    wxGrid* grid = c.clientsGrid;
+    grid->CreateGrid(0, 3);
+    grid->EnableEditing(false);
+    grid->EnableGridLines(true);
+    grid->SetColLabelSize(25);
+    grid->SetRowLabelSize(25);
+    grid->SetDefaultRowSize(25, true);
+    grid->SetDefaultColSize(150, true);
+    grid->SetColLabelValue(0, "Device");
+    grid->SetColLabelValue(1, "IP");
+    grid->SetColLabelValue(2, "MAC");
+    grid->SetDefaultCellFont(grid->GetFont());
+    grid->SetDefaultCellTextColour(grid->GetForegroundColour());
+}
+
+void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
+    c.settingsPage = new wxPanel(notebook, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                 "ID_PANEL3");
+    c.sections = new wxTreebook(c.settingsPage, ID_TREEBOOK2, wxDefaultPosition, wxSize(500, 295), wxBK_DEFAULT,
+                                "ID_TREEBOOK2");
+    c.sections->SetFont(Face(9));
+
+    c.generalSection = new wxPanel(c.sections, ID_PANEL12, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                   "ID_PANEL12");
+    wxPanel* general = c.generalSection;
+    c.languageLabel = Label(general, ID_STATICTEXT5, "ID_STATICTEXT5", "Language:", wxPoint(10, 18),
+                            wxDefaultSize);
+    c.languageLabel->SetFont(Face(9, "Arial"));
+    c.language = new wxChoice(general, ID_CHOICE2, wxPoint(80, 16), wxSize(192, 21), 0, nullptr, 0,
+                              wxDefaultValidator, "ID_CHOICE2");
+    c.runAtStartup = Check(general, ID_CHECKBOX3, "ID_CHECKBOX3", "Run on Windows Startup", wxPoint(10, 45),
+                           wxSize(358, 15), Face(9));
+    c.startSavedHotspot = Check(general, ID_CHECKBOX2, "ID_CHECKBOX2", "Start Hotspot with program",
+                                wxPoint(10, 70), wxSize(350, 13), Face(9));
+    c.closeToTray = Check(general, ID_CHECKBOX5, "ID_CHECKBOX5", "Minimize to Tray at exit if a hotspot is active",
+                          wxPoint(10, 95), wxSize(390, 15), Face(9, "Arial"));
+    c.autoRefreshClients = Check(general, ID_CHECKBOX7, "ID_CHECKBOX7",
+                                 "Enable auto-refresh of connected clients list", wxPoint(10, 120),
+                                 wxSize(358, 15), Face(9));
+    c.checkUpdates = Check(general, ID_CHECKBOX4, "ID_CHECKBOX4", "Check for updates automatically",
+                           wxPoint(10, 145), wxSize(358, 15), Face(9));
+    c.autoRestart = Check(general, ID_CHECKBOX1, "ID_CHECKBOX1", "Restart hotspot when stopped unexpectedly",
+                          wxPoint(10, 170), wxSize(342, 16), general->GetFont());
+    c.resetWifi = Button(general, ID_BUTTON5, "ID_BUTTON5", "Reset WiFi configuration", wxPoint(80, 200),
+                         wxSize(200, 23));
+
+    c.ipSection = new wxPanel(c.sections, ID_PANEL11, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                              "ID_PANEL11");
+    c.fixedAddress = Check(c.ipSection, ID_CHECKBOX6, "ID_CHECKBOX6", "Manually assign hotspot's local IP Address",
+                           wxPoint(10, 20), wxSize(358, 15), Face(9));
+    c.fixedAddressInfo = Label(c.ipSection, ID_STATICTEXT8, "ID_STATICTEXT8", "", wxPoint(12, 40),
+                               wxSize(350, 88));
+    c.fixedAddressInfo->SetFont(Face(9, "Arial"));
+
+    c.sections->AddPage(c.generalSection, "General", false);
+    c.sections->AddPage(c.ipSection, "IP configuration", false);
+}
+
+void BuildAboutPage(wxNotebook* notebook, MainControls& c) {
+    c.aboutPage = new wxPanel(notebook, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                              "ID_PANEL4");
+    c.about = new wxHtmlWindow(c.aboutPage, ID_HTMLWINDOW1, wxPoint(0, 0), wxSize(496, 296),
+                               wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
+}
+
+}  // namespace
+
+wxFont StartStopFont() {
+    return Face(9, "Arial", wxFONTWEIGHT_BOLD);
+}
+
+void BuildMainWindow(wxFrame& frame, const Bitmaps& bitmaps, MainControls& c) {
+    c.notebook = new wxNotebook(&frame, ID_NOTEBOOK1, wxDefaultPosition, wxDefaultSize, 0, "ID_NOTEBOOK1");
+    c.notebook->SetFont(Face(10, "Arial"));
+
+    BuildConfigurationPage(c.notebook, bitmaps, c);
+    BuildClientsPage(c.notebook, c);
+    BuildSettingsPage(c.notebook, c);
+    BuildAboutPage(c.notebook, c);
+    c.notebook->AddPage(c.configPage, "Configuration", false);
+    c.notebook->AddPage(c.clientsPage, "Clients", false);
+    c.notebook->AddPage(c.settingsPage, "Settings", false);
+    c.notebook->AddPage(c.aboutPage, "About", false);
+
+    c.statusBar = new wxStatusBar(&frame, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    const int widths[] = {-32, -3};
+    const int styles[] = {wxSB_NORMAL, wxSB_NORMAL};
+    c.statusBar->SetFieldsCount(2, widths);
+    c.statusBar->SetStatusStyles(2, styles);
+}
+
+}  // namespace skyvane
