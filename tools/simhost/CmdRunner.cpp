@@ -287,7 +287,7 @@ int RunProgram(HostStore& store, const std::string& commandLine, const Io& io, i
     };
     if (name == "cmd") {
         // Switches up to /c (or /k); the rest of the line is cmd's to read.
-        std::string text = rest;
+        std::string text = TrimLeft(rest);
         bool strip = false;
         while (!text.empty() && text[0] == '/') {
             const std::size_t end = text.find_first_of(" \t\"", 1);

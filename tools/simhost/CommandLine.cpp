@@ -35,6 +35,14 @@ std::string ReadTarget(const std::string& line, std::size_t& i) {
 
 }  // namespace
 
+std::string TrimLeft(const std::string& text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin])) {
+        ++begin;
+    }
+    return text.substr(begin);
+}
+
 std::string Trim(const std::string& text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -52,7 +60,8 @@ std::vector<Pipeline> ParseCmdLine(const std::string& line) {
     SimpleCommand current;
     bool quoted = false;
     auto finishCommand = [&] {
-        current.text = Trim(current.text);
+        // Only leading blanks go: cmd hands trailing ones on ("echo a & echo b" prints "a ").
+        current.text = TrimLeft(current.text);
         pipelines.back().commands.push_back(current);
         current = SimpleCommand();
     };
@@ -174,7 +183,7 @@ std::vector<std::string> SplitWords(const std::string& text) {
 }
 
 void SplitProgram(const std::string& input, std::string& program, std::string& rest) {
-    const std::string text = Trim(input);
+    const std::string text = TrimLeft(input);
     program.clear();
     bool quoted = false;
     std::size_t i = 0;
@@ -194,7 +203,8 @@ void SplitProgram(const std::string& input, std::string& program, std::string& r
         }
         program += ch;
     }
-    rest = Trim(text.substr(i));
+    // One delimiter after the name goes; the rest is the program's, trailing blanks included.
+    rest = text.substr(i < text.size() && IsBlank(text[i]) ? i + 1 : i);
 }
 
 }  // namespace skyvane::simhost

@@ -42,5 +42,6 @@ std::vector<std::string> SplitWords(const std::string& text);
 void SplitProgram(const std::string& text, std::string& program, std::string& rest);
 
 std::string Trim(const std::string& text);
+std::string TrimLeft(const std::string& text);
 
 }  // namespace skyvane::simhost

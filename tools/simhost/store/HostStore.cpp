@@ -114,14 +114,19 @@ CREATE TABLE IF NOT EXISTS command_log (
 
 void HostStore::Transaction(const std::function<void()>& body) {
     if (transactionDepth_ > 0) {
+        // Nested: a savepoint, so a failing inner step undoes only its own changes.
+        const std::string name = "nested" + std::to_string(transactionDepth_);
+        Exec(("SAVEPOINT " + name).c_str());
         ++transactionDepth_;
         try {
             body();
         } catch (...) {
             --transactionDepth_;
+            sqlite3_exec(db_, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr, nullptr);
             throw;
         }
         --transactionDepth_;
+        Exec(("RELEASE " + name).c_str());
         return;
     }
     Exec("BEGIN IMMEDIATE");

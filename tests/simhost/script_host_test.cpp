@@ -1,0 +1,70 @@
+// The two scripts the program carries, run through cscript / wscript.
+#include "SimhostFixture.h"
+
+namespace skyvane::simhost::testing {
+namespace {
+
+TEST_F(SimhostTest, ConnectionScriptWritesConnTxtAsTheRealScriptWould) {
+    WriteFile("lconn.vbs", "' listing script\r\n");
+    const RunResult result = Exec("wscript \"" + Work() + "/lconn.vbs\"");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    const std::string bytes = ReadFile("conn.txt");
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE"));
+    EXPECT_EQ(FromUtf16(bytes),
+              "[INTCON]-%>Ethernet-%>Intel(R) Ethernet Connection I219-V-%>2-%>1-%>25-%>\r\n"
+              "[NETCON]-%>Wi-Fi-%>Intel(R) Wireless-N 7260-%>7-%>2-%>-1-%>\r\n"
+              "[INTCON]-%>VirtualBox Host-Only Network-%>VirtualBox Host-Only Ethernet Adapter-%>2-%>14-%>25-%>\r\n");
+}
+
+TEST_F(SimhostTest, AddedAdapterIsListed) {
+    MustCtl({"adapter-add", "Cellular", "USB Modem", "2", "40", "--internet"});
+    WriteFile("lconn.vbs", "");
+    ASSERT_EQ(Exec("cmd /c cscript //nologo lconn.vbs").exitCode, 0);
+    EXPECT_NE(FromUtf16(ReadFile("conn.txt")).find("[INTCON]-%>Cellular-%>USB Modem-%>2-%>18-%>40-%>\r\n"),
+              std::string::npos);
+}
+
+TEST_F(SimhostTest, SharingScriptSwitchesSharingAndReportsIntoRedirectedFile) {
+    WriteFile("ics.vbs", "");
+    const std::string script = Work() + "/ics.vbs";
+    const std::string out = Work() + "/ics_out";
+    RunResult result = Exec("cmd /c cscript " + script + " \"Ethernet\" \"Local Area Connection* 12\" true>" + out);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadFile("ics_out"),
+              "Microsoft (R) Windows Script Host Version 5.812\r\n"
+              "Copyright (C) Microsoft Corporation. All rights reserved.\r\n\r\n"
+              "Shared_successfully. Enable:true\r\n");
+    RunResult state = Ctl({"state"});
+    EXPECT_NE(state.out.find("\"sharing\": {\"Ethernet\": \"public\", \"Local Area Connection* 12\": \"private\"}"),
+              std::string::npos)
+        << state.out;
+    EXPECT_NE(state.out.find("\"hostedInterfaceAddress\": \"192.168.137.1\""), std::string::npos);
+
+    // Switching off through the file association (wscript) prints nothing.
+    result = Exec("wscript \"" + script + "\" \"Ethernet\" \"Local Area Connection* 12\" \"false\"");
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(Ctl({"state"}).out.find("\"sharing\": {}"), std::string::npos);
+}
+
+TEST_F(SimhostTest, SharingScriptMessages) {
+    WriteFile("ics.vbs", "");
+    EXPECT_TRUE(HasLine(Exec("cmd /c cscript //nologo ics.vbs").out,
+                        "Error_001x1: Invalid usage of Internet Connection Sharing Service(ICS)."));
+    EXPECT_TRUE(HasLine(Exec("cmd /c cscript //nologo ics.vbs \"Nope\" \"Nada\" true").out,
+                        "Erorr_001x3: Internet Connection Sharing could not be applied."));
+    MustCtl({"set", "sharing-available", "no"});
+    EXPECT_TRUE(HasLine(Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"x\" true").out,
+                        "Error_001x2: Connection Sharing is not available on this platform."));
+}
+
+TEST_F(SimhostTest, MissingScriptIsAnInputError) {
+    const RunResult result = Exec("cmd /c cscript //nologo missing.vbs");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(HasLine(result.err, "Input Error: Can not find script file \"missing.vbs\".")) << result.err;
+}
+
+}  // namespace
+}  // namespace skyvane::simhost::testing
