@@ -197,3 +197,24 @@ TEST_F(SimhostTest, ConcurrentWritersLoseNoUpdate) {
 
 }  // namespace
 }  // namespace skyvane::simhost::testing
+
+namespace skyvane::simhost::testing {
+namespace {
+
+TEST_F(SimhostTest, SimultaneousFirstOpensSeedTheMachineOnce) {
+    const std::string fresh = Root() + "/fresh";
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.emplace_back([&fresh] { HostStore::Open(fresh); });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    auto store = HostStore::Open(fresh);
+    EXPECT_EQ(store->RegSubKeys("SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}").size(),
+              14u);  // 0000-0012 and Properties
+    EXPECT_EQ(store->Adapters().size(), 4u);
+}
+
+}  // namespace
+}  // namespace skyvane::simhost::testing
