@@ -24,8 +24,13 @@ public:
     // Starts the command line; false when nothing could be started.
     bool Start();
 
-    // The owner goes away: the end of the child reports to nobody.
-    void Disown() { onEnd_ = nullptr; }
+    // The owner goes away: the end of the child reports to nobody. wxProcess chains its parent
+    // as the next event handler, so that link must go too, or the child's end would reach a
+    // destroyed window.
+    void Disown() {
+        onEnd_ = nullptr;
+        SetNextHandler(nullptr);
+    }
 
     const std::wstring& CommandLine() const { return commandLine_; }
 

@@ -3,15 +3,17 @@ source "$(dirname "$0")/lib.sh"
 
 simhost ctl set elevated no >/dev/null
 simhost ctl set elevation-prompt refuse >/dev/null
-"$SKYVANE_BIN/skyvane"
-echo "refused: exit $?"
+status=0
+"$SKYVANE_BIN/skyvane" 2>/dev/null || status=$?
+echo "refused: exit $status"
 sleep 1.5
 no_process || fail "a copy runs after a refused prompt: $(our_pids)"
 [[ -z "$(our_windows)" ]] || fail "a window appeared after a refused prompt"
 
 simhost ctl set elevation-prompt accept >/dev/null
-"$SKYVANE_BIN/skyvane"
-echo "accepted: exit $?"
+status=0
+"$SKYVANE_BIN/skyvane" 2>/dev/null || status=$?
+echo "accepted: exit $status"
 wait_for 20 has_window || fail "the elevated copy opened no window"
 sleep 1
 pids=$(our_pids)

@@ -1,7 +1,7 @@
 # The first start opens the window; a second start only brings it forward, even when hidden.
 source "$(dirname "$0")/lib.sh"
 
-"$SKYVANE_BIN/skyvane" &
+"$SKYVANE_BIN/skyvane" 2>/dev/null &
 wait_for 20 has_window || fail "no window titled Skyvane appeared"
 first=$(our_pids)
 [[ $(our_pids | wc -l) -eq 1 ]] || fail "expected one process, found: $(our_pids)"
@@ -14,8 +14,8 @@ window=$(our_windows | head -n 1)
 xdotool windowunmap --sync "$window"
 has_window && fail "window still visible after unmapping"
 start=$(date +%s%N)
-"$SKYVANE_BIN/skyvane"
-status=$?
+status=0
+"$SKYVANE_BIN/skyvane" 2>/dev/null || status=$?
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 echo "second start ended with $status after ${elapsed_ms} ms"
 ((elapsed_ms < 2000)) || fail "second start took ${elapsed_ms} ms"
@@ -26,6 +26,6 @@ wait_for 5 has_window || fail "the first copy's window did not come back"
 # After the first copy is killed outright, a new start runs normally.
 kill -9 "$first"
 wait_for 5 no_process || fail "first copy did not end"
-"$SKYVANE_BIN/skyvane" &
+"$SKYVANE_BIN/skyvane" 2>/dev/null &
 wait_for 20 has_window || fail "no window after a crashed copy"
 echo "PASS"

@@ -91,9 +91,10 @@ TEST_F(CommandEngine, CreateAndStartRunsInOrderAndReportsEachGroup) {
     EXPECT_EQ(queue.LastIndex(), -1);
     EXPECT_EQ(queue.RunningCount(), 0u);
 
-    const std::string state = host.State();
-    EXPECT_NE(state.find("\"ssid\":\"Cafe Net\""), std::string::npos) << state;
-    EXPECT_NE(state.find("\"key\":\"a&b|c(d)\""), std::string::npos) << state;
+    const nlohmann::json network = host.StateJson()["hostednetwork"];
+    EXPECT_EQ(network["ssid"], "Cafe Net");
+    EXPECT_EQ(network["key"], "a&b|c(d)");
+    EXPECT_EQ(network["started"], true);
 }
 
 TEST_F(CommandEngine, FailedCreateIsReportedAndLaterGroupsStillRun) {

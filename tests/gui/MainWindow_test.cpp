@@ -34,7 +34,9 @@ TEST_F(MainWindow, ShowsTitleAndVersion) {
     ASSERT_NE(frame->GetStatusBar(), nullptr);
     EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 2);
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "v3.2.1");
-    EXPECT_EQ(frame->GetClientSize(), wxSize(500, 330));
+    // 500 x 330 was set before the status bar took its strip of it.
+    EXPECT_EQ(frame->GetClientSize().x, 500);
+    EXPECT_EQ(frame->GetClientSize().y + frame->GetStatusBar()->GetSize().y, 330);
     EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(frame->HasFlag(wxMAXIMIZE_BOX));
 }
@@ -53,7 +55,7 @@ TEST_F(MainWindow, FirstWorkWritesScriptsCreatesTheProgramKeyAndInspects) {
 }
 
 TEST_F(MainWindow, KeepsTheSystemAwake) {
-    EXPECT_NE(host.State().find("\"executionState\":2147483649"), std::string::npos) << host.State();
+    EXPECT_EQ(host.StateJson()["executionState"], 0x80000001u);
 }
 
 TEST_F(MainWindow, MonitorTimerRunsEverySecond) {

@@ -107,4 +107,8 @@ std::string SimHost::State() const {
     return Ctl({"state"}).out;
 }
 
+nlohmann::json SimHost::StateJson() const {
+    return nlohmann::json::parse(State());
+}
+
 }  // namespace skyvane::test

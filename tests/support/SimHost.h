@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace skyvane::test {
 
 struct RunResult {
@@ -34,6 +36,7 @@ public:
     std::vector<std::string> LoggedCommands() const;
     // `simhost ctl state`
     std::string State() const;
+    nlohmann::json StateJson() const;
 
     static std::string SimhostPath();
 
