@@ -174,8 +174,8 @@ TEST_F(CommandEngine, EventsAreHandledWhileAHiddenProgramRuns) {
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
     timer.Start(20);
-    // An address nobody answers: ping waits out its one-second limit.
-    runner.RunHiddenAndWait(L"open", L"cmd", L"/c ping -a -n 1 -i 1 -w 1 10.9.9.9", L"", 250);
+    // The console's sleep: two echoes a second apart.
+    runner.RunHiddenAndWait(L"open", L"cmd", L"/c ping -n 2 127.0.0.1", L"", 250);
     timer.Stop();
     EXPECT_GE(ticks, 5);
     EXPECT_EQ(pauses.pauses, std::vector<int>{250});

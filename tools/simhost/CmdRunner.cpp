@@ -330,6 +330,8 @@ int RunProgram(HostStore& store, const std::string& commandLine, const Io& io, i
     } else {
         ctx.Err("'" + program + "' is not recognized as an internal or external command,");
         ctx.Err("operable program or batch file.");
+        // cmd answers 9009 here, but a POSIX exit status keeps only 8 bits; 1 is what the
+        // program can tell apart from success either way.
         exitCode = 1;
     }
     if (!ctx.out.empty()) {

@@ -2,7 +2,9 @@
 // real echo request resolves the neighbour first); names come from the sharing service's
 // mshome.net zone.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "CommandLine.h"
 #include "Tool.h"
@@ -15,6 +17,7 @@ int RunPing(ToolContext& ctx, const std::string& args) {
     std::string target;
     bool resolve = false;
     int count = 4;
+    int timeoutMs = 4000;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string option = AsciiLower(words[i]);
         if (option == "-a" || option == "/a") {
@@ -22,6 +25,8 @@ int RunPing(ToolContext& ctx, const std::string& args) {
         } else if ((option == "-n" || option == "-i" || option == "-w" || option == "-l") && i + 1 < words.size()) {
             if (option == "-n") {
                 count = std::max(1, std::atoi(words[i + 1].c_str()));
+            } else if (option == "-w") {
+                timeoutMs = std::clamp(std::atoi(words[i + 1].c_str()), 1, 60000);
             }
             ++i;
         } else if (target.empty() && option[0] != '-' && option[0] != '/') {
@@ -41,7 +46,8 @@ int RunPing(ToolContext& ctx, const std::string& args) {
     }
 
     HostStore& store = ctx.Store();
-    bool answers = false;
+    // The loopback network always answers ("ping -n 2 127.0.0.1" is the console's sleep).
+    bool answers = target.rfind("127.", 0) == 0;
     std::string name;
     int ttl = 128;
     store.Transaction([&] {
@@ -69,7 +75,14 @@ int RunPing(ToolContext& ctx, const std::string& args) {
     } else {
         ctx.Out("Pinging " + target + " with 32 bytes of data:");
     }
+    // Like the real tool: one request a second, and a request nobody answers waits out -w.
     for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        if (!answers) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        }
         ctx.Out(answers ? "Reply from " + target + ": bytes=32 time=3ms TTL=" + std::to_string(ttl)
                         : std::string("Request timed out."));
     }
