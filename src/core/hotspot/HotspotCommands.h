@@ -1,0 +1,36 @@
+// The command lines that create, start and stop the hosted network, and the queue groups that
+// carry them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/engine/OperationQueue.h"
+#include "core/hotspot/Validation.h"
+
+namespace skyvane {
+
+inline constexpr const char* kStartHostedNetwork = "cmd /c netsh wlan start hostednetwork";
+inline constexpr const char* kStopHostedNetwork = "cmd /c netsh wlan stop hostednetwork";
+inline constexpr const char* kShowHostedNetwork = "cmd /c netsh wlan show hostednetwork";
+inline constexpr const char* kShowHostedNetworkSecurity = "netsh wlan show hostednetwork setting=security";
+
+// `cmd /c netsh wlan set hostednetwork mode=allow ssid="<name>" key="<password>"` in the system
+// code page. The values are quoted so that cmd passes "&", "|", "(" and ")" of a password on as
+// plain text; the allowed sets hold no quote or percent sign, which quoting would not neutralise.
+// Refuses (nullopt) a name or password that fails validation, so that nothing the checks reject
+// (a quote, a character the code page cannot hold) ever reaches the command line.
+std::optional<std::string> BuildCreateCommand(const std::wstring& name, const std::wstring& password,
+                                              CodePageEncoder encode = DefaultCodePageEncoder);
+
+// The nine entries of a start: create, start, stop and start again as the group
+// CREATE_AND_START, then the status query (WLAN_STATUS) and the security query (WLAN_SECURITY),
+// each as its own group. Starting twice is deliberate: sharing can only be switched on once the
+// hosted network's adapter is up (after the first start), and takes hold at the restart.
+std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand);
+
+// The stop command as its own group STOP_WIFI_BUTTON.
+std::vector<QueueEntry> StopHotspotGroups();
+
+}  // namespace skyvane

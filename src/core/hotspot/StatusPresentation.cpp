@@ -1,0 +1,33 @@
+#include "core/hotspot/StatusPresentation.h"
+
+namespace skyvane {
+
+StartedSteps PlanStartedPresentation(const WindowFacts& facts) {
+    StartedSteps steps;
+    steps.resetClientCount = facts.clientCountIsDash;
+    steps.clearNoHotspotLabel = !facts.noHotspotLabelEmpty;
+    steps.showRunningMessage =
+        facts.statusTextEntry != text_entry::kHotspotRunning && !facts.operationInProgress;
+    steps.relabelStop = !facts.buttonReadsStop && !facts.operationInProgress;
+    return steps;
+}
+
+StoppedSteps PlanStoppedPresentation(const WindowFacts& facts) {
+    StoppedSteps steps;
+    steps.relabelStart = !facts.buttonReadsStart;
+    return steps;
+}
+
+FinalStatusLine FinalStatusLineFor(const HostedNetworkReport& report) {
+    FinalStatusLine line;
+    if (report.started) {
+        line.entry = text_entry::kIsActive;
+        line.detailsEnabled = true;
+        line.ledGreen = true;
+    } else if (!report.statusLines.empty()) {
+        line.entry = text_entry::kNoHotspotActive;
+    }
+    return line;
+}
+
+}  // namespace skyvane

@@ -1,0 +1,50 @@
+// Checks on the network name and password typed by the user, before anything reaches netsh.
+//
+// Each check answers with the text-table entry of the message to show, or kInputValid. Lengths
+// are counted in characters of the wide text; the character test is made on the system code page
+// form. A text that the code page cannot hold exactly is refused with the character message:
+// Windows would send a '?' in its place, and '?' is even an allowed password character, so the
+// hotspot would quietly get another password than the one typed.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace skyvane {
+
+inline constexpr int kInputValid = 0;
+
+namespace text_entry {
+inline constexpr int kPasswordTooShort = 19;  // "Password must have at least 8 characters"
+inline constexpr int kPasswordTooLong = 20;   // "Password cannot contain more than 30 characters"
+inline constexpr int kPasswordCharacters = 21;  // "Password cannot contain special characters like ..."
+inline constexpr int kSsidEmpty = 22;         // "Wi-Fi name must contain at least 1 character"
+inline constexpr int kSsidTooLong = 23;       // "Wi-Fi name cannot contain more than 30 characters"
+inline constexpr int kSsidCharacters = 24;    // "Wi-Fi name can only have the following special characters: -_."
+}  // namespace text_entry
+
+inline constexpr std::size_t kSsidMaxLength = 30;
+inline constexpr std::size_t kPasswordMinLength = 8;
+inline constexpr std::size_t kPasswordMaxLength = 30;
+
+// Letters, digits and "_-.:" (netsh accepts the colon; the message does not mention it).
+inline constexpr const char* kSsidCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.:";
+// No blank, quote, percent sign or angle bracket: the password goes on a cmd line in quotes.
+inline constexpr const char* kPasswordCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789*-+~!?,.;:|=_)(&@$";
+
+// Wide text to the system code page; `lossless` tells whether every character had an exact
+// equivalent. Windows passes the system's own conversion; the default is the simulated
+// machine's Windows-1252.
+using CodePageEncoder = std::string (*)(const std::wstring& text, bool* lossless);
+std::string DefaultCodePageEncoder(const std::wstring& text, bool* lossless);
+
+int ValidateSsid(const std::wstring& name, CodePageEncoder encode = DefaultCodePageEncoder);
+int ValidatePassword(const std::wstring& password, CodePageEncoder encode = DefaultCodePageEncoder);
+
+// The first failing message of the pair (the name's before the password's), or kInputValid.
+int ValidateHotspotInput(const std::wstring& name, const std::wstring& password,
+                         CodePageEncoder encode = DefaultCodePageEncoder);
+
+}  // namespace skyvane
