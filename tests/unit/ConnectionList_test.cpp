@@ -66,7 +66,8 @@ TEST(ConnectionList, Files) {
         {"virtualbox_lowest.txt", {L"Ethernet", L"VirtualBox Host-Only Network"}, L"Ethernet"},
         {"netcon_connected.txt", {L"Ethernet", L"USB Modem"}, L"USB Modem"},
         {"none_connected.txt", {L"Ethernet", L"Wi-Fi"}, L""},
-        {"polish_names.txt", {L"Po\u0142\u0105czenie lokalne", L"Po\u0142\u0105czenie sieci bezprzewodowej"},
+        {"polish_names.txt",
+         {L"Po\u0142\u0105czenie lokalne", L"Po\u0142\u0105czenie sieci bezprzewodowej"},
          L"Po\u0142\u0105czenie lokalne"},
         // Skipped: no delimiters, five items, no tag, empty, and the piece without a line feed.
         // A seventh item replaced the Wi-Fi line's metric 3 with 9.
@@ -143,8 +144,10 @@ TEST_F(InternetSourceTest, ItemsPerFile) {
 }
 
 TEST_F(InternetSourceTest, ItemsAreNumbersUntilRendered) {
-    const std::vector<InternetSourceItem> expected = {
-        {text_entry::kBestConnection, L"Wi-Fi"}, {0, L"Ethernet"}, {0, L"Wi-Fi"}, {text_entry::kWithoutInternet, L""}};
+    const std::vector<InternetSourceItem> expected = {{text_entry::kBestConnection, L"Wi-Fi"},
+                                                      {0, L"Ethernet"},
+                                                      {0, L"Wi-Fi"},
+                                                      {text_entry::kWithoutInternet, L""}};
     EXPECT_EQ(InternetSourceItems(Load("two_metrics.txt")), expected);
     EXPECT_EQ(ItemTexts("two_metrics.txt", language::kPolish).front(),
               L"Najlepsze po\u0142\u0105czenie internetowe (Wi-Fi)");
@@ -235,7 +238,8 @@ TEST_F(InternetSourceTest, ApplySetting) {
 
 TEST_F(InternetSourceTest, CodePageNameRoundTrip) {
     const std::vector<std::wstring> items = {L"Best internet connection (Ethernet)", L"Ethernet",
-                                             L"Connexion au r\u00e9seau local", L"Without Internet access (Ad-hoc)"};
+                                             L"Connexion au r\u00e9seau local",
+                                             L"Without Internet access (Ad-hoc)"};
     const std::string value = InternetSourceSettingValue(items, 2);
     EXPECT_EQ(value, "Connexion au r\xE9seau local");
     EXPECT_EQ(ApplyInternetSourceSetting(items, value), 2);
@@ -250,12 +254,9 @@ TEST_F(InternetSourceTest, FindIgnoringCase) {
         int expected;
     };
     const Row rows[] = {
-        {L"ethernet", 0},
-        {L"PO\u0141\u0104CZENIE LOKALNE", 1},
-        {L"\u00e9TAPE", 2},
-        {L"K\u1EBET N\u1ED0I", 3},
-        {L"WI-FI", 4},
-        {L"Wi-Fi 2", -1},
+        {L"ethernet", 0},   {L"PO\u0141\u0104CZENIE LOKALNE", 1},
+        {L"\u00e9TAPE", 2}, {L"K\u1EBET N\u1ED0I", 3},
+        {L"WI-FI", 4},      {L"Wi-Fi 2", -1},
         {L"", -1},
     };
     for (const Row& row : rows) {

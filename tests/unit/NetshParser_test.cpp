@@ -46,17 +46,43 @@ TEST(NetshParser, StatusOutputs) {
     };
     const Row rows[] = {
         {"status_started_0_clients.txt", "my.Hotspot", "0a:1b:2c:3d:4e:5f", "11", "0", true, false, {}},
-        {"status_started_1_client.txt", "my.Hotspot", "0a:1b:2c:3d:4e:5f", "11", "1", true, true,
+        {"status_started_1_client.txt",
+         "my.Hotspot",
+         "0a:1b:2c:3d:4e:5f",
+         "11",
+         "1",
+         true,
+         true,
          {kThreeMacs[0]}},
-        {"status_started_3_clients.txt", "my.Hotspot", "0a:1b:2c:3d:4e:5f", "11", "3", true, true, kThreeMacs},
+        {"status_started_3_clients.txt", "my.Hotspot", "0a:1b:2c:3d:4e:5f", "11", "3", true, true,
+         kThreeMacs},
         {"status_not_started.txt", "my.Hotspot", "", "", "", false, false, {}},
         {"status_not_available.txt", "my.Hotspot", "", "", "", false, false, {}},
         {"status_disallowed.txt", "old net", "", "", "", false, false, {}},
-        {"status_ssid_colon_spaces.txt", "Cafe: free Wi-Fi 2", "0a:1b:2c:3d:4e:5f", "11", "1", true, true,
+        {"status_ssid_code_page.txt", "Caf\xE9 \xABLobby\xBB", "", "", "", false, false, {}},
+        {"status_ssid_colon_spaces.txt",
+         "Cafe: free Wi-Fi 2",
+         "0a:1b:2c:3d:4e:5f",
+         "11",
+         "1",
+         true,
+         true,
          {kThreeMacs[0]}},
-        {"status_crlf_trailing_spaces.txt", "my.Hotspot", "0a:1b:2c:3d:4e:5f", "11", "2", true, true,
+        {"status_crlf_trailing_spaces.txt",
+         "my.Hotspot",
+         "0a:1b:2c:3d:4e:5f",
+         "11",
+         "2",
+         true,
+         true,
          {kThreeMacs[0], kThreeMacs[1]}},
-        {"status_client_before_count.txt", "my.Hotspot", "0a:1b:2c:3d:4e:5f", "11", "1", true, true,
+        {"status_client_before_count.txt",
+         "my.Hotspot",
+         "0a:1b:2c:3d:4e:5f",
+         "11",
+         "1",
+         true,
+         true,
          {kThreeMacs[0]}},
     };
     for (const Row& row : rows) {
@@ -85,7 +111,8 @@ TEST(NetshParser, OutputWithoutStatusUpdatesNothingAndKeepsFields) {
     status.ssid = "kept";
     status.userKey = "kept key";
     status.started = true;
-    const HostedNetworkReport report = ParseHostedNetworkStatus(ReadFixture("status_service_not_running.txt"), status);
+    const HostedNetworkReport report =
+        ParseHostedNetworkStatus(ReadFixture("status_service_not_running.txt"), status);
     EXPECT_TRUE(report.statusLines.empty());
     EXPECT_FALSE(report.started);
     EXPECT_EQ(status.ssid, "kept");
@@ -134,7 +161,8 @@ TEST(NetshParser, OddLinesDoNotBreakTheParse) {
         {"SSID line cut after the colon", "    SSID name :\n", "", 0},
         {"SSID label without colon", "SSID name\n", "", 0},
         {"no final line feed", "    SSID name : \"a\"\n    SSID name : \"b\"", "a", 0},
-        {"overlong line", "    SSID name : \"" + std::string(100000, 'x') + "\"\n", std::string(100000, 'x'), 0},
+        {"overlong line", "    SSID name : \"" + std::string(100000, 'x') + "\"\n", std::string(100000, 'x'),
+         0},
         {"only line feeds", "\n\n\n", "", 0},
         {"empty", "", "", 0},
     };
@@ -149,7 +177,8 @@ TEST(NetshParser, OddLinesDoNotBreakTheParse) {
 TEST(NetshParser, NonNumericClientCountMeansNoClients) {
     HotspotStatus status;
     const HostedNetworkReport report = ParseHostedNetworkStatus(
-        "    Status : Started\n    Number of clients : many\n        aa:bb:cc:dd:ee:01   Authenticated\n", status);
+        "    Status : Started\n    Number of clients : many\n        aa:bb:cc:dd:ee:01   Authenticated\n",
+        status);
     EXPECT_EQ(status.clientCount, "many");
     EXPECT_FALSE(report.clientsPresent);
     EXPECT_TRUE(report.clients.empty());
@@ -198,7 +227,8 @@ TEST(NetshParser, LineTests) {
     };
     for (const Row& row : rows) {
         const std::string output = ReadFixture(row.file);
-        EXPECT_EQ(OutputHasLineWithBoth(output, "Hosted network supported", "Yes"), row.supported) << row.file;
+        EXPECT_EQ(OutputHasLineWithBoth(output, "Hosted network supported", "Yes"), row.supported)
+            << row.file;
         EXPECT_EQ(OutputHasLine(output, "The Wireless AutoConfig Service (wlansvc) is not running."),
                   row.serviceStopped)
             << row.file;
@@ -280,7 +310,8 @@ TEST(StatusPresentation, FinalStatusLine) {
     };
     for (const Row& row : rows) {
         HotspotStatus status;
-        const FinalStatusLine line = FinalStatusLineFor(ParseHostedNetworkStatus(ReadFixture(row.file), status));
+        const FinalStatusLine line =
+            FinalStatusLineFor(ParseHostedNetworkStatus(ReadFixture(row.file), status));
         EXPECT_EQ(line.entry, row.entry) << row.file;
         EXPECT_EQ(line.detailsEnabled, row.details) << row.file;
         EXPECT_EQ(line.ledGreen, row.details) << row.file;

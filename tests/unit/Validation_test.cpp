@@ -37,7 +37,7 @@ TEST(Validation, Ssid) {
         {L"100%", text_entry::kSsidCharacters},
         {L"a&b", text_entry::kSsidCharacters},
         {L"a\"b", text_entry::kSsidCharacters},
-        {L"caf\u00e9", text_entry::kSsidCharacters},   // in the code page, but not allowed
+        {L"caf\u00e9", text_entry::kSsidCharacters},            // in the code page, but not allowed
         {L"\u0141\u00f3d\u017a", text_entry::kSsidCharacters},  // "Łódź": Ł is outside Windows-1252
         {L"a?", text_entry::kSsidCharacters},
         {std::wstring(L"a\0b", 3), text_entry::kSsidCharacters},

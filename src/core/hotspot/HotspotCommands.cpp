@@ -13,14 +13,10 @@ std::optional<std::string> BuildCreateCommand(const std::wstring& name, const st
 
 std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand) {
     return {
-        {createCommand, "CREATE_WIFI"},
-        {kStartHostedNetwork, "START_WIFI_1"},
-        {kStopHostedNetwork, "STOP_WIFI"},
-        {kStartHostedNetwork, "START_WIFI_2"},
-        {"CREATE_AND_START", kGroupMarkerId},
-        {kShowHostedNetwork, "WLAN_STATUS"},
-        {"WLAN_STATUS", kGroupMarkerId},
-        {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
+        {createCommand, "CREATE_WIFI"},       {kStartHostedNetwork, "START_WIFI_1"},
+        {kStopHostedNetwork, "STOP_WIFI"},    {kStartHostedNetwork, "START_WIFI_2"},
+        {"CREATE_AND_START", kGroupMarkerId}, {kShowHostedNetwork, "WLAN_STATUS"},
+        {"WLAN_STATUS", kGroupMarkerId},      {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
         {"WLAN_SECURITY", kGroupMarkerId},
     };
 }

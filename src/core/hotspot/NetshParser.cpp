@@ -208,8 +208,9 @@ bool OutputHasLine(const std::string& output, std::string_view text) {
 }
 
 bool OutputHasLineWithBoth(const std::string& output, std::string_view first, std::string_view second) {
-    return AnyLine(output,
-                   [first, second](std::string_view line) { return Contains(line, first) && Contains(line, second); });
+    return AnyLine(output, [first, second](std::string_view line) {
+        return Contains(line, first) && Contains(line, second);
+    });
 }
 
 }  // namespace skyvane

@@ -8,21 +8,21 @@
 namespace skyvane {
 
 namespace text_entry {
-inline constexpr int kStartWifi = 14;       // "Start Wi-Fi"
-inline constexpr int kStopWifi = 15;        // "Stop Wi-Fi"
-inline constexpr int kHotspotRunning = 56;  // "A hotspot is currently running on this computer"
+inline constexpr int kStartWifi = 14;        // "Start Wi-Fi"
+inline constexpr int kStopWifi = 15;         // "Stop Wi-Fi"
+inline constexpr int kHotspotRunning = 56;   // "A hotspot is currently running on this computer"
 inline constexpr int kNoHotspotActive = 72;  // "No Hotspot is active"
 inline constexpr int kIsActive = 73;         // "<SSID> is active" (the SSID goes in front)
 }  // namespace text_entry
 
 // The window as the presentations find it.
 struct WindowFacts {
-    int statusTextEntry = 0;             // StatusTextEntry
-    bool operationInProgress = false;    // OperationInProgress
-    bool buttonReadsStart = false;       // the start/stop button's label equals text 14 exactly
-    bool buttonReadsStop = false;        // ... equals text 15 exactly
-    bool clientCountIsDash = false;      // the clients-count label reads "-"
-    bool noHotspotLabelEmpty = true;     // the no-hotspot label's text is empty
+    int statusTextEntry = 0;           // StatusTextEntry
+    bool operationInProgress = false;  // OperationInProgress
+    bool buttonReadsStart = false;     // the start/stop button's label equals text 14 exactly
+    bool buttonReadsStop = false;      // ... equals text 15 exactly
+    bool clientCountIsDash = false;    // the clients-count label reads "-"
+    bool noHotspotLabelEmpty = true;   // the no-hotspot label's text is empty
 };
 
 // The started presentation. Always, first: active, HotspotState 1, HotspotRunning, RunningSsid :=
@@ -48,10 +48,11 @@ StartedSteps PlanStartedPresentation(const WindowFacts& facts);
 StoppedSteps PlanStoppedPresentation(const WindowFacts& facts);
 
 // After the last line: with a started hotspot the status line reads the SSID followed by text 73,
-// Details is enabled and the lamp is green.
+// Details is enabled and the lamp is green. After only stopped sightings the stopped presentation
+// has already set text 72. Without any Status line (an error text) entry is 0: leave the status
+// line, Details and the lamp as they are.
 struct FinalStatusLine {
-    int entry = 0;  // 73 with a started hotspot, 72 after only stopped sightings; 0 (no Status
-                    // line at all): leave the status line, Details and the lamp as they are
+    int entry = 0;                // 73, 72 or 0
     bool detailsEnabled = false;  // with entry 73
     bool ledGreen = false;        // with entry 73
 };

@@ -25,7 +25,7 @@ int ValidateSsid(const std::wstring& name, CodePageEncoder encode) {
     if (name.size() > kSsidMaxLength) {
         return text_entry::kSsidTooLong;
     }
-    if (!OnlyAllowedCharacters(name, kSsidCharacters, encode)) {
+    if (!OnlyAllowedCharacters(name, kSsidAllowedCharacters, encode)) {
         return text_entry::kSsidCharacters;
     }
     return kInputValid;
@@ -38,7 +38,7 @@ int ValidatePassword(const std::wstring& password, CodePageEncoder encode) {
     if (password.size() > kPasswordMaxLength) {
         return text_entry::kPasswordTooLong;
     }
-    if (!OnlyAllowedCharacters(password, kPasswordCharacters, encode)) {
+    if (!OnlyAllowedCharacters(password, kPasswordAllowedCharacters, encode)) {
         return text_entry::kPasswordCharacters;
     }
     return kInputValid;

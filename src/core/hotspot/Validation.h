@@ -15,12 +15,13 @@ namespace skyvane {
 inline constexpr int kInputValid = 0;
 
 namespace text_entry {
-inline constexpr int kPasswordTooShort = 19;  // "Password must have at least 8 characters"
-inline constexpr int kPasswordTooLong = 20;   // "Password cannot contain more than 30 characters"
+inline constexpr int kPasswordTooShort = 19;    // "Password must have at least 8 characters"
+inline constexpr int kPasswordTooLong = 20;     // "Password cannot contain more than 30 characters"
 inline constexpr int kPasswordCharacters = 21;  // "Password cannot contain special characters like ..."
-inline constexpr int kSsidEmpty = 22;         // "Wi-Fi name must contain at least 1 character"
-inline constexpr int kSsidTooLong = 23;       // "Wi-Fi name cannot contain more than 30 characters"
-inline constexpr int kSsidCharacters = 24;    // "Wi-Fi name can only have the following special characters: -_."
+inline constexpr int kSsidEmpty = 22;           // "Wi-Fi name must contain at least 1 character"
+inline constexpr int kSsidTooLong = 23;         // "Wi-Fi name cannot contain more than 30 characters"
+inline constexpr int kSsidCharacters =
+    24;  // "Wi-Fi name can only have the following special characters: -_."
 }  // namespace text_entry
 
 inline constexpr std::size_t kSsidMaxLength = 30;
@@ -28,10 +29,10 @@ inline constexpr std::size_t kPasswordMinLength = 8;
 inline constexpr std::size_t kPasswordMaxLength = 30;
 
 // Letters, digits and "_-.:" (netsh accepts the colon; the message does not mention it).
-inline constexpr const char* kSsidCharacters =
+inline constexpr const char* kSsidAllowedCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.:";
 // No blank, quote, percent sign or angle bracket: the password goes on a cmd line in quotes.
-inline constexpr const char* kPasswordCharacters =
+inline constexpr const char* kPasswordAllowedCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789*-+~!?,.;:|=_)(&@$";
 
 // Wide text to the system code page; `lossless` tells whether every character had an exact

@@ -18,7 +18,7 @@ std::optional<std::array<std::wstring, kItemCount>> SplitItems(std::wstring_view
     std::array<std::wstring, kItemCount> items;
     std::size_t count = 0;
     for (std::size_t at = line.find(kDelimiter); at != std::wstring_view::npos; at = line.find(kDelimiter)) {
-        items[count < kItemCount ? count : kItemCount - 1] = std::wstring(line.substr(0, at));
+        items.at(count < kItemCount ? count : kItemCount - 1) = std::wstring(line.substr(0, at));
         ++count;
         line.remove_prefix(at + kDelimiter.size());
     }
@@ -78,8 +78,8 @@ std::optional<std::vector<ConnectionEntry>> ParseConnectionFile(const std::vecto
     }
     std::vector<ConnectionEntry> connections;
     std::wstring_view rest = text;
-    for (std::size_t end = rest.find(L'\n'); end != std::wstring_view::npos && connections.size() < kConnectionCapacity;
-         end = rest.find(L'\n')) {
+    for (std::size_t end = rest.find(L'\n');
+         end != std::wstring_view::npos && connections.size() < kConnectionCapacity; end = rest.find(L'\n')) {
         if (auto entry = ParseLine(rest.substr(0, end))) {
             connections.push_back(std::move(*entry));
         }

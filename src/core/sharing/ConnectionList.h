@@ -34,7 +34,7 @@ struct ConnectionEntry {
     std::wstring index;    // Index
     std::wstring metric;   // IPConnectionMetric, or "-1" for a [NETCON] line
 
-    bool IsConnected() const { return status == L"2"; }
+    [[nodiscard]] bool IsConnected() const { return status == L"2"; }
     bool operator==(const ConnectionEntry& other) const;
 };
 

@@ -1,5 +1,7 @@
 #include "core/sharing/InternetSource.h"
 
+#include <type_traits>
+
 #include "core/text/TextTable.h"
 #include "core/text/Windows1252.h"
 
@@ -12,19 +14,19 @@ bool InRange(unsigned long code, unsigned long first, unsigned long last) {
 
 // Lower case for the scripts connection names are written in; other characters stay.
 wchar_t FoldCase(wchar_t ch) {
-    const auto code = static_cast<unsigned long>(ch);
+    const auto code = static_cast<unsigned long>(static_cast<std::make_unsigned_t<wchar_t>>(ch));
     const bool even = code % 2 == 0;
     unsigned long folded = code;
-    if (InRange(code, 'A', 'Z') || (InRange(code, 0xC0, 0xDE) && code != 0xD7) ||
+    if (InRange(code, 0x41, 0x5A) /* A-Z */ || (InRange(code, 0xC0, 0xDE) && code != 0xD7) ||
         (InRange(code, 0x391, 0x3AB) && code != 0x3A2) || InRange(code, 0x410, 0x42F)) {
         folded = code + 0x20;
     } else if (InRange(code, 0x400, 0x40F)) {
         folded = code + 0x50;
     } else if (code == 0x178) {
         folded = 0xFF;
-    } else if ((even && (InRange(code, 0x100, 0x137) || InRange(code, 0x14A, 0x177) ||
-                         InRange(code, 0x218, 0x21B) || InRange(code, 0x1E00, 0x1E95) ||
-                         InRange(code, 0x1EA0, 0x1EFF))) ||
+    } else if ((even &&
+                (InRange(code, 0x100, 0x137) || InRange(code, 0x14A, 0x177) || InRange(code, 0x218, 0x21B) ||
+                 InRange(code, 0x1E00, 0x1E95) || InRange(code, 0x1EA0, 0x1EFF))) ||
                (!even && (InRange(code, 0x139, 0x148) || InRange(code, 0x179, 0x17E))) || code == 0x1A0 ||
                code == 0x1AF) {
         folded = code + 1;
@@ -101,7 +103,7 @@ std::wstring SelectedInternetSource(const std::vector<ConnectionEntry>& connecti
                                     const std::vector<std::wstring>& itemTexts, int selected) {
     const int count = static_cast<int>(itemTexts.size());
     if (selected < 0 || selected >= count || count < 2 || selected == count - 1) {
-        return std::wstring();
+        return {};
     }
     if (count > 2 && selected == 0) {
         return BestConnectionName(connections);
@@ -121,7 +123,7 @@ int FindItemIgnoringCase(const std::vector<std::wstring>& itemTexts, const std::
 std::string InternetSourceSettingValue(const std::vector<std::wstring>& itemTexts, int selected,
                                        CodePageEncoder encode) {
     if (selected < 0 || selected > LastIndex(itemTexts)) {
-        return std::string();
+        return {};
     }
     if (selected == 0 && itemTexts.size() > 2) {
         return kAutoSourceSetting;
