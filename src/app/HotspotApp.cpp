@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "ProductSettings.h"
+#include "platform/Appearance.h"
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
@@ -44,6 +45,7 @@ HotspotFrame* HotspotApp::MainFrame() {
 
 bool HotspotApp::OnInit() {
     wxInitAllImageHandlers();
+    platform::PrepareLayoutAppearance();
 
     bool alreadyRunning = false;
     instanceLock_ = platform::AcquireInstanceLock(product::kInstanceName, alreadyRunning);

@@ -133,7 +133,7 @@ void HotspotFrame::CreateWindow(wxWindow* parent, wxWindowID id) {
            wxCAPTION | wxMINIMIZE_BOX | wxCLOSE_BOX | wxSYSTEM_MENU | wxBORDER_SUNKEN | wxCLIP_CHILDREN);
     SetClientSize(500, 330);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    SetFont(Face(10));
 }
 
 void HotspotFrame::DisableUntilInspected() {

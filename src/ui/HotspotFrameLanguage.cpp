@@ -8,6 +8,7 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/treebook.h>
+#include <wx/treectrl.h>
 
 #include "core/text/LanguageLayout.h"
 #include "ui/HotspotFrame.h"
@@ -60,11 +61,14 @@ void HotspotFrame::ApplyLanguage() {
                                                  {c.autoRestart, 141}};
     for (const auto& [box, entry] : boxes) {
         box->SetLabel(Text(entry));
-        box->SetSize(390, 13);
+        SetCheckBoxSize(box, 390, 13);
     }
 
     c.sections->SetPageText(0, Text(107));
     c.sections->SetPageText(1, Text(34));
+    // The section list takes the width of its new labels.
+    c.sections->GetTreeCtrl()->InvalidateBestSize();
+    c.sections->SendSizeEvent();
 
     c.fixedAddressInfo->SetLabel(Text(48) + wxString(adapter_.scopeAddress) + Text(49));
     c.fixedAddressInfo->Wrap(350);
@@ -108,7 +112,7 @@ void HotspotFrame::ApplyLanguage() {
     c.startStop->SetFont(StartStopFont());
 
     if (const auto layout = LanguageLayoutFor(languageIndex_)) {
-        const wxFont small(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+        const wxFont small = Face(9);
         c.detailsButton->SetLabel(Text(74));
         c.detailsButton->SetSize(25, 32, 80, 23);
         c.detailsButton->SetFont(small);

@@ -1,5 +1,7 @@
 #include "ui/MainWindowLayout.h"
 
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -13,6 +15,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/treebook.h>
+#include <wx/treectrl.h>
 
 #include "ui/Bitmaps.h"
 #include "ui/ControlIds.h"
@@ -21,9 +24,21 @@
 namespace skyvane {
 namespace {
 
-wxFont Face(int points, const char* faceName = "", wxFontWeight weight = wxFONTWEIGHT_NORMAL) {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, faceName);
+}  // namespace
+
+// Windows resolves the sans-serif family to Arial; naming it keeps the fixed layout's text the
+// width it was laid out for (Linux maps Arial to the metric-compatible Liberation Sans).
+wxFont Face(int points, const char* faceName, wxFontWeight weight) {
+    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false,
+                  *faceName == '\0' ? "Arial" : faceName);
 }
+
+void SetCheckBoxSize(wxCheckBox* box, int width, int height) {
+    // GTK cannot draw its check mark below its natural height; grow to that, never shrink.
+    box->SetSize(width, std::max(height, box->GetBestSize().y));
+}
+
+namespace {
 
 wxStaticText* Label(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos,
                     wxSize size, long style = 0) {
@@ -32,8 +47,9 @@ wxStaticText* Label(wxWindow* parent, int id, const char* name, const wxString& 
 
 wxCheckBox* Check(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos,
                   wxSize size, const wxFont& font) {
-    auto* box = new wxCheckBox(parent, id, text, pos, size, 0, wxDefaultValidator, name);
+    auto* box = new wxCheckBox(parent, id, text, pos, wxDefaultSize, 0, wxDefaultValidator, name);
     box->SetFont(font);
+    SetCheckBoxSize(box, size.x, size.y);
     box->SetValue(false);
     return box;
 }
@@ -159,6 +175,9 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
 
     c.sections->AddPage(c.generalSection, "General", false);
     c.sections->AddPage(c.ipSection, "IP configuration", false);
+    // The section list has no nesting: no room for expander buttons before the labels.
+    c.sections->GetTreeCtrl()->SetIndent(0);
+    c.sections->GetTreeCtrl()->SetSpacing(2);
 }
 
 void BuildAboutPage(wxNotebook* notebook, MainControls& c) {
@@ -166,6 +185,14 @@ void BuildAboutPage(wxNotebook* notebook, MainControls& c) {
                               "ID_PANEL4");
     c.about = new wxHtmlWindow(c.aboutPage, ID_HTMLWINDOW1, wxPoint(0, 0), wxSize(496, 296),
                                wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
+    // The view is drawn taller than the page it sits on; kept at that size its last lines could
+    // never be scrolled into sight. It stays within the page.
+    wxHtmlWindow* about = c.about;
+    c.aboutPage->Bind(wxEVT_SIZE, [about](wxSizeEvent& event) {
+        const wxSize page = event.GetSize();
+        about->SetSize(0, 0, std::min(496, page.x), std::min(296, page.y));
+        event.Skip();
+    });
 }
 
 }  // namespace
@@ -188,6 +215,7 @@ void BuildMainWindow(wxFrame& frame, const Bitmaps& bitmaps, MainControls& c) {
     c.notebook->AddPage(c.aboutPage, "About", false);
 
     c.statusBar = new wxStatusBar(&frame, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    c.statusBar->SetFont(Face(9));
     const int widths[] = {-32, -3};
     const int styles[] = {wxSB_NORMAL, wxSB_NORMAL};
     c.statusBar->SetFieldsCount(2, widths);

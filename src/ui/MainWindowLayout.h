@@ -3,6 +3,7 @@
 
 #include <wx/font.h>
 
+class wxCheckBox;
 class wxFrame;
 
 namespace skyvane {
@@ -14,6 +15,12 @@ struct MainControls;
 // fields, each notebook page added once its controls exist, the status bar last) and fills
 // `controls`. Every check box starts unchecked.
 void BuildMainWindow(wxFrame& frame, const Bitmaps& bitmaps, MainControls& controls);
+
+// A face of the layout: `faceName` empty means the sans-serif default (Arial).
+wxFont Face(int points, const char* faceName = "", wxFontWeight weight = wxFONTWEIGHT_NORMAL);
+
+// Sizes a check box, keeping at least the height the toolkit needs to draw its box.
+void SetCheckBoxSize(wxCheckBox* box, int width, int height);
 
 // Arial 9 bold: the start/stop button's face.
 wxFont StartStopFont();

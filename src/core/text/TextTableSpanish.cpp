@@ -92,7 +92,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /*  82 */ L"Clave de seguridad de usuario: ",
     /*  83 */ L"Clave de seguridad del sistema: ",
     /*  84 */ L"Cerrar",
-    /*  85 */ L"Minimizar en la bandeja al salir si hay un punto de acceso activo",
+    /*  85 */ L"Minimizar a la bandeja al salir con el punto de acceso activo",
     /*  86 */ L"Conexión compartida: ",
     /*  87 */ L"No se comparte ninguna conexión con el punto de acceso.",
     /*  88 */ L"Ya se ha realizado un restablecimiento",
