@@ -1,0 +1,293 @@
+// The main window's controls, status display and language switch.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/treebook.h>
+#include <wx/uiaction.h>
+
+#include "core/text/TextTable.h"
+#include "engine/Pause.h"
+#include "support/GuiTestMain.h"
+#include "support/SimHost.h"
+#include "ui/ControlIds.h"
+#include "ui/HotspotFrame.h"
+
+namespace skyvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MainWindowLanguage : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses});
+        frame->Show();
+        test::PumpFor(100ms);
+    }
+    void TearDown() override {
+        frame->Destroy();
+        test::PumpFor(50ms);
+    }
+
+    // Picks a language the way the user does: the list's selection and its event.
+    void ChooseLanguage(int language) {
+        wxChoice* list = frame->Controls().language;
+        list->SetSelection(language);
+        wxCommandEvent event(wxEVT_CHOICE, ID_CHOICE2);
+        event.SetInt(language);
+        event.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wxWindow* Named(const char* name) { return wxWindow::FindWindowByName(name, frame); }
+
+    test::SimHost host;
+    RecordingPauser pauses;
+    HotspotFrame* frame = nullptr;
+};
+
+TEST_F(MainWindowLanguage, InputControlsWaitForTheFirstInspection) {
+    for (const char* name : {"ID_BUTTON3", "ID_STATICTEXT1", "ID_TEXTCTRL1", "ID_STATICTEXT2", "ID_TEXTCTRL2",
+                             "ID_STATICTEXT3", "ID_CHOICE1", "ID_BITMAPBUTTON1", "ID_STATICTEXT4", "ID_BUTTON7",
+                             "ID_GRID1", "ID_STATICTEXT6", "ID_BUTTON5"}) {
+        wxWindow* control = Named(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->IsEnabled()) << name;
+    }
+    for (const char* name : {"ID_BUTTON6", "ID_CHOICE2", "ID_BUTTON4", "ID_CHECKBOX1"}) {
+        EXPECT_TRUE(Named(name)->IsEnabled()) << name;
+    }
+    EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "No Hotspot is active");
+    EXPECT_EQ(frame->Presentation().statusLineEntry, 72);
+}
+
+TEST_F(MainWindowLanguage, ControlsSitWhereTheLayoutPutsThem) {
+    struct Case {
+        const char* name;
+        wxPoint position;
+        wxSize size;
+    };
+    const Case cases[] = {
+        {"ID_PANEL6", {160, 171}, {318, 63}},    {"ID_TEXTCTRL1", {160, 19}, {318, 25}},
+        {"ID_TEXTCTRL2", {160, 56}, {248, 25}},  {"ID_BITMAPBUTTON2", {412, 53}, {30, 30}},
+        {"ID_BUTTON7", {10, 170}, {140, 65}},    {"ID_BUTTON6", {296, 245}, {185, 25}},
+        {"ID_GRID1", {8, 48}, {480, 192}},       {"ID_BUTTON5", {80, 200}, {200, 23}},
+    };
+    for (const Case& c : cases) {
+        wxWindow* control = Named(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->GetPosition(), c.position) << c.name;
+        EXPECT_EQ(control->GetSize(), c.size) << c.name;
+    }
+    EXPECT_EQ(Named("staticText")->GetParent(), frame->GetStatusBar());
+}
+
+TEST_F(MainWindowLanguage, RomanianRelabelsThePagesAndTheStartButton) {
+    ChooseLanguage(language::kRomanian);
+    wxNotebook* pages = frame->Controls().notebook;
+    EXPECT_EQ(pages->GetPageText(0), wxString::FromUTF8("Configurare"));
+    EXPECT_EQ(pages->GetPageText(1), wxString::FromUTF8("Clienți conectați"));
+    EXPECT_EQ(pages->GetPageText(2), wxString::FromUTF8("Setări"));
+    EXPECT_EQ(pages->GetPageText(3), wxString::FromUTF8("Despre"));
+    EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Pornire Hotspot");
+    EXPECT_EQ(frame->Controls().statusLine->GetLabel(), wxString::FromUTF8("Nu există niciun Hotspot activ"));
+    EXPECT_EQ(frame->GetTitle(), "Skyvane");
+}
+
+TEST_F(MainWindowLanguage, LanguageListHasSixNamesInTheCurrentLanguage) {
+    const std::vector<std::vector<const char*>> expected = {
+        {"English", "Romanian", "French", "Polish", "Vietnamese", "Spanish"},
+        {"Engleză", "Română", "Franceză", "Poloneză", "Vietnameză", "Spaniolă"},
+        {"Anglais", "Roumain", "Français", "Polonais", "Vietnamien", "Espanol"},
+        {"Angielski", "Rumuński", "Francuski", "Polski", "Wietnamski", "Hiszpański"},
+        {"Tiếng Anh", "Tiếng Rumani", "Tiếng Pháp", "Tiếng Ba Lan", "Tiếng Việt", "Tiếng Tây Ban Nha"},
+        {"Inglés", "Rumano", "Francés", "Polaco", "Vietnamita", "Español"},
+    };
+    for (int language = 0; language < kLanguageCount; ++language) {
+        ChooseLanguage(language);
+        wxChoice* list = frame->Controls().language;
+        ASSERT_EQ(list->GetCount(), 6u) << language;
+        for (unsigned item = 0; item < 6; ++item) {
+            EXPECT_EQ(list->GetString(item), wxString::FromUTF8(expected[language][item])) << language << "/" << item;
+        }
+        EXPECT_EQ(list->GetSelection(), language);
+    }
+}
+
+TEST_F(MainWindowLanguage, EachLanguageMovesTheListAndTheClientCount) {
+    const int choiceX[] = {72, 52, 65, 46, 70, 55};
+    const int countX[] = {52, 50, 52, 50, 114, 60};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        ChooseLanguage(language);
+        EXPECT_EQ(frame->Controls().language->GetPosition(), wxPoint(choiceX[language], 15)) << language;
+        EXPECT_EQ(frame->Controls().clientCount->GetPosition(), wxPoint(countX[language], 24)) << language;
+    }
+    ChooseLanguage(language::kVietnamese);
+    EXPECT_EQ(frame->Controls().clientCount->GetPosition().x, 114);
+}
+
+TEST_F(MainWindowLanguage, ABlueMessageIsShownAgainInBlueInTheNewLanguage) {
+    frame->Presentation().statusTextEntry = 56;
+    frame->Presentation().statusKind = kStatusInfo;
+    frame->Status().ShowStatusInfo(frame->Text(56));
+    ChooseLanguage(language::kFrench);
+    wxStaticText* message = frame->Controls().statusMessage;
+    EXPECT_EQ(message->GetLabel(), wxString(frame->Texts().Text(language::kFrench, 56)));
+    EXPECT_NE(message->GetLabel(), wxString(frame->Texts().Text(language::kEnglish, 56)));
+    EXPECT_EQ(message->GetForegroundColour(), *wxBLUE);
+    EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
+}
+
+TEST_F(MainWindowLanguage, ACheckingMessageIsLeftAsItIs) {
+    frame->Presentation().statusTextEntry = 56;
+    frame->Presentation().statusKind = kStatusChecking;
+    frame->Status().ShowStatusInfo("checking");
+    ChooseLanguage(language::kPolish);
+    EXPECT_EQ(frame->Controls().statusMessage->GetLabel(), "checking");
+}
+
+TEST_F(MainWindowLanguage, ASwitchKeepsDisabledButtonsDisabledAndEnablesMinimize) {
+    frame->Controls().hideToTray->Disable();
+    ChooseLanguage(language::kSpanish);
+    EXPECT_FALSE(frame->Controls().detailsButton->IsEnabled());
+    EXPECT_FALSE(frame->Controls().resetWifi->IsEnabled());
+    EXPECT_FALSE(frame->Controls().startStop->IsEnabled());
+    EXPECT_TRUE(frame->Controls().hideToTray->IsEnabled());
+
+    frame->Controls().detailsButton->Enable();
+    frame->Controls().resetWifi->Enable();
+    ChooseLanguage(language::kEnglish);
+    EXPECT_TRUE(frame->Controls().detailsButton->IsEnabled());
+    EXPECT_TRUE(frame->Controls().resetWifi->IsEnabled());
+}
+
+TEST_F(MainWindowLanguage, RunningHotspotKeepsItsNameInTheStatusLine) {
+    frame->Presentation().hotspotState = kHotspotStarted;
+    frame->Presentation().statusLineEntry = kStatusLineActive;
+    frame->LastStatus().started = true;
+    frame->LastStatus().ssid = "Cafe Net";
+    ChooseLanguage(language::kRomanian);
+    EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "Cafe Net este activ");
+    EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Oprire Hotspot");
+    EXPECT_EQ(frame->Controls().noHotspot->GetLabel(), "");
+}
+
+TEST_F(MainWindowLanguage, NoControlIsLeftWithoutItsTextInAnyLanguage) {
+    std::function<void(wxWindow*, std::vector<wxString>&)> collect = [&](wxWindow* window, std::vector<wxString>& empty) {
+        for (wxWindow* child : window->GetChildren()) {
+            const wxString name = child->GetName();
+            const bool labelled = wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxCheckBox) ||
+                                  (wxDynamicCast(child, wxButton) && !wxDynamicCast(child, wxBitmapButton));
+            // The count shows "-" until a refresh; the status-bar message and the red "no hotspot"
+            // line may legitimately be empty.
+            if (labelled && child->GetLabel().empty() && name != "staticText" && name != "ID_STATICTEXT13") {
+                empty.push_back(name);
+            }
+            collect(child, empty);
+        }
+    };
+    for (int language = 0; language < kLanguageCount; ++language) {
+        ChooseLanguage(language);
+        std::vector<wxString> empty;
+        collect(frame, empty);
+        EXPECT_TRUE(empty.empty()) << "language " << language << ": " << (empty.empty() ? "" : empty.front());
+        for (size_t page = 0; page < 4; ++page) {
+            EXPECT_FALSE(frame->Controls().notebook->GetPageText(page).empty()) << language;
+        }
+        EXPECT_FALSE(frame->Controls().sections->GetPageText(0).empty());
+        EXPECT_FALSE(frame->Controls().sections->GetPageText(1).empty());
+        EXPECT_FALSE(frame->Controls().showPassword->GetToolTipText().empty());
+        EXPECT_NE(frame->Controls().about->ToText().Find("3.2.1"), wxNOT_FOUND) << language;
+    }
+}
+
+TEST_F(MainWindowLanguage, LampChangesOnlyWhenItsColourChanges) {
+    StatusDisplay& status = frame->Status();
+    wxBitmapButton* lamp = frame->Controls().lamp;
+    EXPECT_EQ(frame->Presentation().ledState, kLedNone);
+    status.ShowLedGreen();
+    EXPECT_EQ(frame->Presentation().ledState, kLedGreen);
+    EXPECT_TRUE(lamp->GetBitmap().IsOk());
+    // A second green must leave the lamp alone: mark it and look for the mark afterwards.
+    lamp->SetBitmap(frame->Images().yellowLed);
+    const wxBitmap marked = lamp->GetBitmap();
+    status.ShowLedGreen();
+    EXPECT_TRUE(lamp->GetBitmap().IsSameAs(marked));
+    status.ShowLedRed();
+    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+    EXPECT_FALSE(lamp->GetBitmap().IsSameAs(marked));
+}
+
+TEST_F(MainWindowLanguage, ARedMessageGivesWayToABlueOne) {
+    frame->Status().ShowStatusError("failed");
+    frame->Status().ShowStatusInfo("running");
+    EXPECT_EQ(frame->Controls().statusMessage->GetLabel(), "running");
+    EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
+    std::size_t labels = 0;
+    for (wxWindow* child : frame->GetStatusBar()->GetChildren()) {
+        labels += child->GetName() == "staticText" && child->IsShown();
+    }
+    EXPECT_EQ(labels, 1u);
+}
+
+TEST_F(MainWindowLanguage, AClickOnTheRelabelledStartButtonReachesItsHandler) {
+    int clicks = 0;
+    frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { ++clicks; event.Skip(); }, ID_BUTTON7);
+    frame->Status().SetStartStopLabel(frame->Text(15));
+    wxButton* button = frame->Controls().startStop;
+    EXPECT_EQ(button->GetLabel(), "Stop Wi-Fi");
+    EXPECT_TRUE(button->IsEnabled());
+    EXPECT_EQ(button->GetRect(), wxRect(10, 170, 140, 65));
+    frame->Raise();
+    test::PumpFor(200ms);
+
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(70, 32));
+    test::PumpFor(50ms);
+    mouse.MouseClick();
+    EXPECT_TRUE(test::PumpUntil([&] { return clicks == 1; }, 2s));
+}
+
+std::size_t CountWindows(const wxWindow& window) {
+    std::size_t count = 0;
+    for (const wxWindow* child : window.GetChildren()) {
+        count += 1 + CountWindows(*child);
+    }
+    return count;
+}
+
+TEST_F(MainWindowLanguage, ALongRunOfStatusChangesCreatesNoWindows) {
+    StatusDisplay& status = frame->Status();
+    const std::size_t before = CountWindows(*frame);
+    for (int i = 0; i < 10000; ++i) {
+        if (i % 3 == 0) {
+            status.ShowStatusError(frame->Text(63));
+        } else {
+            status.ShowStatusInfo(frame->Text(56));
+        }
+        if (i % 2 == 0) {
+            status.ShowLedGreen();
+        } else {
+            status.ShowLedRed();
+        }
+        status.SetStartStopLabel(frame->Text(i % 2 == 0 ? 15 : 14));
+    }
+    test::PumpFor(50ms);
+    EXPECT_EQ(CountWindows(*frame), before);
+}
+
+}  // namespace
+}  // namespace skyvane
