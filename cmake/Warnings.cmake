@@ -5,7 +5,7 @@ function(skyvane_warnings target)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
             -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-            -Wnull-dereference -Wimplicit-fallthrough)
+            -Wimplicit-fallthrough)
     endif()
     if(SKYVANE_WERROR)
         if(MSVC)

@@ -47,11 +47,10 @@ TEST_F(MainWindow, FirstWorkWritesScriptsCreatesTheProgramKeyAndInspects) {
     std::unique_ptr<platform::RegistryKey> key;
     EXPECT_EQ(platform::RegOpenKey(ProgramKeyPath(), platform::RegAccess::Read, key), platform::RegStatus::Ok);
 
-    ASSERT_TRUE(test::PumpUntil([&] { return host.LoggedCommands().size() >= 3; }, 30s));
+    ASSERT_TRUE(test::PumpUntil([&] { return frame->MainQueue().LastIndex() == -1 && frame->MainQueue().IsIdle(); }, 30s));
     EXPECT_EQ(host.LoggedCommands(), (std::vector<std::string>{"cmd /c netsh wlan show drivers",
                                                                "cmd /c netsh wlan show hostednetwork",
                                                                "netsh wlan show hostednetwork setting=security"}));
-    EXPECT_TRUE(frame->MainQueue().IsIdle());
 }
 
 TEST_F(MainWindow, KeepsTheSystemAwake) {

@@ -7,6 +7,8 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+
+#include "platform/Appearance.h"
 #include <wx/init.h>
 
 namespace skyvane::test {
@@ -16,6 +18,7 @@ class TestApp : public wxApp {
 public:
     bool OnInit() override {
         wxInitAllImageHandlers();
+        skyvane::platform::PrepareLayoutAppearance();
         return true;
     }
 };
