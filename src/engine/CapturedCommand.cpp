@@ -1,5 +1,6 @@
 #include "engine/CapturedCommand.h"
 
+#include "core/engine/CommandOutput.h"
 #include "core/text/Utf8.h"
 #include "platform/CodePage.h"
 #include "platform/CommandLauncher.h"
@@ -11,20 +12,10 @@ namespace {
 // anything else as the system code page.
 std::wstring JoinLines(const std::string& raw) {
     std::wstring joined;
-    std::size_t pos = 0;
-    while (pos < raw.size()) {
-        std::size_t end = raw.find('\n', pos);
-        if (end == std::string::npos) {
-            end = raw.size();
-        }
-        std::string line = raw.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    for (const std::string& line : SplitOutputLines(raw)) {
         auto wide = DecodeUtf8(line);
         joined += wide ? *wide : platform::FromSystemCodePage(line);
         joined += L'\n';
-        pos = end + 1;
     }
     return joined;
 }

@@ -14,10 +14,9 @@ bool IsAscii(const std::string& line) {
 
 }  // namespace
 
-std::string CollectOutputLines(const std::string& raw, const ToCodePage& toCodePage) {
-    static const std::string kBom = "\xEF\xBB\xBF";
-    std::size_t pos = raw.compare(0, kBom.size(), kBom) == 0 ? kBom.size() : 0;
-    std::string result;
+std::vector<std::string> SplitOutputLines(const std::string& raw) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
     while (pos < raw.size()) {
         std::size_t end = raw.find('\n', pos);
         if (end == std::string::npos) {
@@ -27,7 +26,17 @@ std::string CollectOutputLines(const std::string& raw, const ToCodePage& toCodeP
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
+        lines.push_back(std::move(line));
         pos = end + 1;
+    }
+    return lines;
+}
+
+std::string CollectOutputLines(const std::string& raw, const ToCodePage& toCodePage) {
+    static const std::string kBom = "\xEF\xBB\xBF";
+    const bool hasBom = raw.compare(0, kBom.size(), kBom) == 0;
+    std::string result;
+    for (std::string& line : SplitOutputLines(hasBom ? raw.substr(kBom.size()) : raw)) {
         if (line.empty()) {
             continue;
         }

@@ -4,11 +4,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace skyvane {
 
 // Converts wide text to the system code page.
 using ToCodePage = std::function<std::string(const std::wstring&)>;
+
+// The lines of raw output (LF or CRLF ends), without their line breaks; a final line without a
+// break still counts.
+std::vector<std::string> SplitOutputLines(const std::string& raw);
 
 // Splits raw bytes into lines (LF or CRLF), drops a leading byte-order mark and empty lines, and
 // ends each kept line with one line feed. A line that is valid UTF-8 with non-ASCII characters
