@@ -154,7 +154,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 139 */ L"",
     /* 140 */ L"",
     /* 141 */ L"Restart hotspot at unexpected stop",
-    /* 142 */ L"",
+    /* 142 */ L"The connection name contains characters sharing cannot use",
     /* 143 */ L"",
     /* 144 */ L"",
     /* 145 */ L"",

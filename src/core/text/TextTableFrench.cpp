@@ -154,7 +154,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 139 */ L"",
     /* 140 */ L"",
     /* 141 */ L"Redémarrer le hotspot en cas d'arrêt inattendu",
-    /* 142 */ L"",
+    /* 142 */ L"Le nom de la connexion a des caractères refusés par le partage",
     /* 143 */ L"",
     /* 144 */ L"",
     /* 145 */ L"",

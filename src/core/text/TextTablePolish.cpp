@@ -155,7 +155,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 139 */ L"",
     /* 140 */ L"",
     /* 141 */ L"Uruchamiaj ponownie hotspot po nieoczekiwanym zatrzymaniu",
-    /* 142 */ L"",
+    /* 142 */ L"Nazwa połączenia zawiera znaki niedozwolone przy udostępnianiu",
     /* 143 */ L"",
     /* 144 */ L"",
     /* 145 */ L"",

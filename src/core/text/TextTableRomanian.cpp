@@ -154,7 +154,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 139 */ L"",
     /* 140 */ L"",
     /* 141 */ L"Repornește hotspot-ul la o oprire neașteptată",
-    /* 142 */ L"",
+    /* 142 */ L"Numele conexiunii are caractere nepermise pentru partajare",
     /* 143 */ L"",
     /* 144 */ L"",
     /* 145 */ L"",

@@ -156,7 +156,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 139 */ L"",
     /* 140 */ L"",
     /* 141 */ L"Reiniciar el punto de acceso si se detiene inesperadamente",
-    /* 142 */ L"",
+    /* 142 */ L"El nombre de la conexión tiene caracteres no admitidos al compartir",
     /* 143 */ L"",
     /* 144 */ L"",
     /* 145 */ L"",

@@ -154,7 +154,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 139 */ L"",
     /* 140 */ L"",
     /* 141 */ L"Khởi động lại điểm truy cập khi bị dừng bất ngờ",
-    /* 142 */ L"",
+    /* 142 */ L"Tên kết nối chứa ký tự không dùng được khi chia sẻ",
     /* 143 */ L"",
     /* 144 */ L"",
     /* 145 */ L"",

@@ -1,0 +1,46 @@
+// The internet-source choice (ID_CHOICE1): the computer's connections as the connection-listing
+// script reports them, the best one, and the mapping to the settings file's value.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/sharing/ConnectionList.h"
+
+namespace skyvane {
+
+class HotspotFrame;
+
+class InternetSourcePicker {
+public:
+    explicit InternetSourcePicker(HotspotFrame& frame) : frame_(frame) {}
+
+    // Reads conn.txt into the table; a missing or empty file leaves the table as it was.
+    bool LoadConnectionList();
+    // Rebuilds the choice's items from the table in the current language.
+    void FillInternetSourceChoice();
+    // The best connected connection's name, or empty.
+    std::wstring BestConnectionName() const;
+    // The connection the choice stands for; empty when nothing is to be shared.
+    std::wstring SelectedInternetSource() const;
+    // Runs the listing script (pausing `pauseMs`), reloads and refills, and selects again the
+    // item whose text (ignoring case) was selected before; used by the refresh button and after
+    // a start.
+    void Rediscover(int pauseMs);
+    // ID_BITMAPBUTTON1.
+    void RefreshConnections();
+    // Selects the item whose text equals `name` ignoring case (no selection when none does).
+    void SelectByText(const std::wstring& name);
+
+    // The settings file's internet-source field, and its application at start.
+    std::string InternetSourceSettingValue() const;
+    void ApplyInternetSourceSetting(const std::string& value);
+
+    const std::vector<ConnectionEntry>& Connections() const { return connections_; }
+
+private:
+    HotspotFrame& frame_;
+    std::vector<ConnectionEntry> connections_;
+};
+
+}  // namespace skyvane

@@ -1,0 +1,118 @@
+#include "sharing/Sharing.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/sharing/SharingCommand.h"
+#include "engine/FileChecks.h"
+#include "platform/CodePage.h"
+#include "settings/ProgramRegistry.h"
+#include "settings/RegistryAccess.h"
+#include "ui/HotspotFrame.h"
+
+namespace skyvane {
+namespace {
+
+constexpr const wchar_t* kSharedConnectionValue = L"SharedConnection";
+constexpr const char* kSuccessMarker = "Shared_successfully.";
+constexpr int kUnsafeNameText = 142;  // "The connection name contains characters sharing cannot use"
+
+std::wstring Widen(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// The console host's banner lands in the file too; only the script's own success line counts.
+bool ReportsSuccess(const std::string& path) {
+    if (!IsReadableFile(path)) {
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return text.find(kSuccessMarker) != std::string::npos;
+}
+
+}  // namespace
+
+void Sharing::Restore(const std::wstring& sharedConnection) {
+    sharedConnectionName_ = sharedConnection;
+    sharingApplied_ = true;
+}
+
+void Sharing::ShowStatusText(int entry, int kind) {
+    if (kind == kStatusError) {
+        frame_.Status().ShowStatusError(frame_.Text(entry));
+    } else {
+        frame_.Status().ShowStatus(frame_.Text(entry));
+    }
+    frame_.Presentation().statusTextEntry = entry;
+    frame_.Presentation().statusKind = kind;
+}
+
+bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstring& hotspotName,
+                               const std::string& enable) {
+    const Scripts& scripts = frame_.ScriptFiles();
+    const auto parameters =
+        SharingCommandParameters(platform::FromSystemCodePage(scripts.SharingScriptPath()),
+                                 platform::FromSystemCodePage(scripts.SharingOutputPath()), internetName,
+                                 hotspotName, Widen(enable));
+    if (!parameters) {
+        // Never run with such a name, and never read an older run's ics_out as this one's.
+        refused_ = true;
+        ShowStatusText(kUnsafeNameText, kStatusError);
+        return false;
+    }
+    if (IsReadableFile(scripts.SharingScriptPath())) {
+        frame_.Runner().RunHiddenAndWait(L"open", L"cmd", *parameters, L"", 500);
+    }
+    return ReportsSuccess(scripts.SharingOutputPath());
+}
+
+void Sharing::PrepareSharingOnStart(const std::wstring& chosenSource) {
+    chosenInternetSource_ = chosenSource;
+    refused_ = false;
+    const std::wstring previous = sharedConnectionName_;
+    if (sharingApplied_ && sharedConnectionName_ != chosenInternetSource_) {
+        ShowStatusText(58, kStatusNormal);  // "Disable previously shared internet connection"
+        if (RunSharingScript(sharedConnectionName_, frame_.Adapter().connectionName, "false")) {
+            sharedConnectionName_ = chosenInternetSource_;
+            sharingApplied_ = false;
+            DeleteRegistryValue(ProgramKeyPath(), kSharedConnectionValue);
+        }
+    }
+    applySharingNeeded_ = !chosenInternetSource_.empty() && chosenInternetSource_ != previous;
+}
+
+void Sharing::ApplySharingAfterStart() {
+    // The hotspot's own connection has only now come up; list again before sharing with it.
+    frame_.InternetSource().Rediscover(400);
+    refused_ = false;
+    if (applySharingNeeded_) {
+        ShowStatusText(54, kStatusNormal);  // "Applying Internet Connection Sharing"
+        if (RunSharingScript(chosenInternetSource_, frame_.Adapter().connectionName, "true")) {
+            sharedConnectionName_ = chosenInternetSource_;
+            sharingApplied_ = true;
+            WriteRegistryString(ProgramKeyPath(), kSharedConnectionValue, sharedConnectionName_);
+        }
+    }
+    // A refused name keeps its red message in view until the start sequence ends.
+    if (!refused_) {
+        ShowStatusText(55, kStatusNormal);  // "Activating Wi-Fi"
+    }
+}
+
+void Sharing::RemoveSharingAtExit() {
+    if (!sharingApplied_) {
+        return;
+    }
+    // Opened through the .vbs association, without cmd, so the switch is quoted like the names;
+    // nobody reads the result. A name the script cannot be given safely is simply not passed.
+    const std::string script = frame_.ScriptFiles().SharingScriptPath();
+    const auto parameters = SharingOffParameters(sharedConnectionName_, frame_.Adapter().connectionName);
+    if (parameters && IsReadableFile(script)) {
+        frame_.Runner().LaunchHidden(L"open", platform::FromSystemCodePage(script), *parameters, L"");
+    }
+    DeleteRegistryValue(ProgramKeyPath(), kSharedConnectionValue);
+    frame_.Hotspot().ClearHotspotArpCache();
+}
+
+}  // namespace skyvane

@@ -1,0 +1,49 @@
+// Internet Connection Sharing between the chosen internet source and the hotspot, switched by
+// the sharing script, and remembered in the registry across runs.
+#pragma once
+
+#include <string>
+
+namespace skyvane {
+
+class HotspotFrame;
+
+class Sharing {
+public:
+    explicit Sharing(HotspotFrame& frame) : frame_(frame) {}
+
+    // What a previous run left in force (the registry's "SharedConnection").
+    void Restore(const std::wstring& sharedConnection);
+
+    // Runs ics.vbs synchronously; true when it reported success. A name that cannot be passed
+    // safely (SharingCommand.h) is refused with a red message, and nothing runs.
+    bool RunSharingScript(const std::wstring& internetName, const std::wstring& hotspotName,
+                          const std::string& enable);
+    // At a start, after validation: switches off sharing that points elsewhere and decides
+    // whether sharing must be switched on once the hotspot runs.
+    void PrepareSharingOnStart(const std::wstring& chosenSource);
+    // After the first start succeeded: refreshes the connections and switches sharing on.
+    void ApplySharingAfterStart();
+    // At exit: switches sharing off without waiting and forgets it.
+    void RemoveSharingAtExit();
+
+    const std::wstring& SharedConnectionName() const { return sharedConnectionName_; }
+    bool SharingApplied() const { return sharingApplied_; }
+    const std::wstring& ChosenInternetSource() const { return chosenInternetSource_; }
+    bool ApplySharingNeeded() const { return applySharingNeeded_; }
+
+private:
+    // The status-bar message `entry` in black (kind 0) or red (kind -1), remembered for a
+    // language switch.
+    void ShowStatusText(int entry, int kind);
+
+    HotspotFrame& frame_;
+    std::wstring sharedConnectionName_;
+    bool sharingApplied_ = false;
+    std::wstring chosenInternetSource_;
+    bool applySharingNeeded_ = false;
+    // A connection name was refused during the current step (see SharingCommand.h).
+    bool refused_ = false;
+};
+
+}  // namespace skyvane
