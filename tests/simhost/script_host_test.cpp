@@ -60,6 +60,102 @@ TEST_F(SimhostTest, SharingScriptMessages) {
                         "Error_001x2: Connection Sharing is not available on this platform."));
 }
 
+constexpr const char* kUsageError = "Error_001x1: Invalid usage of Internet Connection Sharing Service(ICS).";
+
+std::string SharingOf(const std::string& state) {
+    const std::size_t at = state.find("\"sharing\": ");
+    return at == std::string::npos ? state : state.substr(at, state.find('}', at) - at + 1);
+}
+
+TEST_F(SimhostTest, SharingScriptRefusesAnythingButThreeArgumentsEndingInTrueOrFalse) {
+    WriteFile("ics.vbs", "");
+    const std::string before = SharingOf(Ctl({"state"}).out);
+    const char* const usages[] = {
+        "\"Ethernet\"",
+        "\"Ethernet\" \"Local Area Connection* 12\"",
+        "\"Ethernet\" \"Local Area Connection* 12\" yes",
+        "\"Ethernet\" \"Local Area Connection* 12\" 1",
+        "\"Ethernet\" \"Local Area Connection* 12\" \"\"",
+        "\"Ethernet\" \"Local Area Connection* 12\" truex",
+    };
+    for (const char* arguments : usages) {
+        const RunResult result = Exec(std::string("cmd /c cscript //nologo ics.vbs ") + arguments);
+        EXPECT_EQ(result.exitCode, 0) << arguments;
+        EXPECT_EQ(Lines(result.out), std::vector<std::string>{kUsageError}) << arguments;
+        EXPECT_EQ(SharingOf(Ctl({"state"}).out), before) << arguments;
+    }
+}
+
+TEST_F(SimhostTest, SharingScriptTakesTheSwitchInAnyCaseAndEchoesItAsGiven) {
+    WriteFile("ics.vbs", "");
+    RunResult result = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" TRUE");
+    EXPECT_TRUE(HasLine(result.out, "Shared_successfully. Enable:TRUE")) << result.out;
+    EXPECT_EQ(SharingOf(Ctl({"state"}).out),
+              "\"sharing\": {\"Ethernet\": \"public\", \"Local Area Connection* 12\": \"private\"}");
+    result = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" False");
+    EXPECT_TRUE(HasLine(result.out, "Shared_successfully. Enable:False")) << result.out;
+    EXPECT_EQ(SharingOf(Ctl({"state"}).out), "\"sharing\": {}");
+}
+
+TEST_F(SimhostTest, SharingScriptMatchesNothingWithAnEmptyName) {
+    WriteFile("ics.vbs", "");
+    // A connection without a name must never be shared by accident.
+    MustCtl({"adapter-add", "", "Nameless Adapter", "2", "30"});
+    RunResult result = Exec("cmd /c cscript //nologo ics.vbs \"\" \"\" true");
+    EXPECT_TRUE(HasLine(result.out, "Erorr_001x3: Internet Connection Sharing could not be applied.")) << result.out;
+    EXPECT_EQ(SharingOf(Ctl({"state"}).out), "\"sharing\": {}");
+    // No hotspot adapter found: only the internet side is switched.
+    result = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"\" true");
+    EXPECT_TRUE(HasLine(result.out, "Shared_successfully. Enable:true")) << result.out;
+    EXPECT_EQ(SharingOf(Ctl({"state"}).out), "\"sharing\": {\"Ethernet\": \"public\"}");
+}
+
+TEST_F(SimhostTest, RefusedSharingEndsWithoutAMessageOnStdoutAndChangesNothing) {
+    WriteFile("ics.vbs", "");
+    WriteFile("ics_out", "Shared_successfully. Enable:true\r\n");  // an earlier run's result
+    MustCtl({"sharing-set", "Ethernet", "public"});
+    MustCtl({"set", "sharing-refuses", "yes"});
+    const std::string before = SharingOf(Ctl({"state"}).out);
+    const std::string out = Work() + "/ics_out";
+    const char* const switches[] = {"true", "false"};
+    for (const char* enable : switches) {
+        const RunResult result = Exec("cmd /c cscript " + Work() + "/ics.vbs \"Ethernet\" \"Local Area Connection* 12\" " +
+                                      enable + ">" + out);
+        EXPECT_EQ(result.exitCode, 1) << enable;
+        EXPECT_EQ(Lines(result.err),
+                  std::vector<std::string>{"0x80040201 An event was unable to invoke any of the subscribers"})
+            << enable;
+        EXPECT_EQ(ReadFile("ics_out"),
+                  "Microsoft (R) Windows Script Host Version 5.812\r\n"
+                  "Copyright (C) Microsoft Corporation. All rights reserved.\r\n\r\n")
+            << enable;
+        EXPECT_EQ(SharingOf(Ctl({"state"}).out), before) << enable;
+    }
+    // Under wscript the refusal is silent, with the same exit code.
+    const RunResult windowed = Exec("wscript \"" + Work() + "/ics.vbs\" \"Ethernet\" \"x\" \"false\"");
+    EXPECT_EQ(windowed.exitCode, 1);
+    EXPECT_EQ(windowed.out + windowed.err, "");
+    EXPECT_EQ(SharingOf(Ctl({"state"}).out), before);
+
+    MustCtl({"set", "sharing-refuses", "no"});
+    const RunResult accepted = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" false");
+    EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
+    EXPECT_EQ(SharingOf(Ctl({"state"}).out), "\"sharing\": {}");
+}
+
+TEST_F(SimhostTest, SwitchingOffWhatIsNotSharedIsNotRefused) {
+    // The script only asks Windows to disable a connection that is shared.
+    WriteFile("ics.vbs", "");
+    MustCtl({"set", "sharing-refuses", "yes"});
+    const RunResult result = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" false");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(HasLine(result.out, "Shared_successfully. Enable:false")) << result.out;
+}
+
+TEST_F(SimhostTest, SharingRefusesTakesOnlyYesOrNo) {
+    EXPECT_EQ(Ctl({"set", "sharing-refuses", "maybe"}).exitCode, 2);
+}
+
 TEST_F(SimhostTest, MissingScriptIsAnInputError) {
     const RunResult result = Exec("cmd /c cscript //nologo missing.vbs");
     EXPECT_EQ(result.exitCode, 1);

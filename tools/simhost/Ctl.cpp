@@ -47,6 +47,8 @@ int Set(HostStore& store, const std::string& key, const std::string& value) {
         store.SetOsVersion(value);
     } else if (key == "sharing-available" && ParseYesNo(value, "yes", "no", flag)) {
         store.SetSharingAvailable(flag);
+    } else if (key == "sharing-refuses" && ParseYesNo(value, "yes", "no", flag)) {
+        store.SetFact("sharing.refuses", flag ? "yes" : "no");  // read by the sharing script
     } else if (key == "hostednetwork-mode" && ParseYesNo(value, "allow", "disallow", flag)) {
         store.SetHostedNetworkAllowed(flag);
     } else if (key == "execution-state") {

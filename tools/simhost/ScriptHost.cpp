@@ -45,13 +45,19 @@ int ListConnections(ToolContext& ctx) {
     return file ? 0 : 1;
 }
 
+// What Windows' sharing manager answers when it will not switch a connection (for example while
+// the sharing service is stuck): the script shows it on stderr and ends.
+constexpr const char* kSharingRefusal = "0x80040201 An event was unable to invoke any of the subscribers";
+
 int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool console) {
     auto echo = [&](const std::string& line) {
         if (console) {
             ctx.Out(line);
         }
     };
-    if (args.empty()) {
+    // Anything but three arguments ending in a clear true or false is refused, as ics.vbs does.
+    const std::string switchText = args.size() >= 3 ? AsciiLower(args[2]) : "";
+    if (switchText != "true" && switchText != "false") {
         echo("Error_001x1: Invalid usage of Internet Connection Sharing Service(ICS).");
         return 0;
     }
@@ -60,42 +66,56 @@ int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool c
         echo("Error_001x2: Connection Sharing is not available on this platform.");
         return 0;
     }
-    const std::string publicName = args[0];
-    const std::string privateName = args.size() > 1 ? args[1] : "";
-    // VBScript's CBool-like reading of the switch: only "true" (any case) enables.
-    const std::string enableText = args.size() > 2 ? args[2] : "";
-    const bool enable = EqualsNoCase(enableText, "true");
-    bool matched = false;
-    store.Transaction([&] {
-        const auto shared = store.Sharing();
-        for (const auto& adapter : store.Adapters()) {
-            if (adapter.name != privateName) {
-                continue;
-            }
-            matched = true;
-            if (enable) {
-                store.SetSharing(adapter.name, "private");
-            } else if (shared.count(adapter.name)) {
-                store.ClearSharing(adapter.name);
-            }
+    const std::string& publicName = args[0];
+    const std::string& privateName = args[1];
+    const bool enable = switchText == "true";
+    const bool refuses = store.Fact("sharing.refuses", "no") == "yes";
+    bool privateFound = false;
+    bool publicFound = false;
+    bool refused = false;
+    // The hotspot side first, then the internet side; the first refused change ends the script,
+    // leaving the internet side as it was. An empty name identifies nothing.
+    auto switchOne = [&](const std::string& wanted, const char* role) {
+        bool found = false;
+        if (wanted.empty() || refused) {
+            return found;
         }
         for (const auto& adapter : store.Adapters()) {
-            if (adapter.name != publicName) {
+            if (adapter.name != wanted) {
                 continue;
             }
-            matched = true;
+            found = true;
+            const bool shared = store.Sharing().count(adapter.name) != 0;
+            if (!enable && !shared) {
+                continue;  // DisableSharing is only called on a shared connection
+            }
+            if (refuses) {
+                refused = true;
+                break;
+            }
             if (enable) {
-                store.SetSharing(adapter.name, "public");
+                store.SetSharing(adapter.name, role);
             } else {
                 store.ClearSharing(adapter.name);
             }
         }
+        return found;
+    };
+    store.Transaction([&] {
+        privateFound = switchOne(privateName, "private");
+        publicFound = switchOne(publicName, "public");
     });
-    if (!matched) {
+    if (refused) {
+        if (console) {
+            ctx.Err(kSharingRefusal);
+        }
+        return 1;
+    }
+    if (!privateFound && !publicFound) {
         echo("Erorr_001x3: Internet Connection Sharing could not be applied.");
         return 0;
     }
-    echo("Shared_successfully. Enable:" + enableText);
+    echo("Shared_successfully. Enable:" + args[2]);
     return 0;
 }
 
