@@ -66,7 +66,7 @@ bool HotspotApp::OnInit() {
     if (instanceLock_) {
         instanceLock_->ServeActivation([] {
             if (gMainFrame != nullptr) {
-                gMainFrame->RestoreAndActivate();
+                gMainFrame->RestoreMainWindow();
             }
         });
     }

@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
 #include "ui/MainWindowLayout.h"
+#include "ui/Messages.h"
 
 namespace skyvane {
 
@@ -26,7 +27,8 @@ public:
     void AfterCommand(AfterStep step) override {
         switch (step) {
             case AfterStep::ApplySharing:
-                break;  // sharing arrives with the internet-source feature
+                frame_.sharing_.ApplySharingAfterStart();
+                break;
             case AfterStep::Pause400:
                 frame_.Pauses().Pause(400);
                 break;
@@ -60,18 +62,21 @@ private:
 
 namespace {
 
-Pauser* ChoosePauser(const FrameServices& services, std::unique_ptr<Pauser>& own) {
-    if (services.pauser != nullptr) {
-        return services.pauser;
+// The service given, or a real one of our own.
+template <typename Interface, typename Real>
+Interface* ServiceOrOwn(Interface* given, std::unique_ptr<Interface>& own) {
+    if (given != nullptr) {
+        return given;
     }
-    own = std::make_unique<SleepingPauser>();
+    own = std::make_unique<Real>();
     return own.get();
 }
 
 }  // namespace
 
 HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices services)
-    : pauser_(ChoosePauser(services, ownPauser_)),
+    : pauser_(ServiceOrOwn<Pauser, SleepingPauser>(services.pauser, ownPauser_)),
+      messages_(ServiceOrOwn<MessagePresenter, MessageBoxPresenter>(services.messages, ownMessages_)),
       monitorTimer_(this, kMonitorTimerId),
       status_(controls_, bitmaps_),
       runner_(*pauser_),
@@ -80,7 +85,11 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
       mainHooks_(std::make_unique<MainQueueHooks>(*this)),
       clientsHooks_(std::make_unique<ClientsQueueHooks>(*this)),
       mainQueue_(std::make_unique<QueueRunner>(QueueRunner::Kind::Hotspot, this, *mainHooks_)),
-      clientsQueue_(std::make_unique<QueueRunner>(QueueRunner::Kind::Clients, this, *clientsHooks_)) {
+      clientsQueue_(std::make_unique<QueueRunner>(QueueRunner::Kind::Clients, this, *clientsHooks_)),
+      hotspot_(*this),
+      monitor_(*this),
+      internetSource_(*this),
+      sharing_(*this) {
     monitorTimer_.Start(kMonitorIntervalMs);
     FormPaths();
     texts_.FillTextTable();
@@ -166,30 +175,29 @@ void HotspotFrame::CreateStatusMessageLabel() {
 
 void HotspotFrame::StartFirstWork() {
     scripts_.ExtractScripts();
-    QueueFirstInspection();
+    hotspot_.InspectHotspot();
     adapter_ = DiscoverHotspotAdapter();
-    ReadProgramValues();
+    const ProgramValues values = ReadProgramValues();
+    if (values.sharedConnection) {
+        sharing_.Restore(*values.sharedConnection);
+    }
     ApplySavedState();
-}
-
-void HotspotFrame::QueueFirstInspection() {
-    mainQueue_->Enqueue({
-        {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
-        {"WLAN_INFO", kGroupMarkerId},
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
-        {"WLAN_STATUS", kGroupMarkerId},
-        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
-        {"WLAN_SECURITY", kGroupMarkerId},
-    });
-    mainQueue_->ClearOutput();
-    mainQueue_->StartNext();
 }
 
 void HotspotFrame::ApplySavedState() {
     controls_.runAtStartup->SetValue(!ReadStartupEntry().empty());
     FillLanguageList();
+    scripts_.RunConnectionScript(50);
+    internetSource_.LoadConnectionList();
+    internetSource_.FillInternetSourceChoice();
     ApplyLanguage();
     controls_.statusBar->SetStatusText(wxString("v") + product::kVersion, 1);
+}
+
+void HotspotFrame::ShowClientsLabels() {
+    controls_.noHotspot->Hide();
+    controls_.clientsLabel->Show();
+    controls_.clientCount->Show();
 }
 
 void HotspotFrame::ShowClientsLabelsForState() {
@@ -199,7 +207,7 @@ void HotspotFrame::ShowClientsLabelsForState() {
     controls_.clientCount->Show(running);
 }
 
-void HotspotFrame::RestoreAndActivate() {
+void HotspotFrame::RestoreMainWindow() {
     if (IsIconized()) {
         Iconize(false);
     }

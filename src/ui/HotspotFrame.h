@@ -11,12 +11,17 @@
 #include <wx/timer.h>
 
 #include "core/hotspot/HotspotStatus.h"
+#include "core/hotspot/NetshParser.h"
 #include "core/text/TextTable.h"
 #include "engine/HiddenRunner.h"
 #include "engine/QueueRunner.h"
 #include "engine/ResultDispatcher.h"
 #include "engine/Scripts.h"
 #include "hotspot/AdapterDiscovery.h"
+#include "hotspot/HotspotControl.h"
+#include "hotspot/Monitor.h"
+#include "sharing/InternetSourcePicker.h"
+#include "sharing/Sharing.h"
 #include "ui/Bitmaps.h"
 #include "ui/MainControls.h"
 #include "ui/StatusDisplay.h"
@@ -32,9 +37,12 @@ namespace skyvane {
 
 class Pauser;
 
-// What the window needs from outside; tests pass their own pauser.
+class MessagePresenter;
+
+// What the window needs from outside; tests pass their own pauser and message presenter.
 struct FrameServices {
-    Pauser* pauser = nullptr;  // null: real sleeps
+    Pauser* pauser = nullptr;              // null: real sleeps
+    MessagePresenter* messages = nullptr;  // null: real message boxes
 };
 
 class HotspotFrame : public wxFrame {
@@ -72,9 +80,30 @@ public:
     HiddenRunner& Runner() { return runner_; }
     Scripts& ScriptFiles() { return scripts_; }
     Pauser& Pauses() { return *pauser_; }
+    MessagePresenter& Messages() { return *messages_; }
+
+    // Features.
+    HotspotControl& Hotspot() { return hotspot_; }
+    skyvane::Monitor& HotspotMonitor() { return monitor_; }
+    InternetSourcePicker& InternetSource() { return internetSource_; }
+    skyvane::Sharing& SharingState() { return sharing_; }
+
+    // The last "show drivers" output that reported a usable adapter (written to wlan_info.txt).
+    std::string& DriverInfoText() { return driverInfoText_; }
+    // The driver check found a hosting adapter and administrator rights: only then may the
+    // window offer its inputs and the start button. Until then it stays read-only.
+    bool& AdapterApproved() { return adapterApproved_; }
+    // The wireless service is started at most once per run.
+    bool& ServiceStartAllowed() { return serviceStartAllowed_; }
+    // The SSID of the hotspot last seen running.
+    std::string& RunningSsid() { return runningSsid_; }
+    // Shows the clients page's count and "Clients:" labels instead of the red "no hotspot" line.
+    void ShowClientsLabels();
 
     // What is known about the hosted network and its adapter.
     HotspotStatus& LastStatus() { return lastStatus_; }
+    // The clients of the last status output, in its order.
+    std::vector<ClientMac>& ClientMacs() { return clientMacs_; }
     const HotspotAdapter& Adapter() const { return adapter_; }
 
     // Program folder (the executable's folder with its trailing separator) and the files in it.
@@ -83,8 +112,9 @@ public:
     const std::string& WlanInfoPath() const { return wlanInfoPath_; }
     const std::string& ResetScriptPath() const { return resetScriptPath_; }
 
-    // Brings the window back from the notification area or behind others, with the focus.
-    void RestoreAndActivate();
+    // Brings the window back from the notification area, the task bar or behind others, with
+    // the focus.
+    void RestoreMainWindow();
 
 private:
     class MainQueueHooks;
@@ -97,7 +127,6 @@ private:
     void FinishGrid();
     void CreateStatusMessageLabel();
     void StartFirstWork();
-    void QueueFirstInspection();
     void ApplySavedState();
     void ShowClientsLabelsForState();
 
@@ -126,6 +155,8 @@ private:
 
     std::unique_ptr<Pauser> ownPauser_;
     Pauser* pauser_;
+    std::unique_ptr<MessagePresenter> ownMessages_;
+    MessagePresenter* messages_;
     wxTimer monitorTimer_;
     std::string programFolder_;
     std::string settingsPath_;
@@ -147,7 +178,17 @@ private:
     std::unique_ptr<QueueRunner> clientsQueue_;
 
     HotspotStatus lastStatus_;
+    std::vector<ClientMac> clientMacs_;
     HotspotAdapter adapter_;
+    std::string driverInfoText_;
+    bool serviceStartAllowed_ = true;
+    bool adapterApproved_ = false;
+    std::string runningSsid_;
+
+    HotspotControl hotspot_;
+    skyvane::Monitor monitor_;
+    InternetSourcePicker internetSource_;
+    skyvane::Sharing sharing_;
 };
 
 }  // namespace skyvane

@@ -43,11 +43,9 @@ void HotspotFrame::BindEvents() {
 // Handlers whose features are not part of the window yet take the event and do nothing, so
 // the control stays quiet rather than doing a toolkit default.
 void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnRefreshSources(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnHideToTray(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnGeneratePassword(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnStartStop(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnRefreshClients(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnCloseToTray(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnAutoRefresh(wxCommandEvent& /*event*/) {}
@@ -56,7 +54,10 @@ void HotspotFrame::OnAutoRestart(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnFixedAddress(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnLinkClicked(wxHtmlLinkEvent& /*event*/) {}
 void HotspotFrame::OnPowerResume() {}
-void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {}
+
+void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {
+    monitor_.MonitorTick();
+}
 
 void HotspotFrame::OnGridKey(wxKeyEvent& event) {
     event.Skip();
@@ -73,6 +74,14 @@ void HotspotFrame::OnActivate(wxActivateEvent& event) {
 void HotspotFrame::OnCloseRequest(wxCloseEvent& /*event*/) {
     monitorTimer_.Stop();
     Destroy();
+}
+
+void HotspotFrame::OnRefreshSources(wxCommandEvent& /*event*/) {
+    internetSource_.RefreshConnections();
+}
+
+void HotspotFrame::OnStartStop(wxCommandEvent& /*event*/) {
+    hotspot_.StartStopClicked();
 }
 
 void HotspotFrame::OnLanguageChosen(wxCommandEvent& /*event*/) {

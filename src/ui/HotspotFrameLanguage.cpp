@@ -106,6 +106,7 @@ void HotspotFrame::ApplyLanguage() {
     }
 
     FillLanguageList();
+    internetSource_.FillInternetSourceChoice();
 
     c.startStop->SetLabel(Text(running ? 15 : 14));
     c.startStop->SetSize(10, 170, 140, 65);

@@ -1,3 +1,6 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <memory>
 #include <string>
 
@@ -9,6 +12,8 @@
 #include "core/text/Utf8.h"
 #include "platform/ShellExecute.h"
 #include "platform/posix/PosixSimhost.h"
+
+extern char** environ;
 
 namespace skyvane::platform {
 namespace {
@@ -42,20 +47,6 @@ std::wstring WindowsCommandLine(const ShellRequest& request) {
     return line;
 }
 
-class WaitedProcess : public wxProcess {
-public:
-    WaitedProcess(bool* done, int* exitCode) : done_(done), exitCode_(exitCode) {}
-    void OnTerminate(int /*pid*/, int status) override {
-        *exitCode_ = status;
-        *done_ = true;
-        delete this;
-    }
-
-private:
-    bool* done_;
-    int* exitCode_;
-};
-
 long Start(const ShellRequest& request, wxProcess* process) {
     const std::string simhost = SimhostPath();
     const std::string line = EncodeUtf8(WindowsCommandLine(request));
@@ -69,16 +60,27 @@ long Start(const ShellRequest& request, wxProcess* process) {
 }  // namespace
 
 int ShellExecuteAndWait(const ShellRequest& request) {
-    bool done = false;
-    int exitCode = -1;
-    auto* process = new WaitedProcess(&done, &exitCode);
-    if (Start(request, process) == 0) {
-        delete process;
+    const std::string simhost = SimhostPath();
+    const std::string line = EncodeUtf8(WindowsCommandLine(request));
+    const std::string directory = EncodeUtf8(request.directory);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!directory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    }
+    char* argv[] = {const_cast<char*>(simhost.c_str()), const_cast<char*>("exec"), const_cast<char*>(line.c_str()),
+                    nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, simhost.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         return -1;
     }
     // Keep the window alive while the child runs: timer ticks, process ends and clicks are all
-    // handled here, as MsgWaitForMultipleObjects + DispatchMessage does on Windows. Before the
-    // main loop runs (during start-up) a loop of our own does the dispatching.
+    // handled here, as MsgWaitForMultipleObjects + DispatchMessage does on Windows. The child is
+    // watched directly rather than through the toolkit's end-of-process event, which is not
+    // delivered while this wait itself runs inside such an event. Before the main loop runs
+    // (during start-up) a loop of our own does the dispatching.
     std::unique_ptr<wxGUIEventLoop> ownLoop;
     std::unique_ptr<wxEventLoopActivator> activator;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
@@ -87,13 +89,18 @@ int ShellExecuteAndWait(const ShellRequest& request) {
         activator = std::make_unique<wxEventLoopActivator>(ownLoop.get());
         loop = ownLoop.get();
     }
-    while (!done) {
-        loop->DispatchTimeout(50);
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
+        loop->DispatchTimeout(10);
         if (wxTheApp != nullptr) {
             wxTheApp->ProcessPendingEvents();
         }
     }
-    return exitCode;
+    if (ended < 0 || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 bool ShellExecuteNoWait(const ShellRequest& request) {

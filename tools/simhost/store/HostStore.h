@@ -97,6 +97,7 @@ struct FailRule {
     std::string err;
     int exitCode = 1;
     int timesLeft = -1;  // -1: unlimited
+    int skip = 0;        // matching command lines let through before the rule applies
     bool runToo = false; // the command still runs; the rule's texts are added to its output
 };
 

@@ -1,0 +1,274 @@
+// Starting and stopping a hotspot through the window, on a fresh simulated host each, with the
+// failures the simulated host can be told to produce.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "engine/Pause.h"
+#include "support/GuiTestMain.h"
+#include "support/SimHost.h"
+#include "ui/ControlIds.h"
+#include "ui/HotspotFrame.h"
+#include "ui/Messages.h"
+
+namespace skyvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HotspotFlow : public testing::Test {
+protected:
+    // Builds the window once the machine is set up as the test wants it.
+    void Open() {
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        frame->Show();
+        Settle();
+    }
+    void TearDown() override {
+        if (frame != nullptr) {
+            frame->Destroy();
+            test::PumpFor(50ms);
+        }
+    }
+
+    // Until both queues are empty and nothing runs.
+    void Settle() {
+        ASSERT_TRUE(test::PumpUntil(
+            [&] {
+                return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0 &&
+                       frame->ClientsQueue().IsIdle() && frame->ClientsQueue().LastIndex() < 0;
+            },
+            30s));
+    }
+
+    void Type(const wxString& ssid, const wxString& password) {
+        frame->Controls().ssid->ChangeValue(ssid);
+        frame->Controls().password->ChangeValue(password);
+    }
+
+    // A click on ID_BUTTON7, then the monitor's tick that follows it a second later.
+    void ClickStartStop() {
+        wxButton* button = frame->Controls().startStop;
+        wxCommandEvent click(wxEVT_BUTTON, ID_BUTTON7);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+        Settle();
+        test::PumpFor(1100ms);
+    }
+
+    wxString StatusMessage() const { return frame->Controls().statusMessage->GetLabel(); }
+    wxColour StatusColour() const { return frame->Controls().statusMessage->GetForegroundColour(); }
+    nlohmann::json Network() const { return host.StateJson()["hostednetwork"]; }
+    bool Logged(const std::string& fragment) const {
+        for (const std::string& line : host.LoggedCommands()) {
+            if (line.find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    test::SimHost host;
+    RecordingPauser pauses;
+    RecordingPresenter messages;
+    HotspotFrame* frame = nullptr;
+};
+
+TEST_F(HotspotFlow, FirstInspectionEnablesTheWindow) {
+    Open();
+    EXPECT_EQ(StatusMessage(), "Application is ready to manage WiFi Hotspots");
+    EXPECT_EQ(StatusColour(), *wxBLUE);
+    for (wxWindow* control : {static_cast<wxWindow*>(frame->Controls().ssid),
+                              static_cast<wxWindow*>(frame->Controls().password),
+                              static_cast<wxWindow*>(frame->Controls().internetSource),
+                              static_cast<wxWindow*>(frame->Controls().resetWifi)}) {
+        EXPECT_TRUE(control->IsEnabled()) << control->GetName();
+    }
+    test::PumpFor(1100ms);
+    EXPECT_TRUE(frame->Controls().startStop->IsEnabled());
+    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+}
+
+TEST_F(HotspotFlow, StartAndStop) {
+    Open();
+    Type("Cafe-Net", "pa&s|w(rd");
+    frame->Controls().internetSource->SetSelection(frame->Controls().internetSource->GetCount() - 1);
+    ClickStartStop();
+
+    const nlohmann::json network = Network();
+    EXPECT_EQ(network["started"], true);
+    EXPECT_EQ(network["ssid"], "Cafe-Net");
+    EXPECT_EQ(network["key"], "pa&s|w(rd");
+    EXPECT_TRUE(Logged("key=\"pa&s|w(rd\""));
+    EXPECT_EQ(StatusMessage(), "A hotspot is currently running on this computer");
+    EXPECT_EQ(StatusColour(), *wxBLUE);
+    EXPECT_EQ(frame->Presentation().ledState, kLedGreen);
+    EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Stop Wi-Fi");
+    EXPECT_TRUE(frame->Controls().startStop->IsEnabled());
+    EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "Cafe-Net is active");
+    EXPECT_TRUE(frame->Controls().detailsButton->IsEnabled());
+    EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
+    EXPECT_EQ(frame->LastStatus().userKey, "pa&s|w(rd");
+    // Start-up: the connection script (50), the first status parse (900); the click (500); the
+    // connection script before sharing (400), the stop inside the group (1000), the group's end
+    // (250), its status parse (900).
+    EXPECT_EQ(pauses.pauses, (std::vector<int>{50, 900, 500, 400, 1000, 250, 900}));
+
+    ClickStartStop();
+    EXPECT_EQ(Network()["started"], false);
+    EXPECT_EQ(StatusMessage(), "Application is ready to activate Virtual Hotspots");
+    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+    EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Start Wi-Fi");
+    EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "No Hotspot is active");
+    EXPECT_TRUE(frame->Controls().ssid->IsEnabled());
+    EXPECT_TRUE(frame->Presentation().stoppedByUser);
+}
+
+TEST_F(HotspotFlow, InvalidInputQueuesNothing) {
+    Open();
+    struct Case {
+        const char* ssid;
+        const char* password;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "12345678", "Wi-Fi name must contain at least 1 character"},
+        {"with space", "12345678", "Wi-Fi name can only have the following special characters: -_."},
+        {"Net", "1234567", "Password must have at least 8 characters"},
+        {"Net", "1234 5678", "Password cannot contain special characters like , <, >, //"},
+        {"bad#name", "short", "Wi-Fi name can only have the following special characters: -_."},
+    };
+    const std::size_t commandsBefore = host.LoggedCommands().size();
+    for (const Case& c : cases) {
+        Type(wxString::FromUTF8(c.ssid), wxString::FromUTF8(c.password));
+        ClickStartStop();
+        EXPECT_EQ(StatusMessage(), c.message) << c.ssid << " / " << c.password;
+        EXPECT_EQ(StatusColour(), *wxRED);
+        EXPECT_EQ(frame->Presentation().hotspotState, kHotspotNone);
+    }
+    // Only the address-cache clearing of each click ran: no hosted-network command.
+    for (const std::string& line : host.LoggedCommands()) {
+        EXPECT_EQ(line.find("hostednetwork mode=allow"), std::string::npos) << line;
+    }
+    EXPECT_EQ(host.LoggedCommands().size(), commandsBefore + std::size(cases));
+}
+
+TEST_F(HotspotFlow, NameOutsideTheCodePageIsRefusedNotAltered) {
+    Open();
+    Type(wxString::FromUTF8("Łódź"), "12345678");
+    ClickStartStop();
+    EXPECT_EQ(StatusMessage(), "Wi-Fi name can only have the following special characters: -_.");
+    EXPECT_FALSE(Logged("mode=allow"));
+}
+
+TEST_F(HotspotFlow, CreateFailure) {
+    host.Ctl({"fail", "mode=allow", "--stdout", "The hosted network couldn't be set.", "--exit", "1"});
+    Open();
+    Type("Net", "12345678");
+    ClickStartStop();
+    EXPECT_EQ(StatusMessage(), "Hotspot couldn't be created");
+    EXPECT_EQ(StatusColour(), *wxRED);
+    EXPECT_EQ(frame->Presentation().hotspotState, kHotspotNone);
+    EXPECT_FALSE(frame->Presentation().operationInProgress);
+    EXPECT_TRUE(frame->Controls().ssid->IsEnabled());
+    EXPECT_TRUE(frame->Controls().startStop->IsEnabled()) << "the monitor enables it again";
+    EXPECT_FALSE(Logged("start hostednetwork"));
+}
+
+TEST_F(HotspotFlow, FirstStartFailsBecauseTheAdapterIsNotInTheRightState) {
+    Open();
+    // The program sets mode=allow itself; make the start refuse anyway, as a disabled virtual
+    // adapter does.
+    host.Ctl({"fail", "start hostednetwork", "--stdout",
+              "The hosted network couldn't be started.\nThe group or resource is not in the correct state to "
+              "perform the requested operation.",
+              "--exit", "1", "--times", "1"});
+    Type("Net", "12345678");
+    ClickStartStop();
+    EXPECT_EQ(StatusMessage(), "Hotspot couldn't be started");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "Error");
+    EXPECT_NE(messages.messages[0].text.Find("not in the correct state"), wxNOT_FOUND);
+    EXPECT_FALSE(Logged("stop hostednetwork"));
+    EXPECT_EQ(frame->Presentation().hotspotState, kHotspotNone);
+}
+
+TEST_F(HotspotFlow, SecondStartWritingToStandardError) {
+    Open();
+    // The first start goes through; the second one (after the stop) complains on standard
+    // error, with a zero exit code, and does not start.
+    host.Ctl({"fail", "start hostednetwork", "--stderr", "The hosted network couldn't be started.", "--exit", "0",
+              "--after", "1", "--times", "1"});
+    Type("Net", "12345678");
+    ClickStartStop();
+    EXPECT_EQ(StatusMessage(), "Hotspot couldn't be started");
+    EXPECT_EQ(frame->Presentation().statusTextEntry, 62);
+    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+    EXPECT_FALSE(frame->Presentation().operationInProgress);
+    EXPECT_TRUE(messages.messages.empty());
+    // The status query queued behind the group still ran and found the network stopped.
+    EXPECT_TRUE(Logged("show hostednetwork setting=security"));
+    EXPECT_EQ(frame->Presentation().hotspotState, kHotspotNone);
+    EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Start Wi-Fi");
+    EXPECT_TRUE(frame->Controls().startStop->IsEnabled());
+}
+
+TEST_F(HotspotFlow, WirelessServiceIsStartedOnceThenReported) {
+    host.Ctl({"set", "wlansvc", "stopped"});
+    host.Ctl({"fail", "net start wlansvc", "--stdout", "System error 1058 has occurred.", "--exit", "2"});
+    Open();
+    EXPECT_TRUE(Logged("net start wlansvc"));
+    EXPECT_EQ(StatusMessage(), "Starting Wireless AutoConfig Service");
+    // The service start failed, so its group (with the second driver query) was dropped; a
+    // second look at the drivers reports the service for good.
+    frame->Hotspot().InspectHotspot();
+    Settle();
+    EXPECT_EQ(StatusMessage(), "Wireless AutoConfig Service cannot be started");
+    EXPECT_EQ(StatusColour(), *wxRED);
+}
+
+TEST_F(HotspotFlow, WirelessServiceStartRecovers) {
+    host.Ctl({"set", "wlansvc", "stopped"});
+    Open();
+    EXPECT_EQ(host.StateJson()["wlansvc"]["running"], true);
+    EXPECT_EQ(StatusMessage(), "Application is ready to manage WiFi Hotspots");
+}
+
+TEST_F(HotspotFlow, NoWirelessInterfaceStopsTheService) {
+    host.Ctl({"set", "wireless", "absent"});
+    Open();
+    EXPECT_EQ(StatusMessage(), "No wireless adapter is installed or the adapter is disabled");
+    EXPECT_TRUE(Logged("net stop wlansvc"));
+    EXPECT_EQ(host.StateJson()["wlansvc"]["running"], false);
+    EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
+}
+
+TEST_F(HotspotFlow, UnsupportedAdapterKeepsTheWindowReadOnly) {
+    host.Ctl({"set", "hosted-network-supported", "no"});
+    Open();
+    EXPECT_EQ(StatusMessage(), "Wireless adapter doesn't support hosted networks");
+    test::PumpFor(1100ms);
+    EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
+    EXPECT_FALSE(frame->Controls().internetSource->IsEnabled());
+    EXPECT_FALSE(frame->Controls().startStop->IsEnabled());
+}
+
+TEST_F(HotspotFlow, WithoutAdministratorRights) {
+    host.Ctl({"set", "elevated", "no"});
+    Open();
+    EXPECT_EQ(StatusMessage(), "The application require administrator rights");
+    test::PumpFor(1100ms);
+    EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
+    EXPECT_FALSE(frame->Controls().startStop->IsEnabled());
+}
+
+}  // namespace
+}  // namespace skyvane
