@@ -33,6 +33,9 @@ using namespace std::chrono_literals;
 class MainWindowLanguage : public testing::Test {
 protected:
     void SetUp() override {
+        // A slow driver query: nothing of the first inspection finishes while these tests look
+        // at the window as it is built.
+        host.Ctl({"fail", "show drivers", "--run", "--delay", "4000"});
         frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses});
         frame->Show();
         test::PumpFor(100ms);

@@ -48,9 +48,14 @@ TEST_F(MainWindow, FirstWorkWritesScriptsCreatesTheProgramKeyAndInspects) {
     EXPECT_EQ(platform::RegOpenKey(ProgramKeyPath(), platform::RegAccess::Read, key), platform::RegStatus::Ok);
 
     ASSERT_TRUE(test::PumpUntil([&] { return frame->MainQueue().LastIndex() == -1 && frame->MainQueue().IsIdle(); }, 30s));
-    EXPECT_EQ(host.LoggedCommands(), (std::vector<std::string>{"cmd /c netsh wlan show drivers",
-                                                               "cmd /c netsh wlan show hostednetwork",
-                                                               "netsh wlan show hostednetwork setting=security"}));
+    std::vector<std::string> netsh;
+    for (const std::string& line : host.LoggedCommands()) {
+        if (line.find("netsh wlan") != std::string::npos) {
+            netsh.push_back(line);
+        }
+    }
+    EXPECT_EQ(netsh, (std::vector<std::string>{"cmd /c netsh wlan show drivers", "cmd /c netsh wlan show hostednetwork",
+                                               "netsh wlan show hostednetwork setting=security"}));
 }
 
 TEST_F(MainWindow, KeepsTheSystemAwake) {

@@ -61,7 +61,7 @@ int Set(HostStore& store, const std::string& key, const std::string& value) {
 
 int Fail(HostStore& store, const std::vector<std::string>& args) {
     if (args.size() < 2) {
-        return Usage("fail PATTERN [--stdout T] [--stderr T] [--exit N] [--times N] [--after N] [--run]");
+        return Usage("fail PATTERN [--stdout T] [--stderr T] [--exit N] [--times N] [--after N] [--delay MS] [--run]");
     }
     FailRule rule;
     rule.pattern = args[1];
@@ -87,6 +87,8 @@ int Fail(HostStore& store, const std::vector<std::string>& args) {
             rule.timesLeft = std::atoi(value.c_str());
         } else if (option == "--after") {
             rule.skip = std::atoi(value.c_str());
+        } else if (option == "--delay") {
+            rule.delayMs = std::atoi(value.c_str());
         } else {
             return Usage("fail: unknown option " + option);
         }

@@ -3,11 +3,13 @@
 //   simhost ctl <command> ...               look at or change the machine (tests, demos)
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CmdRunner.h"
@@ -66,6 +68,10 @@ int Exec(const std::string& rawLine) {
 
     int exitCode = 0;
     const auto rule = store->TakeFailRule(line);
+    if (rule && rule->delayMs > 0) {
+        // A slow tool: a driver that takes its time, a name query that waits for an answer.
+        std::this_thread::sleep_for(std::chrono::milliseconds(rule->delayMs));
+    }
     if (rule && !rule->runToo) {
         io.writeOut(WithCrLf(rule->out));
         io.writeErr(WithCrLf(rule->err));

@@ -107,7 +107,7 @@ CREATE TABLE IF NOT EXISTS arp (
 CREATE TABLE IF NOT EXISTS fail_rule (
     id INTEGER PRIMARY KEY, pattern TEXT NOT NULL, out TEXT NOT NULL, err TEXT NOT NULL,
     exit_code INTEGER NOT NULL, times INTEGER NOT NULL, run_too INTEGER NOT NULL,
-    skip INTEGER NOT NULL DEFAULT 0);
+    skip INTEGER NOT NULL DEFAULT 0, delay_ms INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS command_log (
     id INTEGER PRIMARY KEY, exit_code INTEGER NOT NULL, line TEXT NOT NULL);
 )sql");
@@ -209,17 +209,17 @@ void HostStore::SetSharingAvailable(bool available) {
 // --- failure rules and log ------------------------------------------------------------------
 
 std::int64_t HostStore::AddFailRule(const FailRule& rule) {
-    Statement insert(db_, "INSERT INTO fail_rule (pattern, out, err, exit_code, times, run_too, skip) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    Statement insert(db_, "INSERT INTO fail_rule (pattern, out, err, exit_code, times, run_too, skip, delay_ms) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     insert.Bind(1, rule.pattern).Bind(2, rule.out).Bind(3, rule.err).Bind(4, rule.exitCode)
-        .Bind(5, rule.timesLeft).Bind(6, rule.runToo ? 1 : 0).Bind(7, rule.skip).Run();
+        .Bind(5, rule.timesLeft).Bind(6, rule.runToo ? 1 : 0).Bind(7, rule.skip).Bind(8, rule.delayMs).Run();
     return sqlite3_last_insert_rowid(db_);
 }
 
 std::optional<FailRule> HostStore::TakeFailRule(const std::string& commandLine) {
     std::optional<FailRule> found;
     Transaction([&] {
-        Statement query(db_, "SELECT id, pattern, out, err, exit_code, times, run_too, skip FROM fail_rule "
+        Statement query(db_, "SELECT id, pattern, out, err, exit_code, times, run_too, skip, delay_ms FROM fail_rule "
                              "WHERE times != 0 ORDER BY id");
         while (query.Step()) {
             FailRule rule;
@@ -234,6 +234,7 @@ std::optional<FailRule> HostStore::TakeFailRule(const std::string& commandLine) 
             rule.timesLeft = static_cast<int>(query.Int(5));
             rule.runToo = query.Int(6) != 0;
             rule.skip = static_cast<int>(query.Int(7));
+            rule.delayMs = static_cast<int>(query.Int(8));
             found = rule;
             break;
         }

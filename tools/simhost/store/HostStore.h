@@ -98,6 +98,7 @@ struct FailRule {
     int exitCode = 1;
     int timesLeft = -1;  // -1: unlimited
     int skip = 0;        // matching command lines let through before the rule applies
+    int delayMs = 0;     // how long the command takes before it answers
     bool runToo = false; // the command still runs; the rule's texts are added to its output
 };
 
