@@ -26,7 +26,8 @@ std::vector<std::wstring> ItemTexts(const wxChoice& choice) {
 
 std::wstring SelectedText(const wxChoice& choice) {
     const int selected = choice.GetSelection();
-    return selected == wxNOT_FOUND ? std::wstring() : choice.GetString(static_cast<unsigned int>(selected)).ToStdWstring();
+    return selected == wxNOT_FOUND ? std::wstring()
+                                   : choice.GetString(static_cast<unsigned int>(selected)).ToStdWstring();
 }
 
 // The script creates conn.txt first and writes its lines only at the end; a run that stopped in
@@ -44,7 +45,8 @@ bool InternetSourcePicker::LoadConnectionList() {
         return false;
     }
     std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
     if (HoldsNoText(bytes)) {
         return true;
     }
@@ -101,12 +103,14 @@ void InternetSourcePicker::SelectByText(const std::wstring& name) {
 
 std::string InternetSourcePicker::InternetSourceSettingValue() const {
     const wxChoice& choice = *frame_.Controls().internetSource;
-    return skyvane::InternetSourceSettingValue(ItemTexts(choice), choice.GetSelection(), platform::ToSystemCodePage);
+    return skyvane::InternetSourceSettingValue(ItemTexts(choice), choice.GetSelection(),
+                                               platform::ToSystemCodePage);
 }
 
 void InternetSourcePicker::ApplyInternetSourceSetting(const std::string& value) {
     wxChoice& choice = *frame_.Controls().internetSource;
-    const int index = skyvane::ApplyInternetSourceSetting(ItemTexts(choice), value, platform::FromSystemCodePage);
+    const int index =
+        skyvane::ApplyInternetSourceSetting(ItemTexts(choice), value, platform::FromSystemCodePage);
     choice.SetSelection(index < 0 ? wxNOT_FOUND : index);
 }
 

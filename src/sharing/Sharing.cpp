@@ -51,10 +51,9 @@ void Sharing::ShowStatusText(int entry, int kind) {
 bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstring& hotspotName,
                                const std::string& enable) {
     const Scripts& scripts = frame_.ScriptFiles();
-    const auto parameters =
-        SharingCommandParameters(platform::FromSystemCodePage(scripts.SharingScriptPath()),
-                                 platform::FromSystemCodePage(scripts.SharingOutputPath()), internetName,
-                                 hotspotName, Widen(enable));
+    const auto parameters = SharingCommandParameters(
+        platform::FromSystemCodePage(scripts.SharingScriptPath()),
+        platform::FromSystemCodePage(scripts.SharingOutputPath()), internetName, hotspotName, Widen(enable));
     if (!parameters) {
         // Never run with such a name, and never read an older run's ics_out as this one's.
         refused_ = true;

@@ -31,8 +31,8 @@ class InternetSource : public testing::Test {
 protected:
     void SetUp() override {
         frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
-        ASSERT_TRUE(test::PumpUntil([&] { return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0; },
-                                    30s));
+        ASSERT_TRUE(test::PumpUntil(
+            [&] { return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0; }, 30s));
     }
     void TearDown() override {
         frame->Destroy();
@@ -80,7 +80,8 @@ std::string Printable(const std::vector<std::wstring>& items) {
     return text;
 }
 
-const std::wstring kEthernetLine = L"[INTCON]-%>Ethernet-%>Intel(R) Ethernet Connection I219-V-%>2-%>1-%>25-%>\r\n";
+const std::wstring kEthernetLine =
+    L"[INTCON]-%>Ethernet-%>Intel(R) Ethernet Connection I219-V-%>2-%>1-%>25-%>\r\n";
 const std::wstring kCellularLine = L"[INTCON]-%>Cellular-%>USB Modem-%>2-%>18-%>3-%>\r\n";
 const std::wstring kWifiLine = L"[NETCON]-%>Wi-Fi-%>Intel(R) Wireless-N 7260-%>7-%>2-%>-1-%>\r\n";
 
@@ -102,7 +103,8 @@ TEST_F(InternetSource, SelectionStandsForTheConnectionToShare) {
         int selection;
         const wchar_t* source;
     };
-    const Case cases[] = {{0, L"Ethernet"}, {1, L"Ethernet"}, {2, L"VirtualBox Host-Only Network"}, {3, L""}, {-1, L""}};
+    const Case cases[] = {
+        {0, L"Ethernet"}, {1, L"Ethernet"}, {2, L"VirtualBox Host-Only Network"}, {3, L""}, {-1, L""}};
     for (const Case& c : cases) {
         Choice().SetSelection(c.selection);
         EXPECT_EQ(Picker().SelectedInternetSource(), c.source) << "selection " << c.selection;
@@ -153,8 +155,9 @@ TEST_F(InternetSource, RefreshFindsNewConnectionsAndKeepsTheSelectionByText) {
 
     Picker().RefreshConnections();
 
-    EXPECT_EQ(Items(), (std::vector<std::wstring>{L"Best internet connection (Cellular)", L"Ethernet",
-                                                  L"VirtualBox Host-Only Network", L"Cellular", kAdHocEnglish}))
+    EXPECT_EQ(Items(),
+              (std::vector<std::wstring>{L"Best internet connection (Cellular)", L"Ethernet",
+                                         L"VirtualBox Host-Only Network", L"Cellular", kAdHocEnglish}))
         << Printable(Items());
     EXPECT_EQ(Choice().GetSelection(), 4);  // still ad hoc, now fifth
     EXPECT_EQ(pauses.pauses, std::vector<int>{250});
@@ -185,7 +188,8 @@ TEST_F(InternetSource, SettingsValueRoundTrip) {
         int selection;
         std::string value;
     };
-    const Case cases[] = {{0, "_auto*"}, {1, "Ethernet"}, {2, "VirtualBox Host-Only Network"}, {3, "_none*"}, {-1, ""}};
+    const Case cases[] = {
+        {0, "_auto*"}, {1, "Ethernet"}, {2, "VirtualBox Host-Only Network"}, {3, "_none*"}, {-1, ""}};
     for (const Case& c : cases) {
         Choice().SetSelection(c.selection);
         const std::string value = Picker().InternetSourceSettingValue();

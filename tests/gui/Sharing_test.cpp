@@ -34,8 +34,8 @@ protected:
     // Builds the window once the machine is set up as the test wants it.
     void Open() {
         frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
-        ASSERT_TRUE(test::PumpUntil([&] { return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0; },
-                                    30s));
+        ASSERT_TRUE(test::PumpUntil(
+            [&] { return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0; }, 30s));
         ASSERT_EQ(frame->Adapter().connectionName, DecodeUtf8(kHotspotConnection).value_or(L""));
     }
     void TearDown() override {
@@ -83,8 +83,8 @@ protected:
     }
     static std::string SharingLine(const std::string& internet, const std::string& enable) {
         const std::string folder = platform::AppDataFolder();
-        return "cmd /c cscript " + folder + "ics.vbs \"" + internet + "\" \"" + kHotspotConnection + "\" " + enable +
-               ">" + folder + "ics_out";
+        return "cmd /c cscript " + folder + "ics.vbs \"" + internet + "\" \"" + kHotspotConnection + "\" " +
+               enable + ">" + folder + "ics_out";
     }
     std::wstring StatusMessage() { return frame->Controls().statusMessage->GetLabel().ToStdWstring(); }
 
@@ -153,7 +153,8 @@ TEST_F(SharingFlow, AnotherSourceMovesTheSharing) {
     Open();
     StartWith("Ethernet");
     StartWith("VirtualBox Host-Only Network");
-    EXPECT_EQ(SharedState(), (json{{"VirtualBox Host-Only Network", "public"}, {kHotspotConnection, "private"}}));
+    EXPECT_EQ(SharedState(),
+              (json{{"VirtualBox Host-Only Network", "public"}, {kHotspotConnection, "private"}}));
     EXPECT_EQ(RegistryShared(), L"VirtualBox Host-Only Network");
     EXPECT_TRUE(State().SharingApplied());
 }
@@ -186,7 +187,9 @@ TEST_F(SharingFlow, EarlierSuccessInTheOutputFileIsNotReadAsANewOne) {
 TEST_F(SharingFlow, SharingLeftByAnEarlierRunIsSwitchedOffAtExit) {
     ASSERT_EQ(host.Ctl({"sharing-set", "Ethernet", "public"}).exitCode, 0);
     ASSERT_EQ(host.Ctl({"sharing-set", kHotspotConnection, "private"}).exitCode, 0);
-    ASSERT_EQ(host.Ctl({"reg-set", EncodeUtf8(ProgramKeyPath()), "SharedConnection", "REG_SZ", "Ethernet"}).exitCode, 0);
+    ASSERT_EQ(host.Ctl({"reg-set", EncodeUtf8(ProgramKeyPath()), "SharedConnection", "REG_SZ", "Ethernet"})
+                  .exitCode,
+              0);
     Open();
     EXPECT_TRUE(State().SharingApplied());
     EXPECT_EQ(State().SharedConnectionName(), L"Ethernet");
@@ -195,7 +198,8 @@ TEST_F(SharingFlow, SharingLeftByAnEarlierRunIsSwitchedOffAtExit) {
     State().RemoveSharingAtExit();
 
     EXPECT_EQ(RegistryShared(), L"ERR0R");
-    ASSERT_TRUE(test::PumpUntil([&] { return SharedState() == json::object(); }, 10s)) << SharedState().dump();
+    ASSERT_TRUE(test::PumpUntil([&] { return SharedState() == json::object(); }, 10s))
+        << SharedState().dump();
     test::PumpFor(200ms);  // let the script's process end before the log is read
     const std::string script = platform::AppDataFolder() + "ics.vbs";
     EXPECT_EQ(ScriptLines(), std::vector<std::string>{"wscript \"" + script + "\" \"Ethernet\" \"" +
@@ -227,7 +231,8 @@ const HostileName kHostileNames[] = {
 TEST_F(SharingFlow, HostileConnectionNamesNeverChangeTheCommandLine) {
     for (const HostileName& hostile : kHostileNames) {
         SCOPED_TRACE(hostile.name);
-        ASSERT_EQ(host.Ctl({"adapter-add", hostile.name, "Hostile Adapter", "2", "30", "--internet"}).exitCode, 0);
+        ASSERT_EQ(
+            host.Ctl({"adapter-add", hostile.name, "Hostile Adapter", "2", "30", "--internet"}).exitCode, 0);
     }
     Open();
     for (const HostileName& hostile : kHostileNames) {
@@ -268,7 +273,8 @@ TEST_F(SharingFlow, HostileConnectionNamesNeverChangeTheCommandLine) {
 
 TEST_F(SharingFlow, HostileRememberedNameIsNeitherSwitchedOffNorPassedAtExit) {
     const std::string evil = "Evil\" & net stop wlansvc & \"";
-    ASSERT_EQ(host.Ctl({"reg-set", EncodeUtf8(ProgramKeyPath()), "SharedConnection", "REG_SZ", evil}).exitCode, 0);
+    ASSERT_EQ(
+        host.Ctl({"reg-set", EncodeUtf8(ProgramKeyPath()), "SharedConnection", "REG_SZ", evil}).exitCode, 0);
     Open();
     host.Ctl({"log-clear"});
 

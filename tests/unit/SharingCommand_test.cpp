@@ -45,12 +45,15 @@ TEST(SharingCommand, RefusesQuotesPercentSignsAndControlCharacters) {
 
 TEST(SharingCommand, BuildsTheCmdParametersOnlyFromSafeNames) {
     for (const NameCase& c : kNames) {
-        const auto asInternet = SharingCommandParameters(L"C:\\A\\ics.vbs", L"C:\\A\\ics_out", c.name, L"Hotspot", L"true");
-        const auto asHotspot = SharingCommandParameters(L"C:\\A\\ics.vbs", L"C:\\A\\ics_out", L"Ethernet", c.name, L"true");
+        const auto asInternet =
+            SharingCommandParameters(L"C:\\A\\ics.vbs", L"C:\\A\\ics_out", c.name, L"Hotspot", L"true");
+        const auto asHotspot =
+            SharingCommandParameters(L"C:\\A\\ics.vbs", L"C:\\A\\ics_out", L"Ethernet", c.name, L"true");
         EXPECT_EQ(asInternet.has_value(), c.safe) << Named(c.name);
         EXPECT_EQ(asHotspot.has_value(), c.safe) << Named(c.name);
         if (c.safe) {
-            EXPECT_EQ(*asInternet, L"/c cscript C:\\A\\ics.vbs \"" + c.name + L"\" \"Hotspot\" true>C:\\A\\ics_out")
+            EXPECT_EQ(*asInternet,
+                      L"/c cscript C:\\A\\ics.vbs \"" + c.name + L"\" \"Hotspot\" true>C:\\A\\ics_out")
                 << Named(c.name);
         }
     }

@@ -22,11 +22,12 @@ std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptP
         !IsSafeScriptArgument(enable)) {
         return std::nullopt;
     }
-    return L"/c cscript " + scriptPath + L" \"" + internetName + L"\" \"" + hotspotName + L"\" " + enable + L">" +
-           outputPath;
+    return L"/c cscript " + scriptPath + L" \"" + internetName + L"\" \"" + hotspotName + L"\" " + enable +
+           L">" + outputPath;
 }
 
-std::optional<std::wstring> SharingOffParameters(const std::wstring& internetName, const std::wstring& hotspotName) {
+std::optional<std::wstring> SharingOffParameters(const std::wstring& internetName,
+                                                 const std::wstring& hotspotName) {
     if (!IsSafeScriptArgument(internetName) || !IsSafeScriptArgument(hotspotName)) {
         return std::nullopt;
     }

@@ -28,6 +28,7 @@ std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptP
 
 // ""<internet>" "<hotspot>" "false"": the parameters for opening the script directly at exit.
 // nullopt when a name is not safe.
-std::optional<std::wstring> SharingOffParameters(const std::wstring& internetName, const std::wstring& hotspotName);
+std::optional<std::wstring> SharingOffParameters(const std::wstring& internetName,
+                                                 const std::wstring& hotspotName);
 
 }  // namespace skyvane
