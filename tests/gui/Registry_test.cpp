@@ -1,11 +1,13 @@
 // The program's registry operations on the simulated host's registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "platform/Registry.h"
 #include "settings/ProgramRegistry.h"
+#include "hotspot/HotspotControl.h"
 #include "settings/RegistryAccess.h"
 #include "support/SimHost.h"
 
@@ -131,6 +133,39 @@ TEST_F(RegistryOperations, StartupEntryHoldsTheQuotedExecutablePath) {
     EXPECT_EQ(ReadStartupEntry(), L"\"/opt/skyvane/skyvane\"");
     RemoveStartupEntry();
     EXPECT_EQ(ReadStartupEntry(), L"");
+}
+
+}  // namespace
+}  // namespace skyvane
+
+namespace skyvane {
+namespace {
+
+TEST(WirelessProfiles, OnlyWirelessProfilesAreDeletedWithEverythingBelowThem) {
+    test::SimHost host;
+    const std::wstring profiles = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\NetworkList\\Profiles";
+    auto add = [&](const std::wstring& name, std::uint8_t nameType) {
+        std::unique_ptr<platform::RegistryKey> key;
+        ASSERT_EQ(platform::RegCreateKey(profiles + L"\\" + name, RegAccess::AllAccess, key), RegStatus::Ok);
+        key->SetValue(L"NameType", {RegType::Dword, {nameType, 0, 0, 0}});
+    };
+    // Two wireless profiles next to each other, one with subkeys, and a wired one between.
+    add(L"{A0000000-0000-0000-0000-000000000001}", 71);
+    add(L"{A0000000-0000-0000-0000-000000000002}", 71);
+    add(L"{A0000000-0000-0000-0000-000000000002}\\Deeper\\Still", 1);
+    add(L"{A0000000-0000-0000-0000-000000000003}", 6);
+
+    HotspotControl::DeleteWirelessProfiles();
+
+    std::unique_ptr<platform::RegistryKey> key;
+    ASSERT_EQ(platform::RegOpenKey(profiles, RegAccess::Read, key), RegStatus::Ok);
+    std::vector<std::wstring> left;
+    key->EnumSubKeys(left);
+    for (const std::wstring& name : left) {
+        EXPECT_NE(ReadRegistryString(profiles + L"\\" + name, L"NameType"), L"G") << name.size();
+    }
+    EXPECT_NE(std::find(left.begin(), left.end(), L"{A0000000-0000-0000-0000-000000000003}"), left.end());
+    EXPECT_EQ(std::find(left.begin(), left.end(), L"{A0000000-0000-0000-0000-000000000002}"), left.end());
 }
 
 }  // namespace

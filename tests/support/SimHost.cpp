@@ -42,12 +42,20 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
         std::array<std::string*, 2> sinks{&result.out, &result.err};
         int open = 2;
         char buffer[65536];
-        while (open > 0 && poll(fds.data(), 2, -1) >= 0) {
+        while (open > 0) {
+            if (poll(fds.data(), 2, -1) < 0) {
+                if (errno == EINTR) {
+                    continue;  // a window test's own child ended meanwhile
+                }
+                break;
+            }
             for (std::size_t i = 0; i < 2; ++i) {
                 if (fds[i].fd >= 0 && fds[i].revents != 0) {
                     const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
                     if (got > 0) {
                         sinks[i]->append(buffer, static_cast<std::size_t>(got));
+                    } else if (got < 0 && errno == EINTR) {
+                        continue;
                     } else {
                         fds[i].fd = -1;
                         --open;
@@ -56,7 +64,8 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
             }
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     close(out[0]);

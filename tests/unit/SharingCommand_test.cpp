@@ -27,6 +27,8 @@ const NameCase kNames[] = {
     {L"Evil\" & net stop wlansvc & \"", false},
     {L"A%PATH%B", false},
     {L"50%", false},
+    {L"Share\\", false},
+    {L"Back\\slash", true},
     {L"line\r\nbreak", false},
     {L"tab\there", false},
     {std::wstring(1, L'\x1F'), false},
@@ -37,7 +39,7 @@ std::string Named(const std::wstring& name) {
     return "name \"" + EncodeUtf8(name) + "\"";
 }
 
-TEST(SharingCommand, RefusesQuotesPercentSignsAndControlCharacters) {
+TEST(SharingCommand, RefusesQuotesPercentSignsControlCharactersAndAClosingBackslash) {
     for (const NameCase& c : kNames) {
         EXPECT_EQ(IsSafeScriptArgument(c.name), c.safe) << Named(c.name);
     }

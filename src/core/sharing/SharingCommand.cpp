@@ -10,7 +10,9 @@ bool IsSafeScriptArgument(const std::wstring& text) {
             return false;
         }
     }
-    return true;
+    // A backslash right before the closing quote escapes it for the script host's argument
+    // parser, which would then join this argument with the next.
+    return text.empty() || text.back() != L'\\';
 }
 
 std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptPath,

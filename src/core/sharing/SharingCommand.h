@@ -14,7 +14,8 @@
 
 namespace skyvane {
 
-// False when `text` holds a double quote, a percent sign or a character below U+0020.
+// False when `text` holds a double quote, a percent sign or a character below U+0020, or ends
+// with a backslash.
 bool IsSafeScriptArgument(const std::wstring& text);
 
 // "/c cscript <script> "<internet>" "<hotspot>" <enable>><output>", for the cmd run that waits
