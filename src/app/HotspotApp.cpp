@@ -80,6 +80,7 @@ bool HotspotApp::OnInit() {
     });
     gMainFrame->Show(true);
     SetTopWindow(gMainFrame);
+    gMainFrame->CreateTrayIcon();
     return true;
 }
 

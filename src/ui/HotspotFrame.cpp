@@ -18,6 +18,7 @@
 #include "settings/ProgramRegistry.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/Messages.h"
+#include "ui/TrayIcon.h"
 
 namespace skyvane {
 
@@ -120,6 +121,9 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
 
 HotspotFrame::~HotspotFrame() {
     monitorTimer_.Stop();
+    if (tray_) {
+        tray_->RemoveIcon();
+    }
     mainQueue_->DisownRunning();
     clientsQueue_->DisownRunning();
 }
@@ -205,6 +209,11 @@ void HotspotFrame::ShowClientsLabelsForState() {
     controls_.noHotspot->Show(!running);
     controls_.clientsLabel->Show(running);
     controls_.clientCount->Show(running);
+}
+
+void HotspotFrame::CreateTrayIcon() {
+    tray_ = std::make_unique<TrayIcon>(*this);
+    tray_->SetTrayIcon();
 }
 
 void HotspotFrame::RestoreMainWindow() {

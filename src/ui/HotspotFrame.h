@@ -38,6 +38,7 @@ namespace skyvane {
 class Pauser;
 
 class MessagePresenter;
+class TrayIcon;
 
 // What the window needs from outside; tests pass their own pauser and message presenter.
 struct FrameServices {
@@ -111,6 +112,10 @@ public:
     const std::string& SettingsPath() const { return settingsPath_; }
     const std::string& WlanInfoPath() const { return wlanInfoPath_; }
     const std::string& ResetScriptPath() const { return resetScriptPath_; }
+
+    // The notification-area icon: created once the window is shown, removed with the window.
+    void CreateTrayIcon();
+    TrayIcon* Tray() { return tray_.get(); }
 
     // Brings the window back from the notification area, the task bar or behind others, with
     // the focus.
@@ -189,6 +194,7 @@ private:
     skyvane::Monitor monitor_;
     InternetSourcePicker internetSource_;
     skyvane::Sharing sharing_;
+    std::unique_ptr<TrayIcon> tray_;
 };
 
 }  // namespace skyvane

@@ -13,6 +13,7 @@
 #include "core/text/LanguageLayout.h"
 #include "ui/HotspotFrame.h"
 #include "ui/MainWindowLayout.h"
+#include "ui/TrayIcon.h"
 
 namespace skyvane {
 namespace {
@@ -135,6 +136,9 @@ void HotspotFrame::ApplyLanguage() {
 void HotspotFrame::ChangeLanguage() {
     languageIndex_ = controls_.language->GetSelection();
     ApplyLanguage();
+    if (tray_) {
+        tray_->SetTrayIcon();
+    }
 }
 
 }  // namespace skyvane
