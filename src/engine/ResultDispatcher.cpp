@@ -43,6 +43,8 @@ void ResultDispatcher::DispatchResult(const std::string& operationId, const std:
         CreateFailed(stderrText, exitCode);
     } else if (operationId == "STOP_WIFI_BUTTON") {
         Stopped();
+    } else if (operationId == "LOAD_CLIENTS") {
+        frame_.Clients().ClientsLoaded(stdoutText, stderrText, exitCode);
     } else if (operationId == "START_WIFI_1") {
         FirstStartFailed(stdoutText, stderrText, exitCode);
     } else if (operationId == "WLAN_INFO") {

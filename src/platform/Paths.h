@@ -16,4 +16,9 @@ std::string ExecutablePath();
 // host's user profile holds it, so each simulated machine has its own.
 std::string AppDataFolder();
 
+// Where the settings file and the diagnostic file live, with a trailing separator. Windows: the
+// program folder, beside the executable. POSIX: the per-user configuration folder
+// ($XDG_CONFIG_HOME/skyvane/, else ~/.config/skyvane/), created when missing.
+std::string SettingsFolder();
+
 }  // namespace skyvane::platform

@@ -52,6 +52,7 @@ private:
 class HotspotFrame::ClientsQueueHooks : public QueueHooks {
 public:
     explicit ClientsQueueHooks(HotspotFrame& frame) : frame_(frame) {}
+    void QueueDrained() override { frame_.clientsPage_.SetClientsRefreshRunning(false); }
     void DispatchResult(const std::string& id, const std::string& out, const std::string& err,
                         int exitCode) override {
         frame_.dispatcher_.DispatchResult(id, out, err, exitCode);
@@ -88,6 +89,7 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
       mainQueue_(std::make_unique<QueueRunner>(QueueRunner::Kind::Hotspot, this, *mainHooks_)),
       clientsQueue_(std::make_unique<QueueRunner>(QueueRunner::Kind::Clients, this, *clientsHooks_)),
       hotspot_(*this),
+      clientsPage_(*this),
       monitor_(*this),
       internetSource_(*this),
       sharing_(*this) {
@@ -135,8 +137,8 @@ wxString HotspotFrame::Text(int entry) const {
 void HotspotFrame::FormPaths() {
     const std::string executable = platform::ExecutablePath();
     programFolder_ = executable.substr(0, executable.find_last_of(platform::kPathSeparator) + 1);
-    settingsPath_ = programFolder_ + "settings.dat";
-    wlanInfoPath_ = programFolder_ + "wlan_info.txt";
+    settingsPath_ = platform::SettingsFolder() + "settings.dat";
+    wlanInfoPath_ = platform::SettingsFolder() + "wlan_info.txt";
     resetScriptPath_ = programFolder_ + "resources" + platform::kPathSeparator + "reset.bat";
 }
 

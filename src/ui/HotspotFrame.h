@@ -20,6 +20,8 @@
 #include "hotspot/AdapterDiscovery.h"
 #include "hotspot/HotspotControl.h"
 #include "hotspot/Monitor.h"
+#include "clients/ClientsPage.h"
+#include "settings/Options.h"
 #include "sharing/InternetSourcePicker.h"
 #include "sharing/Sharing.h"
 #include "ui/Bitmaps.h"
@@ -83,8 +85,12 @@ public:
     Pauser& Pauses() { return *pauser_; }
     MessagePresenter& Messages() { return *messages_; }
 
+    // Options between the settings file's reading and writing.
+    skyvane::Options& Settings() { return options_; }
+
     // Features.
     HotspotControl& Hotspot() { return hotspot_; }
+    ClientsPage& Clients() { return clientsPage_; }
     skyvane::Monitor& HotspotMonitor() { return monitor_; }
     InternetSourcePicker& InternetSource() { return internetSource_; }
     skyvane::Sharing& SharingState() { return sharing_; }
@@ -107,7 +113,9 @@ public:
     std::vector<ClientMac>& ClientMacs() { return clientMacs_; }
     const HotspotAdapter& Adapter() const { return adapter_; }
 
-    // Program folder (the executable's folder with its trailing separator) and the files in it.
+    // Program folder (the executable's folder with its trailing separator), the settings and
+    // diagnostic files (beside the executable on Windows, in the user's configuration folder on
+    // Linux) and the reset script.
     const std::string& ProgramFolder() const { return programFolder_; }
     const std::string& SettingsPath() const { return settingsPath_; }
     const std::string& WlanInfoPath() const { return wlanInfoPath_; }
@@ -190,7 +198,9 @@ private:
     bool adapterApproved_ = false;
     std::string runningSsid_;
 
+    skyvane::Options options_;
     HotspotControl hotspot_;
+    ClientsPage clientsPage_;
     skyvane::Monitor monitor_;
     InternetSourcePicker internetSource_;
     skyvane::Sharing sharing_;

@@ -46,7 +46,6 @@ void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnHideToTray(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnGeneratePassword(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnRefreshClients(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnCloseToTray(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnAutoRefresh(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {}
@@ -64,7 +63,12 @@ void HotspotFrame::OnGridKey(wxKeyEvent& event) {
 }
 
 void HotspotFrame::OnPageChanged(wxBookCtrlEvent& event) {
+    clientsPage_.ClientsPageChanged(event.GetSelection());
     event.Skip();
+}
+
+void HotspotFrame::OnRefreshClients(wxCommandEvent& /*event*/) {
+    clientsPage_.RefreshClients();
 }
 
 void HotspotFrame::OnActivate(wxActivateEvent& event) {

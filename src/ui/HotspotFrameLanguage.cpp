@@ -131,6 +131,7 @@ void HotspotFrame::ApplyLanguage() {
         Place(c.language, layout->languageChoice);
         Place(c.clientCount, layout->clientCount);
     }
+    clientsPage_.ShowClients();
 }
 
 void HotspotFrame::ChangeLanguage() {

@@ -7,6 +7,7 @@ set -euo pipefail
 export SKYVANE_HOST_ROOT
 SKYVANE_HOST_ROOT=$(mktemp -d /tmp/skyvane-e2e-XXXXXX)
 unset AppData SKYVANE_SIM_ELEVATED
+export XDG_CONFIG_HOME="$SKYVANE_HOST_ROOT/config"
 
 simhost() { "$SKYVANE_BIN/simhost" "$@"; }
 

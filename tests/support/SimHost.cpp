@@ -77,6 +77,8 @@ SimHost::SimHost() {
     std::string pattern = (std::filesystem::temp_directory_path() / "skyvane-host-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
     setenv("SKYVANE_HOST_ROOT", root_.c_str(), 1);
+    // The user's settings live beside the simulated machine, fresh for each test.
+    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
     unsetenv("AppData");
     unsetenv("SKYVANE_SIM_ELEVATED");
 }

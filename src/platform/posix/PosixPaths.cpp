@@ -40,4 +40,20 @@ std::string AppDataFolder() {
     return base + "/" + product::kName + "/";
 }
 
+std::string SettingsFolder() {
+    std::string base;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/') {
+        base = config;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        base = std::string(home) + "/.config";
+    } else {
+        base = "/tmp";
+    }
+    std::string folder = base + "/skyvane/";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+    return folder;
+}
+
 }  // namespace skyvane::platform
