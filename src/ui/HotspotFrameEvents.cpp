@@ -46,13 +46,13 @@ void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnHideToTray(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnGeneratePassword(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnCloseToTray(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnAutoRefresh(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnAutoRestart(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnFixedAddress(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnLinkClicked(wxHtmlLinkEvent& /*event*/) {}
-void HotspotFrame::OnPowerResume() {}
+
+void HotspotFrame::OnPowerResume() {
+    monitor_.OnPowerResume();
+}
 
 void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {
     monitor_.MonitorTick();
@@ -86,6 +86,19 @@ void HotspotFrame::OnRefreshSources(wxCommandEvent& /*event*/) {
 
 void HotspotFrame::OnStartStop(wxCommandEvent& /*event*/) {
     hotspot_.StartStopClicked();
+}
+
+// The option boxes only copy their state into their option.
+void HotspotFrame::OnCloseToTray(wxCommandEvent& event) {
+    options_.closeToTray = event.IsChecked();
+}
+
+void HotspotFrame::OnAutoRefresh(wxCommandEvent& event) {
+    options_.autoRefreshClients = event.IsChecked();
+}
+
+void HotspotFrame::OnAutoRestart(wxCommandEvent& event) {
+    options_.autoRestart = event.IsChecked();
 }
 
 void HotspotFrame::OnLanguageChosen(wxCommandEvent& /*event*/) {
