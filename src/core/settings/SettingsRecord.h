@@ -1,0 +1,60 @@
+// The settings file's one record: nine fields, each followed by "$$#", no line end.
+//
+//   name $$# password $$# source $$# start-saved $$# language $$# check-updates $$#
+//   close-to-tray $$# auto-refresh $$# auto-restart $$#
+//
+// Flags are "1" or "0"; on reading only the exact text "1" is on. The name and the source go
+// through EncodeSettingsText (code page, or an encoded word when the code page cannot hold them);
+// the password field is written as the caller hands it (already protected).
+#pragma once
+
+#include <string>
+
+#include "core/hotspot/Validation.h"
+#include "core/sharing/InternetSource.h"
+#include "core/text/TextTable.h"
+
+namespace skyvane {
+
+inline constexpr const char* kSettingsSeparator = "$$#";
+inline constexpr int kSettingsFieldCount = 9;
+
+struct SettingsRecord {
+    std::wstring name;
+    std::string password;  // field 2 exactly as stored: protected, or in the clear from older files
+    std::wstring source;   // "_auto*", "_none*" or a connection's name
+    bool startSaved = false;
+    int language = 0;
+    bool checkUpdates = false;
+    bool closeToTray = false;
+    bool autoRefresh = false;
+    bool autoRestart = false;
+
+    bool operator==(const SettingsRecord& other) const;
+};
+
+// A record read back: only the first `fieldCount` fields were in the file (1 name .. 9
+// auto-restart); the others hold their defaults and must not be applied.
+struct DecodedSettings {
+    int fieldCount = 0;
+    SettingsRecord values;
+
+    bool Has(int field) const { return field >= 1 && field <= fieldCount; }
+};
+
+// The bytes of the file. A password field that would break the record (holding "$$#" or a line
+// end, which a protected form never does) is written empty rather than in pieces.
+std::string EncodeSettingsRecord(const SettingsRecord& record,
+                                 CodePageEncoder encode = DefaultCodePageEncoder);
+
+// Reads the first line of `contents`: fields while "$$#" remains, the text after the last
+// separator and fields past the ninth ignored.
+DecodedSettings DecodeSettingsRecord(const std::string& contents,
+                                     CodePageDecoder decode = DefaultCodePageDecoder);
+
+// Field 5: its leading decimal digits (none gives 0). A value outside the six languages gives 0,
+// English, rather than the nearest index: it can only come from a damaged file or a later
+// version with more languages, and the nearest index would be an arbitrary unrelated language.
+int LanguageFromField(const std::string& field);
+
+}  // namespace skyvane
