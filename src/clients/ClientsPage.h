@@ -2,11 +2,16 @@
 // current through the clients queue.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "core/clients/ClientRecords.h"
 
 namespace skyvane {
 
 class HotspotFrame;
+class ClientNameQueries;
 
 class ClientsPage {
 public:
@@ -29,8 +34,30 @@ public:
     bool ClientsRefreshRunning() const;
     void SetClientsRefreshRunning(bool running);
 
+    // Every client seen during the run.
+    const std::vector<ClientRecord>& Records() const { return records_; }
+    // Name queries started so far, and whether some are still running or waiting.
+    std::size_t NameQueriesStarted() const;
+    bool NameQueriesBusy() const;
+
+    // The notebook page this page is on.
+    static constexpr int kPageIndex = 1;
+
 private:
+    void DeleteArpEntry(const std::string& address);
+    void ShowNoHotspot();
+    void ShowCount(long count);
+    void NameAnswered();
+    int ElapsedSeconds() const;
+
     HotspotFrame& frame_;
+    std::unique_ptr<ClientNameQueries> names_;
+    std::vector<ClientRecord> records_;
+    bool refreshRunning_ = false;
+    int refreshDue_ = 0;
+    int refreshInterval_ = 6;
+    bool wasActive_ = false;
+    bool redrawPending_ = false;
 };
 
 }  // namespace skyvane
