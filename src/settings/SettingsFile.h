@@ -1,0 +1,45 @@
+// The settings file (settings.dat) and the diagnostic file (wlan_info.txt): read once while the
+// main window is built, written once when the program really ends.
+//
+// Where they live: beside the executable on Windows; $XDG_CONFIG_HOME/skyvane/ (else
+// ~/.config/skyvane/) on Linux. Both are replaced whole: a temporary file in the same folder is
+// written, flushed to disk and renamed over the old one, so a crash or a full disk leaves the
+// previous file as it was.
+#pragma once
+
+#include <string>
+
+namespace skyvane {
+
+class HotspotFrame;
+
+// Start-up: the settings file when it can be read, else the defaults; then ID_CHECKBOX1 follows
+// the automatic-restart option. The language is applied afterwards by the caller.
+void LoadSettingsOrDefaults(HotspotFrame& frame);
+
+// Reads the record into the controls and options; fields missing from the file are left as they
+// are. An unreadable file only resets the language index to 0.
+void LoadSettings(HotspotFrame& frame);
+
+// First run: the name "my.Hotspot", a fresh random password, the first internet source, update
+// checks and close-to-tray and clients auto-refresh on, autostart off.
+void ApplyDefaultSettings(HotspotFrame& frame);
+
+// Writes the record; the language index comes from the window. False when the file could not be
+// replaced (the previous one is then untouched).
+bool SaveSettings(HotspotFrame& frame, const std::wstring& name, const std::wstring& password,
+                  const std::wstring& source, bool startSaved, bool checkUpdates, bool closeToTray,
+                  bool autoRefresh, bool autoRestart);
+
+// Exit: replaces wlan_info.txt with the last driver report, copies ID_CHECKBOX1 and ID_CHECKBOX5
+// into their options, and saves what the window holds.
+bool SaveSettingsFromWindow(HotspotFrame& frame);
+
+// The internet-source field for the choice's selection: "_auto*", "_none*" or the item's text.
+std::wstring InternetSourceSettingText(HotspotFrame& frame);
+
+// Replaces `path` with `bytes` through a temporary file in the same folder; false (and the old
+// file untouched) when any step fails.
+bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+}  // namespace skyvane

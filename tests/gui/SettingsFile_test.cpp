@@ -1,0 +1,394 @@
+// The settings file on a real window: first-run defaults, a save read back by the next run, the
+// values older or damaged files hold, the protected password and an interrupted save.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/hotspot/Validation.h"
+#include "core/text/TextTable.h"
+#include "core/text/Utf16.h"
+#include "engine/Pause.h"
+#include "platform/Paths.h"
+#include "platform/SecretProtection.h"
+#include "settings/SettingsFile.h"
+#include "support/GuiTestMain.h"
+#include "support/SimHost.h"
+#include "ui/HotspotFrame.h"
+#include "ui/Messages.h"
+
+namespace skyvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
+class SettingsFile : public testing::Test {
+protected:
+    void TearDown() override { Close(); }
+
+    // A run of the program: the window as built, then the saved state applied as at start-up.
+    HotspotFrame& Open() {
+        Close();
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        // No child of the first inspection may still be starting while a test limits this process.
+        EXPECT_TRUE(test::PumpUntil(
+            [&] { return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0; }, 30s));
+        LoadSettingsOrDefaults(*frame);
+        return *frame;
+    }
+    void Close() {
+        if (frame != nullptr) {
+            frame->Destroy();
+            frame = nullptr;
+            test::PumpFor(50ms);
+        }
+    }
+
+    static std::string SettingsPath() { return platform::SettingsFolder() + "settings.dat"; }
+    static std::string KeyPath() { return platform::SettingsFolder() + "secret.key"; }
+    MainControls& C() { return frame->Controls(); }
+    std::wstring Password() { return C().password->GetValue().ToStdWstring(); }
+
+    test::SimHost host;
+    RecordingPauser pauses;
+    RecordingPresenter messages;
+    HotspotFrame* frame = nullptr;
+};
+
+TEST_F(SettingsFile, FirstRunPutsTheDefaultsAndAFreshPassword) {
+    ASSERT_FALSE(std::filesystem::exists(SettingsPath()));
+    HotspotFrame& f = Open();
+    EXPECT_EQ(f.SettingsPath(), SettingsPath());
+    EXPECT_EQ(C().ssid->GetValue(), "my.Hotspot");
+    const std::wstring password = Password();
+    EXPECT_EQ(password.size(), 12u);
+    EXPECT_EQ(password.find_first_not_of(L"abcdefghijklmnopqrstuvwxyz0123456789"), std::wstring::npos)
+        << C().password->GetValue();
+    EXPECT_EQ(ValidatePassword(password), kInputValid);
+    EXPECT_EQ(C().internetSource->GetSelection(), 0);
+    EXPECT_FALSE(C().startSavedHotspot->GetValue());
+    EXPECT_TRUE(C().checkUpdates->GetValue());
+    EXPECT_FALSE(f.Settings().updateCheckPending);  // no check during the first run
+    EXPECT_FALSE(f.Settings().autostartPending);
+    EXPECT_TRUE(C().closeToTray->GetValue());
+    EXPECT_TRUE(f.Settings().closeToTray);
+    EXPECT_TRUE(C().autoRefreshClients->GetValue());
+    EXPECT_TRUE(f.Settings().autoRefreshClients);
+    EXPECT_TRUE(C().autoRestart->GetValue());
+    EXPECT_TRUE(f.Settings().autoRestart);
+    EXPECT_EQ(f.LanguageIndex(), 0);
+
+    // Every installation gets its own password, never one shared by all copies.
+    ApplyDefaultSettings(f);
+    EXPECT_NE(Password(), password);
+}
+
+TEST_F(SettingsFile, TheNextRunGetsBackEveryFieldAndThePasswordIsNeverInTheClear) {
+    HotspotFrame& f = Open();
+    C().ssid->SetValue(L"Lobby-2");
+    C().password->SetValue(L"pa$$#w\u00f6rd:Zq");
+    C().internetSource->SetSelection(2);  // VirtualBox Host-Only Network
+    C().startSavedHotspot->SetValue(true);
+    f.SetLanguageIndex(language::kPolish);
+    C().checkUpdates->SetValue(false);
+    C().closeToTray->SetValue(false);
+    C().autoRefreshClients->SetValue(false);
+    C().autoRestart->SetValue(false);
+    f.DriverInfoText() = "Interface name: Wi-Fi\nHosted network supported  : Yes\n";
+    ASSERT_TRUE(SaveSettingsFromWindow(f));
+    EXPECT_FALSE(f.Settings().autoRestart);  // copied from the boxes at exit
+    EXPECT_FALSE(f.Settings().closeToTray);
+
+    const std::string bytes = ReadFile(SettingsPath());
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "$$#");
+    EXPECT_EQ(bytes.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(CountOf(bytes, "$$#"), 9) << bytes;
+    EXPECT_EQ(bytes.find("w\xf6rd"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("rd:Zq"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.rfind("Lobby-2$$#{sodium}", 0), 0u) << bytes;
+    EXPECT_NE(bytes.find("$$#VirtualBox Host-Only Network$$#1$$#3$$#0$$#0$$#0$$#0$$#"), std::string::npos)
+        << bytes;
+    EXPECT_EQ(ReadFile(f.WlanInfoPath()), "Interface name: Wi-Fi\nHosted network supported  : Yes\n");
+
+    HotspotFrame& next = Open();
+    EXPECT_EQ(C().ssid->GetValue(), "Lobby-2");
+    EXPECT_EQ(Password(), L"pa$$#w\u00f6rd:Zq");
+    EXPECT_EQ(C().internetSource->GetStringSelection(), "VirtualBox Host-Only Network");
+    EXPECT_TRUE(C().startSavedHotspot->GetValue());
+    EXPECT_TRUE(next.Settings().autostartPending);
+    EXPECT_EQ(next.LanguageIndex(), language::kPolish);
+    EXPECT_FALSE(C().checkUpdates->GetValue());
+    EXPECT_FALSE(next.Settings().updateCheckPending);
+    EXPECT_FALSE(C().closeToTray->GetValue());
+    EXPECT_FALSE(next.Settings().closeToTray);
+    EXPECT_FALSE(C().autoRefreshClients->GetValue());
+    EXPECT_FALSE(next.Settings().autoRefreshClients);
+    EXPECT_FALSE(C().autoRestart->GetValue());
+    EXPECT_FALSE(next.Settings().autoRestart);
+}
+
+TEST_F(SettingsFile, TheDefaultsSavedAtExitAreReadBackWithTheirOptionsOn) {
+    Open();
+    const std::wstring password = Password();
+    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    const std::string bytes = ReadFile(SettingsPath());
+    EXPECT_EQ(bytes.rfind("my.Hotspot$$#{sodium}", 0), 0u) << bytes;
+    EXPECT_NE(bytes.find("$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#1$$#"), std::string::npos) << bytes;
+
+    HotspotFrame& next = Open();
+    EXPECT_EQ(Password(), password);
+    EXPECT_TRUE(C().checkUpdates->GetValue());
+    EXPECT_TRUE(next.Settings().updateCheckPending);  // the second run checks
+    EXPECT_EQ(C().internetSource->GetSelection(), 0);
+}
+
+TEST_F(SettingsFile, TheSourceFieldSelectsSpecialEntriesAndNamesIgnoringCase) {
+    // The fresh machine lists: best (Ethernet), Ethernet, VirtualBox Host-Only Network, ad hoc.
+    struct Row {
+        std::string field;
+        int selection;
+    };
+    const Row rows[] = {
+        {"_none*", 3},
+        {"_auto*", 0},
+        {"Ethernet", 1},
+        {"ETHERNET", 1},
+        {"virtualbox host-only network", 2},
+        {"Gone since", 0},
+        {"", 0},
+    };
+    for (const Row& row : rows) {
+        WriteFile(SettingsPath(), "n$$#p$$#" + row.field + "$$#");
+        Open();
+        ASSERT_EQ(C().internetSource->GetCount(), 4u);
+        EXPECT_EQ(C().internetSource->GetSelection(), row.selection) << "field: " << row.field;
+    }
+}
+
+TEST_F(SettingsFile, ARecordWithoutItsFinalSeparatorIgnoresTheLastValue) {
+    WriteFile(SettingsPath(), "Cafe$$#pw12345678$$#_auto*$$#0$$#0$$#0$$#1$$#1$$#0");
+    HotspotFrame& f = Open();
+    EXPECT_EQ(C().ssid->GetValue(), "Cafe");
+    EXPECT_TRUE(C().autoRefreshClients->GetValue());
+    EXPECT_TRUE(f.Settings().autoRestart);  // the trailing "0" never counted
+    EXPECT_TRUE(C().autoRestart->GetValue());
+}
+
+TEST_F(SettingsFile, AFileWithoutSeparatorsKeepsTheWindowAsBuilt) {
+    for (const std::string& contents : {std::string(), std::string("just text\n")}) {
+        WriteFile(SettingsPath(), contents);
+        HotspotFrame& f = Open();
+        EXPECT_EQ(C().ssid->GetValue(), "") << "contents: " << contents;
+        EXPECT_EQ(Password(), L"") << "contents: " << contents;
+        EXPECT_FALSE(C().checkUpdates->GetValue()) << "contents: " << contents;
+        EXPECT_FALSE(C().closeToTray->GetValue()) << "contents: " << contents;
+        EXPECT_TRUE(C().autoRestart->GetValue()) << "contents: " << contents;  // from the option
+        EXPECT_EQ(f.LanguageIndex(), 0) << "contents: " << contents;
+    }
+}
+
+TEST_F(SettingsFile, TheLanguageFieldChoosesTheWindowsLanguage) {
+    struct Row {
+        std::string field;
+        int language;
+    };
+    const Row rows[] = {{"3", language::kPolish},
+                        {"abc", language::kEnglish},
+                        {"9", language::kEnglish},
+                        {"5", language::kSpanish}};
+    for (const Row& row : rows) {
+        WriteFile(SettingsPath(), "n$$#p$$#_auto*$$#0$$#" + row.field + "$$#");
+        HotspotFrame& f = Open();
+        f.ApplyLanguage();
+        EXPECT_EQ(f.LanguageIndex(), row.language) << "field: " << row.field;
+        EXPECT_EQ(C().ssidLabel->GetLabel().ToStdWstring(), f.Texts().Text(row.language, 7))
+            << "field: " << row.field;
+    }
+}
+
+TEST_F(SettingsFile, APasswordWrittenInTheClearByAnOlderVersionIsStillRead) {
+    struct Row {
+        std::string field;
+        std::wstring password;
+    };
+    const Row rows[] = {{"wifi2019", L"wifi2019"}, {"caf\xe9-pass", L"caf\u00e9-pass"}, {"", L""}};
+    for (const Row& row : rows) {
+        WriteFile(SettingsPath(), "Old$$#" + row.field + "$$#_auto*$$#");
+        Open();
+        EXPECT_EQ(Password(), row.password) << "field: " << row.field;
+        EXPECT_EQ(C().ssid->GetValue(), "Old") << "field: " << row.field;
+    }
+}
+
+TEST_F(SettingsFile, APasswordProtectedUnderAnotherKeyLeavesThePasswordEmpty) {
+    Open();
+    C().password->SetValue(L"only-mine-1");
+    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    Close();
+    // Another user's key: same place, same mode, other bytes.
+    std::filesystem::remove(KeyPath());
+    WriteFile(KeyPath(), platform::RandomPasswordText(32));
+    ::chmod(KeyPath().c_str(), 0600);
+
+    Open();
+    EXPECT_EQ(Password(), L"");
+    EXPECT_EQ(C().ssid->GetValue(), "my.Hotspot");  // the rest of the record still applies
+    EXPECT_TRUE(C().closeToTray->GetValue());
+}
+
+TEST_F(SettingsFile, NamesAndSourcesOutsideTheCodePageComeBackExactly) {
+    Open();
+    // A connection renamed with letters Windows-1252 lacks, connected with the best metric.
+    const std::wstring network = L"\u0421\u0435\u0442\u044c \u0141\u00f3d\u017a";
+    const std::wstring line = L"[INTCON]-%>" + network + L"-%>USB Modem-%>2-%>18-%>3-%>\r\n";
+    std::vector<std::uint8_t> conn = {0xFF, 0xFE};
+    const auto units = ToUtf16Le(line);
+    conn.insert(conn.end(), units.begin(), units.end());
+    WriteFile(platform::AppDataFolder() + "conn.txt", std::string(conn.begin(), conn.end()));
+    frame->InternetSource().LoadConnectionList();
+    frame->InternetSource().FillInternetSourceChoice();
+    ASSERT_EQ(C().internetSource->GetCount(), 2u);  // the connection and ad hoc
+    C().internetSource->SetSelection(0);
+    C().ssid->SetValue(L"Zo\u00eb \u0141\u00f3d\u017a");
+    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+
+    const std::string bytes = ReadFile(SettingsPath());
+    EXPECT_EQ(bytes.rfind("=?UTF-8?B?", 0), 0u) << bytes;
+    EXPECT_EQ(bytes.find('?' + std::string("d")), std::string::npos) << bytes;  // no letter lost to '?'
+    C().ssid->SetValue(L"");
+    C().internetSource->SetSelection(1);
+    LoadSettings(*frame);
+    EXPECT_EQ(C().ssid->GetValue().ToStdWstring(), L"Zo\u00eb \u0141\u00f3d\u017a");
+    EXPECT_EQ(C().internetSource->GetSelection(), 0);
+    EXPECT_EQ(C().internetSource->GetStringSelection().ToStdWstring(), network);
+}
+
+TEST_F(SettingsFile, ASaveThatFailsMidwayLeavesThePreviousFileWhole) {
+    const std::string previous = "Previous$$#wifi2019$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#1$$#";
+    WriteFile(SettingsPath(), previous);
+    Open();
+    C().ssid->SetValue(L"Replacement");
+
+    // A disk that fills up after a few bytes: writes beyond the limit fail (EFBIG).
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool saved = SaveSettingsFromWindow(*frame);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile(SettingsPath()), previous);
+    for (const auto& entry : std::filesystem::directory_iterator(platform::SettingsFolder())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "settings.dat" || name.rfind("settings.dat", 0) == std::string::npos)
+            << "left behind: " << name;
+    }
+
+    // With room again the same save goes through.
+    EXPECT_TRUE(SaveSettingsFromWindow(*frame));
+    EXPECT_EQ(ReadFile(SettingsPath()).rfind("Replacement$$#", 0), 0u);
+}
+
+TEST_F(SettingsFile, AFolderThatCannotTakeANewFileKeepsThePreviousFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    }
+    const std::string folder = host.Root() + "/read-only";
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/settings.dat";
+    const std::string previous = "Previous$$#$$#";
+    WriteFile(path, previous);
+    ::chmod(folder.c_str(), 0500);
+    const bool replaced = ReplaceFileContents(path, "Replacement$$#");
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadFile(path), previous);
+}
+
+TEST_F(SettingsFile, TheKeyFileIsPrivateAndRefusedWhenOthersCanReadIt) {
+    Open();
+    C().password->SetValue(L"secret-pass");
+    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    struct stat key {};
+    ASSERT_EQ(::stat(KeyPath().c_str(), &key), 0);
+    EXPECT_EQ(key.st_mode & 07777, 0600u);
+    EXPECT_EQ(key.st_size, 32);
+    struct stat folder {};
+    ASSERT_EQ(::stat(platform::SettingsFolder().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
+
+    const std::string field = platform::ProtectSecret("secret-pass");
+    ASSERT_EQ(platform::UnprotectSecret(field), "secret-pass");
+    ::chmod(KeyPath().c_str(), 0644);
+    EXPECT_EQ(platform::ProtectSecret("secret-pass"), "");
+    EXPECT_EQ(platform::UnprotectSecret(field), std::nullopt);
+    // Saving then stores no password at all rather than the clear text.
+    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    const std::string bytes = ReadFile(SettingsPath());
+    EXPECT_EQ(bytes.find("secret"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.rfind("my.Hotspot$$#$$#", 0), 0u) << bytes;
+}
+
+TEST(SecretProtection, ProtectedFormsOpenOnlyUnchanged) {
+    test::SimHost host;  // a fresh configuration folder, so a fresh key
+    for (const std::string& plain : {std::string(), std::string("a$$#b\n"), std::string(200, 'x')}) {
+        const std::string field = platform::ProtectSecret(plain);
+        ASSERT_EQ(field.rfind("{sodium}", 0), 0u) << field;
+        EXPECT_EQ(
+            field.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_", 8),
+            std::string::npos)
+            << field;
+        EXPECT_NE(platform::ProtectSecret(plain), field) << "a fresh nonce each time";
+        EXPECT_EQ(platform::UnprotectSecret(field), plain) << field;
+
+        std::string tampered = field;
+        char& c = tampered[tampered.size() / 2];
+        c = c == 'A' ? 'B' : 'A';
+        EXPECT_EQ(platform::UnprotectSecret(tampered), std::nullopt) << tampered;
+    }
+    EXPECT_EQ(platform::UnprotectSecret("{sodium}"), std::nullopt);
+    EXPECT_EQ(platform::UnprotectSecret("{sodium}$$$"), std::nullopt);
+    EXPECT_EQ(platform::UnprotectSecret("{dpapi}AQAAANCMnd8BFdERjHoAwE"), std::nullopt);  // Windows' own
+    EXPECT_EQ(platform::UnprotectSecret("in the clear"), "in the clear");
+}
+
+}  // namespace
+}  // namespace skyvane
