@@ -54,9 +54,8 @@ void ClientNameQueries::StartWaiting() {
         waiting_.pop_front();
         auto* process = new CommandProcess(
             parent_, platform::FromSystemCodePage(NameQueryCommand(address)),
-            [this, address](CommandProcess* ended, int exitCode, const std::string& out, const std::string& err) {
-                Ended(ended, address, exitCode, out, err);
-            });
+            [this, address](CommandProcess* ended, int exitCode, const std::string& out,
+                            const std::string& err) { Ended(ended, address, exitCode, out, err); });
         ++started_;
         if (!process->Start()) {
             // Counts as no name; the address is asked again once the answer expires.
@@ -76,9 +75,9 @@ void ClientNameQueries::Ended(CommandProcess* process, const std::string& addres
     asked_.erase(address);
     const auto narrow = [](const std::wstring& text) { return platform::ToSystemCodePage(text); };
     // Anything on standard error means the query itself went wrong: no name.
-    const std::string name =
-        CollectOutputLines(err, narrow).empty() ? NameFromPingOutput(CollectOutputLines(out, narrow), address)
-                                                : std::string();
+    const std::string name = CollectOutputLines(err, narrow).empty()
+                                 ? NameFromPingOutput(CollectOutputLines(out, narrow), address)
+                                 : std::string();
     answers_[address] = Answer{name, std::chrono::steady_clock::now()};
     StartWaiting();
     if (answered_) {

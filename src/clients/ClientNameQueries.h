@@ -58,7 +58,7 @@ private:
     wxEvtHandler* parent_;
     std::function<void()> answered_;
     std::map<std::string, Answer> answers_;
-    std::set<std::string> asked_;        // queued or running
+    std::set<std::string> asked_;  // queued or running
     std::deque<std::string> waiting_;
     std::list<CommandProcess*> running_;
     std::size_t started_ = 0;

@@ -64,8 +64,9 @@ int ClientsPage::ElapsedSeconds() const {
 
 void ClientsPage::LoadClients() {
     const HotspotAdapter& adapter = frame_.Adapter();
-    const std::string& address =
-        frame_.SharingState().SharedConnectionName().empty() ? adapter.standaloneDhcpAddress : adapter.scopeAddress;
+    const std::string& address = frame_.SharingState().SharedConnectionName().empty()
+                                     ? adapter.standaloneDhcpAddress
+                                     : adapter.scopeAddress;
     const std::string addressTable = "cmd /c arp -a | findstr /C:\"" + ArpFilterPrefix(address) + "\"";
     QueueRunner& queue = frame_.ClientsQueue();
     queue.Enqueue({{"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
@@ -156,7 +157,9 @@ void ClientsPage::ShowClients() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
         const ClientRow& r = rows[i];
-        grid->SetCellValue(row, kDeviceColumn, r.deviceUnknown ? frame_.Text(124) : wxString(platform::FromSystemCodePage(r.device)));
+        grid->SetCellValue(
+            row, kDeviceColumn,
+            r.deviceUnknown ? frame_.Text(124) : wxString(platform::FromSystemCodePage(r.device)));
         grid->SetCellValue(row, kIpColumn, r.authenticating ? frame_.Text(95) : wxString(r.ip));
         grid->SetCellValue(row, kMacColumn, wxString(r.mac));
         for (int col : {kDeviceColumn, kIpColumn, kMacColumn}) {

@@ -45,7 +45,8 @@ protected:
     // The hosted network started from outside (another program or the console): the window's
     // first inspection finds it running.
     void StartHostedNetworkOutside() {
-        ASSERT_EQ(host.Exec("netsh wlan set hostednetwork mode=allow ssid=Cafe-Net key=password1").exitCode, 0);
+        ASSERT_EQ(host.Exec("netsh wlan set hostednetwork mode=allow ssid=Cafe-Net key=password1").exitCode,
+                  0);
         ASSERT_EQ(host.Exec("netsh wlan start hostednetwork").exitCode, 0);
     }
 
@@ -187,9 +188,9 @@ TEST_F(ClientsPageTest, ClientThatLeavesDisappearsAndItsEntryIsDeletedOnce) {
     Join("aa:bb:cc:dd:ee:01", "192.168.173.57", "phone");
     Join("aa:bb:cc:dd:ee:02", "192.168.173.88", "laptop");
     ShowClientsPage();
-    ASSERT_TRUE(WaitForRows({{"phone", "192.168.173.57", "AA:BB:CC:DD:EE:01"},
-                             {"laptop", "192.168.173.88", "AA:BB:CC:DD:EE:02"}},
-                            3s))
+    ASSERT_TRUE(WaitForRows(
+        {{"phone", "192.168.173.57", "AA:BB:CC:DD:EE:01"}, {"laptop", "192.168.173.88", "AA:BB:CC:DD:EE:02"}},
+        3s))
         << Describe(Rows());
 
     ASSERT_EQ(host.Ctl({"client-leave", "aa:bb:cc:dd:ee:01"}).exitCode, 0);
@@ -236,7 +237,8 @@ TEST_F(ClientsPageTest, ClientMissingFromTheAddressTableIsAuthenticating) {
     StartHostedNetworkOutside();
     Join("aa:bb:cc:dd:ee:01", "192.168.173.57", "phone");
     // Its cache entry is gone (Windows lets them age out); it has not been seen since.
-    ASSERT_EQ(host.Exec(std::string("netsh interface ip delete arpcache name=\"") + kHotspotConnection + "\"").exitCode,
+    ASSERT_EQ(host.Exec(std::string("netsh interface ip delete arpcache name=\"") + kHotspotConnection + "\"")
+                  .exitCode,
               0);
     Open();
     ShowClientsPage();
@@ -252,7 +254,8 @@ TEST_F(ClientsPageTest, SelectedClientStaysSelectedWhenItsRowMoves) {
     Join("aa:bb:cc:dd:ee:02", "192.168.173.88", "laptop");
     Join("aa:bb:cc:dd:ee:03", "192.168.173.99", "tv");
     ShowClientsPage();
-    ASSERT_TRUE(test::PumpUntil([&] { return Rows().size() == 3 && Rows()[2][0] == "tv"; }, 3s)) << Describe(Rows());
+    ASSERT_TRUE(test::PumpUntil([&] { return Rows().size() == 3 && Rows()[2][0] == "tv"; }, 3s))
+        << Describe(Rows());
     wxGrid* grid = frame->Controls().clientsGrid;
     grid->SelectRow(2);
 
@@ -272,7 +275,8 @@ TEST_F(ClientsPageTest, RefreshWhileALoadRunsDoesNothing) {
     StartHostedNetworkOutside();
     Open();
     // Hold the status query of the next load back so it is still running at the second click.
-    ASSERT_EQ(host.Ctl({"fail", "show hostednetwork", "--run", "--delay", "600", "--times", "1"}).exitCode, 0);
+    ASSERT_EQ(host.Ctl({"fail", "show hostednetwork", "--run", "--delay", "600", "--times", "1"}).exitCode,
+              0);
     const int loads = Logged("show hostednetwork");
     ClickRefresh();
     ASSERT_TRUE(frame->Clients().ClientsRefreshRunning());
@@ -333,11 +337,13 @@ TEST_P(ClientsPageStall, TwentyNewClientsKeepTheWindowResponsive) {
         },
         60s))
         << Describe(Rows());
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("[ clients  ] 20 new clients, each name answer %d ms: longest event-loop gap %lld ms; "
-                "all names in %lld ms; %zu name queries\n",
-                answerDelayMs, gap.LongestMs(), static_cast<long long>(took.count()),
-                frame->Clients().NameQueriesStarted());
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::printf(
+        "[ clients  ] 20 new clients, each name answer %d ms: longest event-loop gap %lld ms; "
+        "all names in %lld ms; %zu name queries\n",
+        answerDelayMs, gap.LongestMs(), static_cast<long long>(took.count()),
+        frame->Clients().NameQueriesStarted());
     EXPECT_EQ(frame->Clients().NameQueriesStarted(), 20u);
     // A blocking query per client would hold the window for 20 answers in a row.
     EXPECT_LT(gap.LongestMs(), 500);
@@ -356,11 +362,14 @@ TEST_F(ClientsPageTest, TwentyBlockingNameQueriesForComparison) {
     const auto start = std::chrono::steady_clock::now();
     int named = 0;
     for (int i = 0; i < 20; ++i) {
-        const std::wstring out = RunCommandCaptured("cmd /c ping -a -n 1 -i 1 -w 1 192.168.173." + std::to_string(100 + i));
+        const std::wstring out =
+            RunCommandCaptured("cmd /c ping -a -n 1 -i 1 -w 1 192.168.173." + std::to_string(100 + i));
         named += out.find(L".mshome.net") != std::wstring::npos ? 1 : 0;
     }
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("[ clients  ] 20 blocking name queries in a row: %lld ms\n", static_cast<long long>(took.count()));
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("[ clients  ] 20 blocking name queries in a row: %lld ms\n",
+                static_cast<long long>(took.count()));
     EXPECT_EQ(named, 20);
 }
 

@@ -40,15 +40,18 @@ TEST(ClientsArp, TableOutputs) {
         std::vector<std::string> macs;
         std::vector<std::string> ips;
     };
-    const std::string eleventh = "192.168.137.100 / 192.168.137.101 / 192.168.137.102 / 192.168.137.103 / "
-                                 "192.168.137.104 / 192.168.137.105 / 192.168.137.106 / 192.168.137.107 / "
-                                 "192.168.137.108 / 192.168.137.109";
+    const std::string eleventh =
+        "192.168.137.100 / 192.168.137.101 / 192.168.137.102 / 192.168.137.103 / "
+        "192.168.137.104 / 192.168.137.105 / 192.168.137.106 / 192.168.137.107 / "
+        "192.168.137.108 / 192.168.137.109";
     const Row rows[] = {
         {"shared_three_clients.txt",
          {"aa:bb:cc:dd:ee:01", "aa:bb:cc:dd:ee:03", "3c:5a:b4:00:7f:e2", "aa:bb:cc:dd:ee:09"},
          {"192.168.137.57", "192.168.137.20 / 192.168.137.30", "192.168.137.88", ""}},
         {"standalone_one_client.txt", {"aa:bb:cc:dd:ee:01"}, {"192.168.173.57"}},
-        {"full_table_crlf.txt", {"aa:bb:cc:dd:ee:01", "f4:ec:38:9a:10:02"}, {"192.168.137.57", "192.168.1.1"}},
+        {"full_table_crlf.txt",
+         {"aa:bb:cc:dd:ee:01", "f4:ec:38:9a:10:02"},
+         {"192.168.137.57", "192.168.1.1"}},
         {"upper_case_and_cut_line.txt", {"aa:bb:cc:dd:ee:01", "3c:5a:b4:00:7f:e2"}, {"192.168.137.57", ""}},
         {"eleven_addresses.txt", {"aa:bb:cc:dd:ee:01"}, {eleventh}},
         {"repeated_address.txt", {"aa:bb:cc:dd:ee:01"}, {"192.168.137.57"}},
@@ -93,7 +96,8 @@ TEST(ClientsArp, OnlyWholeLinesWithAnAddressCount) {
 TEST(ClientsArp, AddressWithinAnotherIsStillNew) {
     // .5 is part of the text .57 but is another address.
     std::vector<ClientMac> clients = Clients({"aa:bb:cc:dd:ee:01"});
-    ParseArpOutput("192.168.137.57 aa-bb-cc-dd-ee-01 dynamic\n192.168.137.5 aa-bb-cc-dd-ee-01 dynamic\n", clients);
+    ParseArpOutput("192.168.137.57 aa-bb-cc-dd-ee-01 dynamic\n192.168.137.5 aa-bb-cc-dd-ee-01 dynamic\n",
+                   clients);
     EXPECT_EQ(clients[0].ips, "192.168.137.57 / 192.168.137.5");
 }
 

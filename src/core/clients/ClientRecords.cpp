@@ -13,13 +13,15 @@ bool Listed(const std::vector<ClientMac>& clients, const std::string& mac) {
 }
 
 ClientRecord* FirstRecord(std::vector<ClientRecord>& records, const std::string& mac) {
-    auto it = std::find_if(records.begin(), records.end(), [&](const ClientRecord& r) { return r.mac == mac; });
+    auto it =
+        std::find_if(records.begin(), records.end(), [&](const ClientRecord& r) { return r.mac == mac; });
     return it == records.end() ? nullptr : &*it;
 }
 
 void Append(std::vector<ClientRecord>& records, const std::vector<ClientMac>& clients, ClientRecord record) {
     if (records.size() >= kClientRecordCapacity) {
-        auto victim = std::find_if(records.begin(), records.end(), [](const ClientRecord& r) { return r.departed; });
+        auto victim =
+            std::find_if(records.begin(), records.end(), [](const ClientRecord& r) { return r.departed; });
         if (victim == records.end()) {
             victim = std::find_if(records.begin(), records.end(),
                                   [&](const ClientRecord& r) { return !Listed(clients, r.mac); });
@@ -145,13 +147,15 @@ void MarkDepartedClients(const std::vector<ClientMac>& clients, std::vector<Clie
     }
 }
 
-std::vector<ClientRow> ClientRows(const std::vector<ClientMac>& clients, const std::vector<ClientRecord>& records) {
+std::vector<ClientRow> ClientRows(const std::vector<ClientMac>& clients,
+                                  const std::vector<ClientRecord>& records) {
     std::vector<ClientRow> rows;
     rows.reserve(clients.size());
     for (const ClientMac& client : clients) {
         ClientRow row;
         row.mac = Upper(client.mac);
-        auto last = std::find_if(records.rbegin(), records.rend(), [&](const ClientRecord& r) { return r.mac == client.mac; });
+        auto last = std::find_if(records.rbegin(), records.rend(),
+                                 [&](const ClientRecord& r) { return r.mac == client.mac; });
         if (last == records.rend()) {
             row.deviceUnknown = true;
         } else {

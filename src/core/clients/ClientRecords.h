@@ -13,9 +13,9 @@
 namespace skyvane {
 
 struct ClientRecord {
-    std::string ip;    // the address that answered the name query (or the only one found)
-    std::string mac;   // as netsh prints it; the key
-    std::string name;  // without ".mshome.net"; may be empty
+    std::string ip;         // the address that answered the name query (or the only one found)
+    std::string mac;        // as netsh prints it; the key
+    std::string name;       // without ".mshome.net"; may be empty
     bool departed = false;  // left the hosted network and its ARP entry was deleted
 
     bool operator==(const ClientRecord& other) const {
@@ -66,6 +66,7 @@ struct ClientRow {
 // IP: that record's address; for a client whose addresses are known but that has no record
 // (several addresses, none named, or a name still on its way) the addresses as found, joined by
 // " / ", so the user sees where the device is even before it is named.
-std::vector<ClientRow> ClientRows(const std::vector<ClientMac>& clients, const std::vector<ClientRecord>& records);
+std::vector<ClientRow> ClientRows(const std::vector<ClientMac>& clients,
+                                  const std::vector<ClientRecord>& records);
 
 }  // namespace skyvane
