@@ -285,6 +285,40 @@ TEST_F(ClientsPageTest, RefreshWhileALoadRunsDoesNothing) {
     EXPECT_EQ(Logged("show hostednetwork"), loads + 1);
 }
 
+TEST_F(ClientsPageTest, InactiveWindowRefreshesOnlyOnTheClientsPage) {
+    StartHostedNetworkOutside();
+    Open();
+    frame->Settings().autoRefreshClients = false;  // the ticks below are the test's own
+    ClientsPage& page = frame->Clients();
+    const auto loads = [&] { return Logged("arp -a"); };
+    const int before = loads();
+
+    frame->Controls().notebook->ChangeSelection(ClientsPage::kPageIndex);
+    page.ClientsPageChanged(ClientsPage::kPageIndex);
+    page.AutomaticRefresh(100, false);
+    EXPECT_TRUE(page.ClientsRefreshRunning());
+    page.AutomaticRefresh(100, false);  // still running: nothing more
+    Settle();
+    EXPECT_EQ(loads(), before + 1);
+    page.AutomaticRefresh(101, false);  // one second after: not due yet
+    Settle();
+    EXPECT_EQ(loads(), before + 1);
+    page.AutomaticRefresh(102, false);  // two seconds after the last load began
+    Settle();
+    EXPECT_EQ(loads(), before + 2);
+
+    frame->Controls().notebook->ChangeSelection(0);
+    page.ClientsPageChanged(0);
+    page.AutomaticRefresh(200, false);
+    page.AutomaticRefresh(210, false);
+    Settle();
+    EXPECT_EQ(loads(), before + 2) << "no refresh for an inactive window on another page";
+
+    page.AutomaticRefresh(211, true);  // becoming active loads at once
+    Settle();
+    EXPECT_EQ(loads(), before + 3);
+}
+
 // The window keeps dispatching events while names are asked: the longest gap between ticks of a
 // 10 ms timer during a refresh that finds 20 new clients, with prompt answers and with answers
 // that each take a second.
