@@ -17,6 +17,9 @@
 #include "core/settings/SettingsRecord.h"
 #include "core/text/Utf8.h"
 #include "engine/FileChecks.h"
+#include <wx/datetime.h>
+
+#include "ProductSettings.h"
 #include "platform/CodePage.h"
 #include "platform/SecretProtection.h"
 #include "ui/HotspotFrame.h"
@@ -25,8 +28,12 @@ namespace skyvane {
 namespace {
 
 constexpr const wchar_t* kDefaultName = L"my.Hotspot";
-// Lower-case letters and digits, easy to type on a phone; about 62 bits.
-constexpr std::size_t kDefaultPasswordLength = 12;
+
+// The first run's password: the product's four-letter word (a build setting) and the year, eight
+// characters, the shortest a password may be.
+wxString DefaultPassword() {
+    return wxString::FromUTF8(product::kDefaultPasswordWord) + wxDateTime::Now().Format("%Y");
+}
 
 std::string ToCodePage(const std::wstring& text, bool* lossless) {
     return platform::ToSystemCodePage(text, lossless);
@@ -134,8 +141,7 @@ void LoadSettings(HotspotFrame& frame) {
 void ApplyDefaultSettings(HotspotFrame& frame) {
     MainControls& c = frame.Controls();
     c.ssid->SetValue(kDefaultName);
-    // Made up per installation: a default every copy shared would let anyone nearby join.
-    c.password->SetValue(wxString::FromUTF8(platform::RandomPasswordText(kDefaultPasswordLength)));
+    c.password->SetValue(DefaultPassword());
     if (c.internetSource->GetCount() > 0) {
         c.internetSource->SetSelection(0);
     }

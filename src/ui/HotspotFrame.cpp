@@ -16,6 +16,7 @@
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
+#include "settings/SettingsFile.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/Messages.h"
 #include "ui/TrayIcon.h"
@@ -196,6 +197,7 @@ void HotspotFrame::ApplySavedState() {
     scripts_.RunConnectionScript(50);
     internetSource_.LoadConnectionList();
     internetSource_.FillInternetSourceChoice();
+    LoadSettingsOrDefaults(*this);
     ApplyLanguage();
     controls_.statusBar->SetStatusText(wxString("v") + product::kVersion, 1);
 }

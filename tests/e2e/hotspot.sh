@@ -9,9 +9,10 @@ sleep 2   # the first inspection enables the fields
 
 # Positions of the fixed layout, below the notebook's tabs (about 28 pixels).
 page_y=$((Y + 28))
-xdotool mousemove $((X + 300)) $((page_y + 31)) click 1
+# The first run filled in a default name and password: replace them.
+xdotool mousemove $((X + 300)) $((page_y + 31)) click 1 key ctrl+a
 xdotool type --delay 20 'Street-Cafe'
-xdotool mousemove $((X + 280)) $((page_y + 68)) click 1
+xdotool mousemove $((X + 280)) $((page_y + 68)) click 1 key ctrl+a
 xdotool type --delay 20 'pass|w&rd(1)'
 start_button() { xdotool mousemove $((X + 80)) $((page_y + 202)) click 1; }
 

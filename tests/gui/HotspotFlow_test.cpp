@@ -29,6 +29,9 @@ protected:
     // Builds the window once the machine is set up as the test wants it.
     void Open() {
         frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        // These tests follow the hotspot queue alone; the clients page's own refreshes would add
+        // their queries and pauses at moments of the timer's choosing.
+        frame->Settings().autoRefreshClients = false;
         frame->Show();
         Settle();
     }

@@ -1,0 +1,128 @@
+// The monitor over real seconds: the automatic restart, the autostart and the resume.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include "engine/Pause.h"
+#include "platform/Paths.h"
+#include "support/GuiTestMain.h"
+#include "support/SimHost.h"
+#include "ui/ControlIds.h"
+#include "ui/HotspotFrame.h"
+#include "ui/Messages.h"
+
+namespace skyvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class MonitorTest : public testing::Test {
+protected:
+    void Open() {
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        frame->Show();
+        ASSERT_TRUE(test::PumpUntil([&] { return Idle(); }, 30s));
+    }
+    void TearDown() override {
+        if (frame != nullptr) {
+            frame->Destroy();
+            test::PumpFor(50ms);
+        }
+    }
+    bool Idle() const {
+        return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0 && !frame->Presentation().operationInProgress;
+    }
+    bool Started() const { return host.StateJson()["hostednetwork"]["started"] == true; }
+
+    // Starts a hotspot sharing Ethernet through the window, as a user does.
+    void StartThroughTheWindow() {
+        frame->Controls().ssid->ChangeValue("Monitor-Net");
+        frame->Controls().password->ChangeValue("12345678");
+        frame->InternetSource().SelectByText(L"Ethernet");
+        ClickStartStop();
+        ASSERT_TRUE(test::PumpUntil([&] { return Idle() && frame->Presentation().hotspotState == kHotspotStarted; }, 30s));
+    }
+    void ClickStartStop() {
+        test::PumpUntil([&] { return frame->Controls().startStop->IsEnabled(); }, 3s);
+        wxCommandEvent click(wxEVT_BUTTON, ID_BUTTON7);
+        click.SetEventObject(frame->Controls().startStop);
+        frame->Controls().startStop->ProcessWindowEvent(click);
+    }
+    // The clients page refreshes every 2 seconds, which is how the window notices a stop made
+    // outside it.
+    void ShowClientsPage() { frame->Controls().notebook->SetSelection(1); }
+
+    test::SimHost host;
+    RecordingPauser pauses;
+    RecordingPresenter messages;
+    HotspotFrame* frame = nullptr;
+};
+
+TEST_F(MonitorTest, AHotspotStoppedFromOutsideIsStartedAgainWithItsSharing) {
+    Open();
+    StartThroughTheWindow();
+    ShowClientsPage();
+    host.Ctl({"hostednetwork-stop"});
+    const auto stoppedAt = Clock::now();
+    ASSERT_TRUE(test::PumpUntil([&] { return frame->Presentation().hotspotState == kHotspotNone; }, 10s));
+    ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 20s));
+    const auto seconds = std::chrono::duration<double>(Clock::now() - stoppedAt).count();
+    std::printf("restarted %.1f s after the outside stop\n", seconds);
+    EXPECT_LE(seconds, 17.5);
+    EXPECT_EQ(host.StateJson()["sharing"]["Ethernet"], "public");
+    EXPECT_EQ(frame->SharingState().SharedConnectionName(), L"Ethernet");
+}
+
+TEST_F(MonitorTest, NoRestartAfterTheUserStopped) {
+    Open();
+    StartThroughTheWindow();
+    ClickStartStop();
+    ASSERT_TRUE(test::PumpUntil([&] { return Idle() && frame->Presentation().hotspotState == kHotspotNone; }, 30s));
+    test::PumpFor(17s);
+    EXPECT_FALSE(Started());
+}
+
+TEST_F(MonitorTest, WithTheOptionOffOnlyTheLampAndTheButtonFollow) {
+    Open();
+    frame->Controls().autoRestart->SetValue(false);
+    wxCommandEvent toggled(wxEVT_CHECKBOX, ID_CHECKBOX1);
+    toggled.SetInt(0);
+    frame->Controls().autoRestart->ProcessWindowEvent(toggled);
+    ASSERT_FALSE(frame->Settings().autoRestart);
+    StartThroughTheWindow();
+    ShowClientsPage();
+    host.Ctl({"hostednetwork-stop"});
+    ASSERT_TRUE(test::PumpUntil([&] { return frame->Presentation().hotspotState == kHotspotNone; }, 10s));
+    test::PumpFor(17s);
+    EXPECT_FALSE(Started());
+    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+    EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Start Wi-Fi");
+}
+
+TEST_F(MonitorTest, AResumeRefreshesAtOnceAndRestartsFiveTicksLater) {
+    Open();
+    StartThroughTheWindow();
+    // Asleep, the hosted network went away; nothing in the window knows yet.
+    host.Ctl({"hostednetwork-stop"});
+    host.Ctl({"log-clear"});
+    frame->HotspotMonitor().OnPowerResume();
+    EXPECT_TRUE(frame->Clients().ClientsRefreshRunning());
+    ASSERT_TRUE(test::PumpUntil([&] { return frame->Presentation().hotspotState == kHotspotNone; }, 10s));
+    const auto noticed = Clock::now();
+    ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 15s));
+    const double seconds = std::chrono::duration<double>(Clock::now() - noticed).count();
+    std::printf("restarted %.1f s after the resume\n", seconds);
+    EXPECT_LE(seconds, 7.0);
+}
+
+}  // namespace
+}  // namespace skyvane
