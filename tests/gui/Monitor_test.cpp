@@ -124,5 +124,33 @@ TEST_F(MonitorTest, AResumeRefreshesAtOnceAndRestartsFiveTicksLater) {
     EXPECT_LE(seconds, 7.0);
 }
 
+// A settings file asking for the saved hotspot at start (field 4), its password in the clear as
+// older versions wrote it.
+void WriteAutostartSettings() {
+    std::ofstream(platform::SettingsFolder() + "settings.dat", std::ios::binary)
+        << "Autostart-Net$$#12345678$$#_none*$$#1$$#0$$#0$$#0$$#0$$#1$$#";
+}
+
+TEST_F(MonitorTest, TheSavedHotspotStartsAtTheFirstTickOnceInspected) {
+    WriteAutostartSettings();
+    frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+    frame->Show();
+    EXPECT_TRUE(frame->Settings().autostartPending);
+    ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 15s));
+    EXPECT_EQ(host.StateJson()["hostednetwork"]["ssid"], "Autostart-Net");
+    EXPECT_FALSE(frame->Settings().autostartPending);
+}
+
+TEST_F(MonitorTest, TheSavedHotspotIsDroppedWhenTheInspectionIsNotThroughAtTheFirstTick) {
+    WriteAutostartSettings();
+    host.Ctl({"fail", "show drivers", "--run", "--delay", "2500"});
+    frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+    frame->Show();
+    test::PumpFor(6s);
+    EXPECT_FALSE(Started());
+    EXPECT_FALSE(host.LoggedCommands().empty());
+    EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Start Wi-Fi");
+}
+
 }  // namespace
 }  // namespace skyvane
