@@ -76,7 +76,11 @@ void HotspotFrame::ApplyLanguage() {
 
     c.about->SetPage(Text(51) + Text(52) + Text(100));
 
+    // "Clients:" grows with its text (the count beside it moves per language); the toolkit
+    // skips the resize when the text did not change, so fit it here.
     c.clientsLabel->SetLabel(Text(28));
+    c.clientsLabel->InvalidateBestSize();
+    c.clientsLabel->SetSize(c.clientsLabel->GetBestSize().x, c.clientsLabel->GetSize().y);
     c.passwordHint->SetLabel(Text(46));
     c.noHotspot->SetLabel(running ? wxString() : Text(106));
 

@@ -120,6 +120,9 @@ void BuildClientsPage(wxNotebook* notebook, MainControls& c) {
 
     c.clientsGrid = new wxGrid(page, ID_GRID1, wxPoint(8, 48), wxSize(480, 192), wxWANTS_CHARS, "ID_GRID1");
     wxGrid* grid = c.clientsGrid;
+    // A MAC address in the window's 10-point face is as wide as its 125-pixel column; one point
+    // less keeps it whole.
+    grid->SetFont(Face(9));
     grid->CreateGrid(0, 3);
     grid->EnableEditing(false);
     grid->EnableGridLines(true);
