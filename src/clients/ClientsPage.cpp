@@ -108,9 +108,7 @@ void ClientsPage::ClientsLoaded(const std::string& stdoutText, const std::string
         } else {
             ShowNoHotspot();
         }
-        frame_.Status().ShowStatusError(frame_.Text(63));
-        state.statusTextEntry = 63;
-        state.statusKind = kStatusError;
+        frame_.ShowStatusEntry(63, kStatusError);
     } else if (state.hotspotState == kHotspotStarted) {
         if (c.clientCount->GetLabel() == "-") {
             c.clientCount->SetLabel("0");
@@ -124,9 +122,7 @@ void ClientsPage::ClientsLoaded(const std::string& stdoutText, const std::string
         ShowCount(count > 0 ? count : 0);
     } else {
         if (state.statusTextEntry == 56) {
-            frame_.Status().ShowStatusInfo(frame_.Text(41));
-            state.statusTextEntry = 41;
-            state.statusKind = kStatusInfo;
+            frame_.ShowStatusEntry(41, kStatusInfo);
         }
         ShowNoHotspot();
     }

@@ -87,9 +87,7 @@ void ResultDispatcher::ShowRunningClientsLabels() {
 void ResultDispatcher::CreateAndStartFailed() {
     HotspotPresentation& state = frame_.Presentation();
     state.hotspotRunning = false;
-    frame_.Status().ShowStatusError(frame_.Text(62));
-    state.statusTextEntry = 62;
-    state.statusKind = kStatusError;
+    frame_.ShowStatusEntry(62, kStatusError);
     state.operationInProgress = false;
     frame_.Status().ShowLedRed();
     // HotspotState is left to the status query queued behind the group.
@@ -103,9 +101,7 @@ void ResultDispatcher::CreateAndStartEnded() {
     if (sharing.ApplySharingNeeded() && sharing.SharedConnectionName().empty()) {
         frame_.Messages().ShowMessage(frame_.Text(113), frame_.Text(61));
     }
-    status.ShowStatusInfo(frame_.Text(56));
-    state.statusTextEntry = 56;
-    state.statusKind = kStatusInfo;
+    frame_.ShowStatusEntry(56, kStatusInfo);
     state.hotspotRunning = true;
     frame_.RunningSsid() = frame_.LastStatus().ssid;
     state.hotspotState = kHotspotStarted;
@@ -121,9 +117,7 @@ void ResultDispatcher::CreateFailed(const std::string& stderrText, int exitCode)
     }
     HotspotPresentation& state = frame_.Presentation();
     EnableInputs();
-    frame_.Status().ShowStatusError(frame_.Text(63));
-    state.statusTextEntry = 63;
-    state.statusKind = kStatusError;
+    frame_.ShowStatusEntry(63, kStatusError);
     state.hotspotState = kHotspotNone;
     state.operationInProgress = false;
 }
@@ -134,9 +128,7 @@ void ResultDispatcher::FirstStartFailed(const std::string& stdoutText, const std
     const bool adapterUnusable = OutputHasLine(stdoutText, kNotInCorrectState);
     if (!stderrText.empty() || exitCode != 0 || adapterUnusable) {
         EnableInputs();
-        frame_.Status().ShowStatusError(frame_.Text(64));
-        state.statusTextEntry = 64;
-        state.statusKind = kStatusError;
+        frame_.ShowStatusEntry(64, kStatusError);
         state.hotspotRunning = false;
         state.hotspotState = kHotspotNone;
         state.operationInProgress = false;
@@ -153,9 +145,7 @@ void ResultDispatcher::Stopped() {
     frame_.Pauses().Pause(200);
     state.hotspotRunning = false;
     EnableInputs();
-    frame_.Status().ShowStatusInfo(frame_.Text(59));
-    state.statusKind = kStatusInfo;
-    state.statusTextEntry = 59;
+    frame_.ShowStatusEntry(59, kStatusInfo);
     state.hotspotState = kHotspotNone;
     state.stoppedByUser = true;
     c.statusLine->SetLabel(frame_.Text(kStatusLineIdle));
@@ -166,19 +156,13 @@ void ResultDispatcher::Stopped() {
 }
 
 void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
-    HotspotPresentation& state = frame_.Presentation();
-    StatusDisplay& status = frame_.Status();
     QueueRunner& queue = frame_.MainQueue();
     if (OutputHasLine(stdoutText, "The Wireless AutoConfig Service (wlansvc) is not running.")) {
         if (!frame_.ServiceStartAllowed()) {
-            status.ShowStatusError(frame_.Text(103));
-            state.statusTextEntry = 103;
-            state.statusKind = kStatusError;
+            frame_.ShowStatusEntry(103, kStatusError);
             return;
         }
-        status.ShowStatus(frame_.Text(101));
-        state.statusTextEntry = 101;
-        state.statusKind = kStatusNormal;
+        frame_.ShowStatusEntry(101, kStatusNormal);
         frame_.ServiceStartAllowed() = false;
         // Start the service once, then look at everything again.
         queue.Clear();
@@ -194,29 +178,21 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
         return;
     }
     if (OutputHasLine(stdoutText, "There is no wireless interface on the system.")) {
-        status.ShowStatusError(frame_.Text(102));
-        state.statusTextEntry = 102;
-        state.statusKind = kStatusError;
+        frame_.ShowStatusEntry(102, kStatusError);
         queue.Clear();
         queue.Enqueue({{"cmd /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", kGroupMarkerId}});
         return;
     }
     frame_.DriverInfoText() = stdoutText;
     if (!OutputHasLineWithBoth(stdoutText, "Hosted network supported", "Yes")) {
-        status.ShowStatusError(frame_.Text(42));
-        state.statusTextEntry = 42;
-        state.statusKind = kStatusError;
+        frame_.ShowStatusEntry(42, kStatusError);
         return;
     }
     if (!platform::IsProcessElevated()) {
-        status.ShowStatusError(frame_.Text(69));
-        state.statusTextEntry = 69;
-        state.statusKind = kStatusError;
+        frame_.ShowStatusEntry(69, kStatusError);
         return;
     }
-    status.ShowStatusInfo(frame_.Text(41));
-    state.statusTextEntry = 41;
-    state.statusKind = kStatusInfo;
+    frame_.ShowStatusEntry(41, kStatusInfo);
     frame_.AdapterApproved() = true;
     MainControls& c = frame_.Controls();
     for (wxWindow* control : {static_cast<wxWindow*>(c.ssidLabel), static_cast<wxWindow*>(c.passwordLabel),
@@ -257,9 +233,7 @@ void ResultDispatcher::StatusRead(const std::string& stdoutText) {
                 frame_.ShowClientsLabels();
             }
             if (steps.showRunningMessage) {
-                status.ShowStatusInfo(frame_.Text(56));
-                state.statusTextEntry = 56;
-                state.statusKind = kStatusInfo;
+                frame_.ShowStatusEntry(56, kStatusInfo);
             }
             if (steps.relabelStop) {
                 status.SetStartStopLabel(frame_.Text(15));

@@ -72,9 +72,7 @@ void HotspotControl::StartHotspot() {
     HotspotPresentation& state = frame_.Presentation();
     StatusDisplay& status = frame_.Status();
 
-    status.ShowStatus(frame_.Text(57));
-    state.statusTextEntry = 57;
-    state.statusKind = kStatusNormal;
+    frame_.ShowStatusEntry(57, kStatusNormal);
 
     // Only the first failing check is shown; the name's message wins over the password's.
     const int message = ValidateHotspotInput(c.ssid->GetValue().ToStdWstring(),
@@ -85,9 +83,7 @@ void HotspotControl::StartHotspot() {
     }
     if (c.internetSource->GetSelection() == wxNOT_FOUND) {
         if (!failed) {
-            status.ShowStatusError(frame_.Text(26));
-            state.statusTextEntry = 26;
-            state.statusKind = kStatusError;
+            frame_.ShowStatusEntry(26, kStatusError);
         }
         failed = true;
     }
@@ -101,13 +97,9 @@ void HotspotControl::StartHotspot() {
     c.ssid->Disable();
     c.password->Disable();
     c.internetSource->Disable();
-    status.ShowStatus(frame_.Text(55));
-    state.statusTextEntry = 55;
-    state.statusKind = kStatusNormal;
+    frame_.ShowStatusEntry(55, kStatusNormal);
     c.refreshSources->Disable();
-    status.ShowStatus(frame_.Text(53));
-    state.statusTextEntry = 53;
-    state.statusKind = kStatusNormal;
+    frame_.ShowStatusEntry(53, kStatusNormal);
 
     state.hotspotState = kHotspotCreating;
     state.operationInProgress = true;

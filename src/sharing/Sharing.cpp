@@ -38,16 +38,6 @@ void Sharing::Restore(const std::wstring& sharedConnection) {
     sharingApplied_ = true;
 }
 
-void Sharing::ShowStatusText(int entry, int kind) {
-    if (kind == kStatusError) {
-        frame_.Status().ShowStatusError(frame_.Text(entry));
-    } else {
-        frame_.Status().ShowStatus(frame_.Text(entry));
-    }
-    frame_.Presentation().statusTextEntry = entry;
-    frame_.Presentation().statusKind = kind;
-}
-
 bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstring& hotspotName,
                                const std::string& enable) {
     const Scripts& scripts = frame_.ScriptFiles();
@@ -57,7 +47,7 @@ bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstr
     if (!parameters) {
         // Never run with such a name, and never read an older run's ics_out as this one's.
         refused_ = true;
-        ShowStatusText(kUnsafeNameText, kStatusError);
+        frame_.ShowStatusEntry(kUnsafeNameText, kStatusError);
         return false;
     }
     if (IsReadableFile(scripts.SharingScriptPath())) {
@@ -71,7 +61,7 @@ void Sharing::PrepareSharingOnStart(const std::wstring& chosenSource) {
     refused_ = false;
     const std::wstring previous = sharedConnectionName_;
     if (sharingApplied_ && sharedConnectionName_ != chosenInternetSource_) {
-        ShowStatusText(58, kStatusNormal);  // "Disable previously shared internet connection"
+        frame_.ShowStatusEntry(58, kStatusNormal);  // "Disable previously shared internet connection"
         if (RunSharingScript(sharedConnectionName_, frame_.Adapter().connectionName, "false")) {
             sharedConnectionName_ = chosenInternetSource_;
             sharingApplied_ = false;
@@ -86,7 +76,7 @@ void Sharing::ApplySharingAfterStart() {
     frame_.InternetSource().Rediscover(400);
     refused_ = false;
     if (applySharingNeeded_) {
-        ShowStatusText(54, kStatusNormal);  // "Applying Internet Connection Sharing"
+        frame_.ShowStatusEntry(54, kStatusNormal);  // "Applying Internet Connection Sharing"
         if (RunSharingScript(chosenInternetSource_, frame_.Adapter().connectionName, "true")) {
             sharedConnectionName_ = chosenInternetSource_;
             sharingApplied_ = true;
@@ -95,7 +85,7 @@ void Sharing::ApplySharingAfterStart() {
     }
     // A refused name keeps its red message in view until the start sequence ends.
     if (!refused_) {
-        ShowStatusText(55, kStatusNormal);  // "Activating Wi-Fi"
+        frame_.ShowStatusEntry(55, kStatusNormal);  // "Activating Wi-Fi"
     }
 }
 

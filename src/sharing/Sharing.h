@@ -33,10 +33,6 @@ public:
     bool ApplySharingNeeded() const { return applySharingNeeded_; }
 
 private:
-    // The status-bar message `entry` in black (kind 0) or red (kind -1), remembered for a
-    // language switch.
-    void ShowStatusText(int entry, int kind);
-
     HotspotFrame& frame_;
     std::wstring sharedConnectionName_;
     bool sharingApplied_ = false;

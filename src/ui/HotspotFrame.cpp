@@ -135,6 +135,22 @@ wxString HotspotFrame::Text(int entry) const {
     return wxString(texts_.Text(languageIndex_, entry));
 }
 
+void HotspotFrame::ShowStatusEntry(int entry, int kind) {
+    switch (kind) {
+        case kStatusError:
+            status_.ShowStatusError(Text(entry));
+            break;
+        case kStatusNormal:
+            status_.ShowStatus(Text(entry));
+            break;
+        default:
+            status_.ShowStatusInfo(Text(entry));
+            break;
+    }
+    Presentation().statusTextEntry = entry;
+    Presentation().statusKind = kind;
+}
+
 void HotspotFrame::FormPaths() {
     const std::string executable = platform::ExecutablePath();
     programFolder_ = executable.substr(0, executable.find_last_of(platform::kPathSeparator) + 1);

@@ -68,6 +68,10 @@ public:
     void SetLanguageIndex(int index) { languageIndex_ = index; }
     wxString Text(int entry) const;
 
+    // Shows text `entry` on the status bar in the colour of `kind` (error, normal or info) and
+    // records both, so a language switch can show it again.
+    void ShowStatusEntry(int entry, int kind);
+
     // Writes the current language into every control (also the About page).
     void ApplyLanguage();
     // ID_CHOICE2: switch to the chosen language.

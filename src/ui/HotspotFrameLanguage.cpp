@@ -86,20 +86,10 @@ void HotspotFrame::ApplyLanguage() {
 
     RenderStatusLine();
 
-    const HotspotPresentation& state = Presentation();
-    const wxString message = Text(state.statusTextEntry);
-    switch (state.statusKind) {
-        case kStatusError:
-            status_.ShowStatusError(message);
-            break;
-        case kStatusNormal:
-            status_.ShowStatus(message);
-            break;
-        case kStatusInfo:
-            status_.ShowStatusInfo(message);
-            break;
-        default:
-            break;
+    // The status-bar message again, in its colour; a "checking" message stays as it is.
+    const int kind = Presentation().statusKind;
+    if (kind == kStatusError || kind == kStatusNormal || kind == kStatusInfo) {
+        ShowStatusEntry(Presentation().statusTextEntry, kind);
     }
 
     c.showPassword->SetToolTip(Text(12));
