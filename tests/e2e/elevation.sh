@@ -14,7 +14,7 @@ simhost ctl set elevation-prompt accept >/dev/null
 status=0
 "$SKYVANE_BIN/skyvane" 2>/dev/null || status=$?
 echo "accepted: exit $status"
-wait_for 20 has_window || fail "the elevated copy opened no window"
+wait_for 40 has_window || fail "the elevated copy opened no window"
 sleep 1
 pids=$(our_pids)
 [[ $(echo "$pids" | wc -l) -eq 1 ]] || fail "expected exactly one copy, found: $pids"

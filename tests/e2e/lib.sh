@@ -11,18 +11,20 @@ export XDG_CONFIG_HOME="$SKYVANE_HOST_ROOT/config"
 
 simhost() { "$SKYVANE_BIN/simhost" "$@"; }
 
-# Pids of skyvane processes working on this test's simulated host.
+# Pids of live skyvane processes working on this test's simulated host (an ended copy that
+# nobody reaped yet is left out).
 our_pids() {
     local pid
     for pid in $(pgrep -x skyvane || true); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "SKYVANE_HOST_ROOT=$SKYVANE_HOST_ROOT"; then
+        [[ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" == Z ]] && continue
+        if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "SKYVANE_HOST_ROOT=$SKYVANE_HOST_ROOT"; then
             echo "$pid"
         fi
     done
 }
 
 is_elevated_pid() {
-    tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -qx "SKYVANE_SIM_ELEVATED=1"
+    { tr '\0' '\n' <"/proc/$1/environ"; } 2>/dev/null | grep -qx "SKYVANE_SIM_ELEVATED=1"
 }
 
 # Visible top-level windows titled exactly "Skyvane" that belong to this test's processes.
@@ -57,5 +59,9 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    echo "skyvane processes:" >&2
+    ps -o pid,ppid,stat,etime,args -C skyvane >&2 || true
+    echo "last commands on the simulated host:" >&2
+    simhost ctl log 2>&1 | tail -n 5 >&2 || true
     exit 1
 }
