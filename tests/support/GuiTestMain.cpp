@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include <wx/app.h>
@@ -17,6 +18,12 @@ namespace {
 class TestApp : public wxApp {
 public:
     bool OnInit() override {
+        // A failed toolkit check is printed, never shown as a dialog that would hang the run.
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                              const wxString& msg) {
+            std::fprintf(stderr, "%s(%d): assert \"%s\" failed in %s(): %s\n", file.utf8_str().data(), line,
+                         cond.utf8_str().data(), func.utf8_str().data(), msg.utf8_str().data());
+        });
         wxInitAllImageHandlers();
         skyvane::platform::PrepareLayoutAppearance();
         return true;
