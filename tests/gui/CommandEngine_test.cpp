@@ -8,6 +8,7 @@
 
 #include <wx/timer.h>
 
+#include "core/hotspot/HotspotCommands.h"
 #include "engine/CapturedCommand.h"
 #include "engine/HiddenRunner.h"
 #include "engine/Pause.h"
@@ -54,17 +55,8 @@ public:
 };
 
 std::vector<QueueEntry> CreateAndStart(const std::string& ssid, const std::string& key) {
-    return {
-        {"cmd /c netsh wlan set hostednetwork mode=allow ssid=\"" + ssid + "\" key=\"" + key + "\"", "CREATE_WIFI"},
-        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_1"},
-        {"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI"},
-        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_2"},
-        {"CREATE_AND_START", kGroupMarkerId},
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
-        {"WLAN_STATUS", kGroupMarkerId},
-        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
-        {"WLAN_SECURITY", kGroupMarkerId},
-    };
+    return CreateAndStartGroups("cmd /c netsh wlan set hostednetwork mode=allow ssid=\"" + ssid + "\" key=\"" + key +
+                                "\"");
 }
 
 class CommandEngine : public testing::Test {

@@ -159,14 +159,23 @@ int SetHostedNetwork(ToolContext& ctx, const std::vector<std::string>& words) {
     return 0;
 }
 
-int StartHostedNetwork(ToolContext& ctx) {
-    HostStore& store = ctx.Store();
+// Starting and stopping need administrator rights and a wireless interface; netsh says which is
+// missing.
+bool CanDriveHostedNetwork(ToolContext& ctx) {
     if (!ctx.Elevated()) {
         ctx.Out(kNotAdmin);
-        return 1;
+        return false;
     }
-    if (!store.WirelessPresent()) {
+    if (!ctx.Store().WirelessPresent()) {
         ctx.Out(kNoInterface);
+        return false;
+    }
+    return true;
+}
+
+int StartHostedNetwork(ToolContext& ctx) {
+    HostStore& store = ctx.Store();
+    if (!CanDriveHostedNetwork(ctx)) {
         return 1;
     }
     const HostedNetwork network = store.GetHostedNetwork();
@@ -184,12 +193,7 @@ int StartHostedNetwork(ToolContext& ctx) {
 
 int StopHostedNetwork(ToolContext& ctx) {
     HostStore& store = ctx.Store();
-    if (!ctx.Elevated()) {
-        ctx.Out(kNotAdmin);
-        return 1;
-    }
-    if (!store.WirelessPresent()) {
-        ctx.Out(kNoInterface);
+    if (!CanDriveHostedNetwork(ctx)) {
         return 1;
     }
     store.SetHostedNetworkStarted(false);
