@@ -10,7 +10,9 @@ int HiddenRunner::RunHiddenAndWait(const std::wstring& verb, const std::wstring&
                                    int pauseMs) {
     // A request the shell cannot start returns at once; callers then read whatever result files
     // exist, as they would after a script that wrote nothing.
+    ++waitDepth_;
     const int exitCode = platform::ShellExecuteAndWait({verb, file, parameters, directory});
+    --waitDepth_;
     pauser_.Pause(pauseMs);
     return exitCode;
 }

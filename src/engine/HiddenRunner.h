@@ -23,8 +23,12 @@ public:
 
     Pauser& Pauses() { return pauser_; }
 
+    // True while a RunHiddenAndWait is on the stack (events are being dispatched inside it).
+    bool Waiting() const { return waitDepth_ > 0; }
+
 private:
     Pauser& pauser_;
+    int waitDepth_ = 0;
 };
 
 }  // namespace skyvane

@@ -131,6 +131,14 @@ HotspotFrame::~HotspotFrame() {
     clientsQueue_->DisownRunning();
 }
 
+bool HotspotFrame::Destroy() {
+    if (runner_.Waiting()) {
+        CallAfter([this] { Destroy(); });
+        return true;
+    }
+    return wxFrame::Destroy();
+}
+
 wxString HotspotFrame::Text(int entry) const {
     return wxString(texts_.Text(languageIndex_, entry));
 }

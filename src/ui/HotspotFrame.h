@@ -56,6 +56,10 @@ public:
     HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices services = {});
     ~HotspotFrame() override;
 
+    // A window destroyed while one of its handlers waits for a hidden program (and dispatches
+    // events meanwhile) would be deleted under that handler; the destruction waits for it.
+    bool Destroy() override;
+
     // Controls and presentation.
     MainControls& Controls() { return controls_; }
     const Bitmaps& Images() const { return bitmaps_; }
