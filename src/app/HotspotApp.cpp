@@ -74,7 +74,7 @@ bool HotspotApp::OnInit() {
     if (instanceLock_) {
         instanceLock_->ServeActivation([] {
             if (gMainFrame != nullptr) {
-                gMainFrame->RestoreMainWindow();
+                gMainFrame->RestoreWindow();
             }
         });
     }

@@ -1,25 +1,20 @@
 #include "clients/ClientNameQueries.h"
 
-#include <algorithm>
-
 #include <wx/log.h>
 
 #include "core/clients/ArpTable.h"
 #include "core/clients/PingName.h"
 #include "core/engine/CommandOutput.h"
-#include "engine/CommandProcess.h"
+#include "engine/ProcessLauncher.h"
 #include "platform/CodePage.h"
 
 namespace skyvane {
 
-ClientNameQueries::ClientNameQueries(wxEvtHandler* parent, std::function<void()> answered)
-    : parent_(parent), answered_(std::move(answered)) {}
+ClientNameQueries::ClientNameQueries(ProcessLauncher& launcher, std::function<void()> answered)
+    : launcher_(launcher), answered_(std::move(answered)) {}
 
 ClientNameQueries::~ClientNameQueries() {
-    // Queries still running end later and report to nobody.
-    for (CommandProcess* process : running_) {
-        process->Disown();
-    }
+    *alive_ = false;
 }
 
 std::optional<std::string> ClientNameQueries::NameOf(const std::string& address) {
@@ -49,29 +44,30 @@ void ClientNameQueries::Forget(const std::string& address) {
 }
 
 void ClientNameQueries::StartWaiting() {
-    while (running_.size() < kParallel && !waiting_.empty()) {
+    while (running_ < kParallel && !waiting_.empty()) {
         const std::string address = waiting_.front();
         waiting_.pop_front();
-        auto* process = new CommandProcess(
-            parent_, platform::FromSystemCodePage(NameQueryCommand(address)),
-            [this, address](CommandProcess* ended, int exitCode, const std::string& out,
-                            const std::string& err) { Ended(ended, address, exitCode, out, err); });
         ++started_;
-        if (!process->Start()) {
+        std::weak_ptr<bool> alive = alive_;
+        const bool started = launcher_.Launch(
+            NameQueryCommand(address), [this, alive, address](int, const std::string& out, const std::string& err) {
+                if (!alive.expired()) {
+                    Ended(address, out, err);
+                }
+            });
+        if (!started) {
             // Counts as no name; the address is asked again once the answer expires.
             wxLogTrace("clients", "name query could not start for %s", address.c_str());
-            delete process;
             asked_.erase(address);
             answers_[address] = Answer{std::string(), std::chrono::steady_clock::now()};
             continue;
         }
-        running_.push_back(process);
+        ++running_;
     }
 }
 
-void ClientNameQueries::Ended(CommandProcess* process, const std::string& address, int /*exitCode*/,
-                              const std::string& out, const std::string& err) {
-    running_.remove(process);
+void ClientNameQueries::Ended(const std::string& address, const std::string& out, const std::string& err) {
+    --running_;
     asked_.erase(address);
     const auto narrow = [](const std::wstring& text) { return platform::ToSystemCodePage(text); };
     // Anything on standard error means the query itself went wrong: no name.

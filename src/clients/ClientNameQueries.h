@@ -7,17 +7,15 @@
 #include <chrono>
 #include <deque>
 #include <functional>
-#include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
-class wxEvtHandler;
-
 namespace skyvane {
 
-class CommandProcess;
+class ProcessLauncher;
 
 class ClientNameQueries {
 public:
@@ -28,7 +26,7 @@ public:
     static constexpr std::chrono::seconds kAnswerLifetime{60};
 
     // `answered` runs on the GUI thread after each answer arrives.
-    ClientNameQueries(wxEvtHandler* parent, std::function<void()> answered);
+    ClientNameQueries(ProcessLauncher& launcher, std::function<void()> answered);
     ~ClientNameQueries();
     ClientNameQueries(const ClientNameQueries&) = delete;
     ClientNameQueries& operator=(const ClientNameQueries&) = delete;
@@ -43,7 +41,7 @@ public:
 
     // Queries started so far (for tests and measurements).
     std::size_t Started() const { return started_; }
-    bool Busy() const { return !running_.empty() || !waiting_.empty(); }
+    bool Busy() const { return running_ > 0 || !waiting_.empty(); }
 
 private:
     struct Answer {
@@ -52,15 +50,16 @@ private:
     };
 
     void StartWaiting();
-    void Ended(CommandProcess* process, const std::string& address, int exitCode, const std::string& out,
-               const std::string& err);
+    void Ended(const std::string& address, const std::string& out, const std::string& err);
 
-    wxEvtHandler* parent_;
+    ProcessLauncher& launcher_;
     std::function<void()> answered_;
     std::map<std::string, Answer> answers_;
     std::set<std::string> asked_;  // queued or running
     std::deque<std::string> waiting_;
-    std::list<CommandProcess*> running_;
+    std::size_t running_ = 0;
+    // Answers arriving after the queries' owner has gone are dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::size_t started_ = 0;
 };
 

@@ -10,13 +10,18 @@
 
 namespace skyvane {
 
-class HotspotFrame;
 class ClientNameQueries;
+class ProcessLauncher;
+class QueueRunner;
+class Screen;
+class Sharing;
 
 class ClientsPage {
 public:
-    explicit ClientsPage(HotspotFrame& frame);
+    ClientsPage(Screen& screen, QueueRunner& clientsQueue, ProcessLauncher& launcher, const Sharing& sharing);
     ~ClientsPage();
+    ClientsPage(const ClientsPage&) = delete;
+    ClientsPage& operator=(const ClientsPage&) = delete;
 
     // Queues the status and address-table queries on the clients queue.
     void LoadClients();
@@ -31,8 +36,9 @@ public:
     // The monitor's per-tick automatic refresh (only called while auto-refresh is on).
     void AutomaticRefresh(int elapsedSeconds, bool windowActive);
 
-    bool ClientsRefreshRunning() const;
-    void SetClientsRefreshRunning(bool running);
+    bool ClientsRefreshRunning() const { return refreshRunning_; }
+    // The clients queue has nothing more to run.
+    void RefreshEnded();
 
     // Every client seen during the run.
     const std::vector<ClientRecord>& Records() const { return records_; }
@@ -50,7 +56,9 @@ private:
     void NameAnswered();
     int ElapsedSeconds() const;
 
-    HotspotFrame& frame_;
+    Screen& screen_;
+    QueueRunner& clientsQueue_;
+    const Sharing& sharing_;
     std::unique_ptr<ClientNameQueries> names_;
     std::vector<ClientRecord> records_;
     bool refreshRunning_ = false;

@@ -30,20 +30,33 @@ void ReadAvailable(wxInputStream* stream, std::string& sink) {
 
 }  // namespace
 
-CommandProcess::CommandProcess(wxEvtHandler* parent, std::wstring commandLine, EndHandler onEnd)
-    : wxProcess(parent, wxID_ANY), commandLine_(std::move(commandLine)), onEnd_(std::move(onEnd)) {
+CommandProcess::CommandProcess(std::wstring commandLine, EndHandler onEnd)
+    : wxProcess(nullptr, wxID_ANY), commandLine_(std::move(commandLine)), onEnd_(std::move(onEnd)) {
     Redirect();
     drainTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Drain(); });
 }
 
 CommandProcess::~CommandProcess() = default;
 
-bool CommandProcess::Start() {
-    if (platform::StartCommandLine(commandLine_, this) == 0) {
-        return false;
+CommandProcess* CommandProcess::Start(const std::wstring& commandLine, EndHandler onEnd, bool* started) {
+    auto* process = new CommandProcess(commandLine, std::move(onEnd));
+    process->launching_ = true;
+    const long pid = platform::StartCommandLine(process->commandLine_, process);
+    process->launching_ = false;
+    *started = pid != 0;
+    if (pid == 0) {
+        // Nothing runs, so nothing will report on this object again.
+        delete process;
+        return nullptr;
     }
-    drainTimer_.Start(kDrainIntervalMs);
-    return true;
+    if (process->ended_) {
+        // The child ended before the start call returned: report now, from here, not from
+        // inside the toolkit's start call.
+        process->Finish();
+        return nullptr;
+    }
+    process->drainTimer_.Start(kDrainIntervalMs);
+    return process;
 }
 
 void CommandProcess::Drain() {
@@ -63,12 +76,23 @@ void CommandProcess::Drain() {
 }
 
 void CommandProcess::OnTerminate(int /*pid*/, int status) {
+    ended_ = true;
+    status_ = status;
+    if (launching_) {
+        return;  // Start() finishes once the toolkit's call has returned
+    }
+    Finish();
+}
+
+void CommandProcess::Finish() {
     drainTimer_.Stop();
     // The child has ended: whatever is left in the pipes is all there is.
     ReadAvailable(GetInputStream(), stdoutBytes_);
     ReadAvailable(GetErrorStream(), stderrBytes_);
-    if (onEnd_) {
-        onEnd_(this, status, stdoutBytes_, stderrBytes_);
+    EndHandler onEnd = std::move(onEnd_);
+    onEnd_ = nullptr;
+    if (onEnd) {
+        onEnd(this, status_, std::move(stdoutBytes_), std::move(stderrBytes_));
     }
     delete this;
 }

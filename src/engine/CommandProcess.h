@@ -1,7 +1,11 @@
-// One running command of a queue: a hidden child with redirected pipes.
+// One running console command: a hidden child with redirected pipes.
 //
 // Both pipes are drained while the child runs. A child that writes more than a pipe holds
 // (64 KiB on Linux) would otherwise block forever and never end.
+//
+// The object lives until its child has ended and then deletes itself; it never does so inside
+// the call that starts the child (a fast child, or a loaded machine, can end before that call
+// returns), so the starter never holds a freed object.
 #pragma once
 
 #include <functional>
@@ -14,36 +18,35 @@ namespace skyvane {
 
 class CommandProcess : public wxProcess {
 public:
-    // Called on the GUI thread once the child has ended and both pipes are read to their end.
-    using EndHandler = std::function<void(CommandProcess*, int exitCode, const std::string& stdoutBytes,
-                                          const std::string& stderrBytes)>;
+    // Called once the child has ended and both pipes are read to their end.
+    using EndHandler = std::function<void(CommandProcess*, int exitCode, std::string stdoutBytes,
+                                          std::string stderrBytes)>;
 
-    CommandProcess(wxEvtHandler* parent, std::wstring commandLine, EndHandler onEnd);
-    ~CommandProcess() override;
+    // Starts `commandLine`. Returns the running process, or null when nothing could be started.
+    // `onEnd` may run inside this call when the child has already ended; the object is gone then
+    // too, and the pointer returned is null.
+    static CommandProcess* Start(const std::wstring& commandLine, EndHandler onEnd, bool* started);
 
-    // Starts the command line; false when nothing could be started.
-    bool Start();
-
-    // The owner goes away: the end of the child reports to nobody. wxProcess chains its parent
-    // as the next event handler, so that link must go too, or the child's end would reach a
-    // destroyed window.
-    void Disown() {
-        onEnd_ = nullptr;
-        SetNextHandler(nullptr);
-    }
-
-    const std::wstring& CommandLine() const { return commandLine_; }
+    // The owner goes away: the end of the child reports to nobody.
+    void Disown() { onEnd_ = nullptr; }
 
     void OnTerminate(int pid, int status) override;
 
 private:
+    CommandProcess(std::wstring commandLine, EndHandler onEnd);
+    ~CommandProcess() override;
+
     void Drain();
+    void Finish();
 
     std::wstring commandLine_;
     EndHandler onEnd_;
     wxTimer drainTimer_;
     std::string stdoutBytes_;
     std::string stderrBytes_;
+    bool launching_ = false;
+    bool ended_ = false;
+    int status_ = -1;
 };
 
 }  // namespace skyvane

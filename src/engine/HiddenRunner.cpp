@@ -1,24 +1,25 @@
 #include "engine/HiddenRunner.h"
 
-#include "engine/Pause.h"
+#include "engine/Scheduler.h"
 #include "platform/ShellExecute.h"
 
 namespace skyvane {
 
-int HiddenRunner::RunHiddenAndWait(const std::wstring& verb, const std::wstring& file,
-                                   const std::wstring& parameters, const std::wstring& directory,
-                                   int pauseMs) {
+int ShellHiddenRunner::RunHiddenAndWait(const std::wstring& verb, const std::wstring& file,
+                                        const std::wstring& parameters, const std::wstring& directory,
+                                        int pauseMs) {
     // A request the shell cannot start returns at once; callers then read whatever result files
     // exist, as they would after a script that wrote nothing.
-    ++waitDepth_;
+    const WaitScope scope(*this);
     const int exitCode = platform::ShellExecuteAndWait({verb, file, parameters, directory});
-    --waitDepth_;
-    pauser_.Pause(pauseMs);
+    if (pauseMs > 0) {
+        scheduler_.WaitDispatching(pauseMs);
+    }
     return exitCode;
 }
 
-bool HiddenRunner::LaunchHidden(const std::wstring& verb, const std::wstring& file,
-                                const std::wstring& parameters, const std::wstring& directory) {
+bool ShellHiddenRunner::LaunchHidden(const std::wstring& verb, const std::wstring& file,
+                                     const std::wstring& parameters, const std::wstring& directory) {
     return platform::ShellExecuteNoWait({verb, file, parameters, directory});
 }
 

@@ -6,29 +6,54 @@
 
 namespace skyvane {
 
-class Pauser;
+class Scheduler;
 
 class HiddenRunner {
 public:
-    explicit HiddenRunner(Pauser& pauser) : pauser_(pauser) {}
+    virtual ~HiddenRunner() = default;
 
-    // Starts `file` hidden through the shell, waits for it while dispatching events, then
-    // pauses `pauseMs` (without dispatching). Returns the exit code; -1 if nothing started.
-    int RunHiddenAndWait(const std::wstring& verb, const std::wstring& file,
-                         const std::wstring& parameters, const std::wstring& directory, int pauseMs);
+    // Starts `file` hidden through the shell, waits for it while dispatching events, then lets
+    // `pauseMs` pass (still dispatching). Returns the exit code; -1 if nothing started.
+    virtual int RunHiddenAndWait(const std::wstring& verb, const std::wstring& file,
+                                 const std::wstring& parameters, const std::wstring& directory,
+                                 int pauseMs) = 0;
 
     // The same start, returning at once.
-    bool LaunchHidden(const std::wstring& verb, const std::wstring& file,
-                      const std::wstring& parameters, const std::wstring& directory);
-
-    Pauser& Pauses() { return pauser_; }
+    virtual bool LaunchHidden(const std::wstring& verb, const std::wstring& file,
+                              const std::wstring& parameters, const std::wstring& directory) = 0;
 
     // True while a RunHiddenAndWait is on the stack (events are being dispatched inside it).
     bool Waiting() const { return waitDepth_ > 0; }
 
+protected:
+    // Counts the waits on the stack for the lifetime of a wait.
+    class WaitScope {
+    public:
+        explicit WaitScope(HiddenRunner& runner) : runner_(runner) { ++runner_.waitDepth_; }
+        ~WaitScope() { --runner_.waitDepth_; }
+        WaitScope(const WaitScope&) = delete;
+        WaitScope& operator=(const WaitScope&) = delete;
+
+    private:
+        HiddenRunner& runner_;
+    };
+
 private:
-    Pauser& pauser_;
     int waitDepth_ = 0;
+};
+
+// Through the shell (ShellExecuteEx on Windows, the simulated host's shell on Linux).
+class ShellHiddenRunner : public HiddenRunner {
+public:
+    explicit ShellHiddenRunner(Scheduler& scheduler) : scheduler_(scheduler) {}
+
+    int RunHiddenAndWait(const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
+                         const std::wstring& directory, int pauseMs) override;
+    bool LaunchHidden(const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
+                      const std::wstring& directory) override;
+
+private:
+    Scheduler& scheduler_;
 };
 
 }  // namespace skyvane

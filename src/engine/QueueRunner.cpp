@@ -3,7 +3,8 @@
 #include <wx/log.h>
 
 #include "core/engine/CommandOutput.h"
-#include "engine/CommandProcess.h"
+#include "engine/ProcessLauncher.h"
+#include "engine/Scheduler.h"
 #include "platform/CodePage.h"
 
 namespace skyvane {
@@ -17,11 +18,11 @@ std::string Narrow(const std::wstring& text) {
 
 }  // namespace
 
-QueueRunner::QueueRunner(Kind kind, wxEvtHandler* parent, QueueHooks& hooks)
-    : kind_(kind), parent_(parent), hooks_(hooks) {}
+QueueRunner::QueueRunner(Kind kind, ProcessLauncher& launcher, Scheduler& scheduler, QueueHooks& hooks)
+    : kind_(kind), launcher_(launcher), scheduler_(scheduler), hooks_(hooks) {}
 
 QueueRunner::~QueueRunner() {
-    DisownRunning();
+    *alive_ = false;
 }
 
 bool QueueRunner::Enqueue(const std::vector<QueueEntry>& groups) {
@@ -34,33 +35,36 @@ bool QueueRunner::Enqueue(const std::vector<QueueEntry>& groups) {
     return refused == 0;
 }
 
-void QueueRunner::ClearOutput() {
-    // Output is gathered per process and handed over whole at its end, so there is nothing
-    // half-collected to throw away here.
-}
-
 void QueueRunner::StartNext() {
+    if (reacting_) {
+        return;  // the reaction under way starts the next command when it is through
+    }
     const QueueEntry* head = queue_.NextToStart();
     if (head == nullptr) {
         return;
     }
-    auto* process = new CommandProcess(
-        parent_, platform::FromSystemCodePage(head->command),
-        [this](CommandProcess* ended, int exitCode, const std::string& out, const std::string& err) {
-            OnCommandEnded(ended, exitCode, out, err);
-        });
-    if (!process->Start()) {
-        // The head stays where it is and is tried again at the next StartNext.
-        wxLogTrace(kTraceMask, "could not start: %s", head->command.c_str());
-        delete process;
-        return;
-    }
+    const std::string command = head->command;
     queue_.MarkStarted();
-    running_.push_back(process);
+    std::weak_ptr<bool> alive = alive_;
+    const bool started = launcher_.Launch(
+        command, [this, alive](int exitCode, const std::string& out, const std::string& err) {
+            if (!alive.expired()) {
+                OnCommandEnded(exitCode, out, err);
+            }
+        });
+    if (!started) {
+        // A command that cannot be started has failed: its group goes, its reaction runs, and
+        // the queue moves on, as for any other failure.
+        wxLogTrace(kTraceMask, "could not start: %s", command.c_str());
+        scheduler_.After(0, [this, alive] {
+            if (!alive.expired()) {
+                OnCommandEnded(-1, std::string(), std::string(kNotStarted) + "\n");
+            }
+        });
+    }
 }
 
-void QueueRunner::OnCommandEnded(CommandProcess* process, int exitCode,
-                                 const std::string& stdoutBytes, const std::string& stderrBytes) {
+void QueueRunner::OnCommandEnded(int exitCode, const std::string& stdoutBytes, const std::string& stderrBytes) {
     // Standard output is handed on before standard error, each line ended by one line feed.
     const std::string stdoutText = CollectOutputLines(stdoutBytes, Narrow);
     const std::string stderrText = CollectOutputLines(stderrBytes, Narrow);
@@ -68,25 +72,37 @@ void QueueRunner::OnCommandEnded(CommandProcess* process, int exitCode,
     wxLogTrace(kTraceMask, "%s ended with %d%s", completion.finishedId.c_str(), exitCode,
                completion.failed ? " (failed)" : "");
 
+    reacting_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    auto react = [this, alive, completion, exitCode] {
+        if (alive.expired()) {
+            return;
+        }
+        if (!completion.reactionDue) {
+            Continue();
+            return;
+        }
+        hooks_.DispatchResult(completion.reportId, queue_.LastStdout(), queue_.LastStderr(), exitCode,
+                              [this, alive] {
+                                  if (!alive.expired()) {
+                                      Continue();
+                                  }
+                              });
+    };
     if (kind_ == Kind::Hotspot) {
-        hooks_.AfterCommand(AfterStepFor(completion.finishedId, exitCode, stderrText));
+        hooks_.AfterCommand(AfterStepFor(completion.finishedId, exitCode, stderrText), react);
+    } else {
+        react();
     }
-    if (completion.reactionDue) {
-        hooks_.DispatchResult(completion.reportId, queue_.LastStdout(), queue_.LastStderr(), exitCode);
-    }
+}
+
+void QueueRunner::Continue() {
+    reacting_ = false;
     if (queue_.LastIndex() > 0) {
         StartNext();
     } else if (kind_ == Kind::Clients) {
         hooks_.QueueDrained();
     }
-    running_.remove(process);
-}
-
-void QueueRunner::DisownRunning() {
-    for (CommandProcess* process : running_) {
-        process->Disown();
-    }
-    running_.clear();
 }
 
 }  // namespace skyvane

@@ -4,17 +4,9 @@
 
 #include <string>
 
+#include "core/hotspot/HotspotAdapter.h"
+
 namespace skyvane {
-
-struct HotspotAdapter {
-    std::string adapterGuid;            // NetCfgInstanceId of the virtual adapter, "{...}"
-    std::wstring connectionName;        // e.g. "Local Area Connection* 12"
-    std::string scopeAddress;           // what sharing gives the private side, e.g. 192.168.137.1
-    std::string standaloneDhcpAddress;  // the hosted network's own DHCP, e.g. 192.168.173.1
-};
-
-// Shown where an address could not be read.
-inline constexpr const char* kUnknownAddress = "[*.*.*.*]";
 
 HotspotAdapter DiscoverHotspotAdapter();
 

@@ -1,26 +1,30 @@
 #include "hotspot/HotspotControl.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include <wx/bmpbuttn.h>
-#include <wx/button.h>
-#include <wx/choice.h>
-#include <wx/textctrl.h>
+#include <wx/log.h>
 
 #include "core/hotspot/HotspotCommands.h"
 #include "core/hotspot/Validation.h"
 #include "engine/CapturedCommand.h"
-#include "engine/Pause.h"
+#include "engine/QueueRunner.h"
+#include "engine/Scheduler.h"
 #include "platform/CodePage.h"
 #include "platform/Registry.h"
 #include "settings/RegistryAccess.h"
-#include "ui/HotspotFrame.h"
+#include "sharing/InternetSourcePicker.h"
+#include "sharing/Sharing.h"
+#include "state/Screen.h"
 
 namespace skyvane {
 namespace {
 
 const std::wstring kProfilesKey = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\NetworkList\\Profiles";
+
+// The adapter is given a moment between the cache clearing and the start or stop.
+constexpr int kStartStopPauseMs = 500;
 
 std::string ToCodePage(const std::wstring& text, bool* lossless) {
     return platform::ToSystemCodePage(text, lossless);
@@ -28,113 +32,143 @@ std::string ToCodePage(const std::wstring& text, bool* lossless) {
 
 }  // namespace
 
+void ClearArpCache(const std::wstring& connectionName) {
+    RunCommandCaptured("netsh interface ip delete arpcache name=\"" + platform::ToSystemCodePage(connectionName) +
+                       "\"");
+}
+
 void HotspotControl::InspectHotspot() {
     // "Checking" is not redrawn by a language switch: its entry is left as it was.
-    frame_.Status().ShowStatusInfo(frame_.Text(70));
-    frame_.Presentation().statusKind = kStatusChecking;
-    frame_.MainQueue().Enqueue({
-        {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
-        {"WLAN_INFO", kGroupMarkerId},
-        {kShowHostedNetwork, "WLAN_STATUS"},
-        {"WLAN_STATUS", kGroupMarkerId},
-        {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
-        {"WLAN_SECURITY", kGroupMarkerId},
-    });
-    frame_.MainQueue().ClearOutput();
-    frame_.MainQueue().StartNext();
+    screen_.ShowStatusText(screen_.Text(70), kStatusChecking);
+    screen_.Presentation().statusKind = kStatusChecking;
+    if (!mainQueue_.Enqueue({
+            {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
+            {"WLAN_INFO", kGroupMarkerId},
+            {kShowHostedNetwork, "WLAN_STATUS"},
+            {"WLAN_STATUS", kGroupMarkerId},
+            {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
+            {"WLAN_SECURITY", kGroupMarkerId},
+        })) {
+        return;
+    }
+    mainQueue_.StartNext();
 }
 
 void HotspotControl::StartStopClicked() {
-    HotspotPresentation& state = frame_.Presentation();
-    if (state.operationInProgress) {
+    const HotspotPresentation& state = screen_.Presentation();
+    if (state.operationInProgress || pending_) {
         return;
     }
-    const wxString label = frame_.Controls().startStop->GetLabel();
     if (state.hotspotState == kHotspotStarted) {
-        if (label != frame_.Text(15)) {
+        if (!screen_.StartStopReads(kStopLabel)) {
             return;
         }
-        frame_.Pauses().Pause(500);
-        StopHotspot();
-        ClearHotspotArpCache();
+        StopAfterPause();
     } else {
-        if (label != frame_.Text(14)) {
+        if (!screen_.StartStopReads(kStartLabel)) {
             return;
         }
         ClearHotspotArpCache();
-        frame_.Pauses().Pause(500);
-        StartHotspot();
+        StartAfterPause();
     }
 }
 
-void HotspotControl::StartHotspot() {
-    MainControls& c = frame_.Controls();
-    HotspotPresentation& state = frame_.Presentation();
-    StatusDisplay& status = frame_.Status();
+void HotspotControl::StartAfterPause() {
+    pending_ = true;
+    scheduler_.After(kStartStopPauseMs, [this] {
+        pending_ = false;
+        StartHotspot();
+    });
+}
 
-    frame_.ShowStatusEntry(57, kStatusNormal);
+void HotspotControl::StopAfterPause() {
+    pending_ = true;
+    scheduler_.After(kStartStopPauseMs, [this] {
+        pending_ = false;
+        StopHotspot();
+        ClearHotspotArpCache();
+    });
+}
+
+bool HotspotControl::StartHotspot() {
+    HotspotView& view = screen_.View();
+    HotspotPresentation& state = screen_.Presentation();
+
+    screen_.ShowStatusEntry(57, kStatusNormal);
 
     // Only the first failing check is shown; the name's message wins over the password's.
-    const int message = ValidateHotspotInput(c.ssid->GetValue().ToStdWstring(),
-                                             c.password->GetValue().ToStdWstring(), ToCodePage);
+    const std::wstring name = view.HotspotName();
+    const std::wstring password = view.HotspotPassword();
+    const int message = ValidateHotspotInput(name, password, ToCodePage);
     bool failed = message != kInputValid;
     if (failed) {
-        status.ShowStatusError(frame_.Text(message));
+        screen_.ShowStatusText(screen_.Text(message), kStatusError);
     }
-    if (c.internetSource->GetSelection() == wxNOT_FOUND) {
+    if (view.SourceSelection() < 0) {
         if (!failed) {
-            frame_.ShowStatusEntry(26, kStatusError);
+            screen_.ShowStatusEntry(26, kStatusError);
         }
         failed = true;
     }
-    if (failed) {
-        frame_.RestoreMainWindow();
-        return;
+    // The command is built from the values just checked: typing during the sharing step below
+    // changes nothing of this start.
+    const std::optional<std::string> createCommand =
+        failed ? std::nullopt : BuildCreateCommand(name, password, ToCodePage);
+    if (!createCommand) {
+        view.RestoreWindow();
+        return false;
     }
 
-    frame_.SharingState().PrepareSharingOnStart(frame_.InternetSource().SelectedInternetSource());
+    sharing_.PrepareSharingOnStart(internetSource_.SelectedInternetSource());
 
-    c.ssid->Disable();
-    c.password->Disable();
-    c.internetSource->Disable();
-    frame_.ShowStatusEntry(55, kStatusNormal);
-    c.refreshSources->Disable();
-    frame_.ShowStatusEntry(53, kStatusNormal);
+    view.EnableControl(Control::Ssid, false);
+    view.EnableControl(Control::Password, false);
+    view.EnableControl(Control::InternetSource, false);
+    screen_.ShowStatusEntry(55, kStatusNormal);
+    view.EnableControl(Control::RefreshSources, false);
+    screen_.ShowStatusEntry(53, kStatusNormal);
 
     state.hotspotState = kHotspotCreating;
     state.operationInProgress = true;
-    c.startStop->Disable();
-    CreateAndStart();
+    view.EnableControl(Control::StartStop, false);
+    CreateAndStart(*createCommand);
+    return true;
 }
 
-void HotspotControl::CreateAndStart() {
+void HotspotControl::CreateAndStart(const std::string& createCommand) {
     DeleteWirelessProfiles();
-    const MainControls& c = frame_.Controls();
-    // Validated above; built again from the fields as they are now, and refused rather than
-    // altered should they have changed in between.
-    const auto command =
-        BuildCreateCommand(c.ssid->GetValue().ToStdWstring(), c.password->GetValue().ToStdWstring(), ToCodePage);
-    if (!command) {
+    if (!mainQueue_.Enqueue(CreateAndStartGroups(createCommand))) {
+        StartRefused();
         return;
     }
-    frame_.MainQueue().Enqueue(CreateAndStartGroups(*command));
-    frame_.MainQueue().ClearOutput();
-    frame_.MainQueue().StartNext();
+    mainQueue_.StartNext();
+}
+
+void HotspotControl::StartRefused() {
+    // As if the create command had failed: nothing of the group runs, the inputs come back.
+    wxLogTrace("queue", "start refused: the hotspot queue is full");
+    HotspotPresentation& state = screen_.Presentation();
+    screen_.EnableInputs();
+    screen_.ShowStatusEntry(63, kStatusError);
+    state.hotspotState = kHotspotNone;
+    state.operationInProgress = false;
 }
 
 void HotspotControl::StopHotspot() {
-    HotspotPresentation& state = frame_.Presentation();
+    HotspotPresentation& state = screen_.Presentation();
+    if (!mainQueue_.Enqueue(StopHotspotGroups())) {
+        // Nothing was queued: the hotspot runs on, and the button comes back at the next tick.
+        wxLogTrace("queue", "stop refused: the hotspot queue is full");
+        return;
+    }
     state.hotspotRunning = false;
     state.operationInProgress = true;
-    frame_.Controls().startStop->Disable();
-    frame_.MainQueue().Enqueue(StopHotspotGroups());
-    frame_.MainQueue().ClearOutput();
-    frame_.MainQueue().StartNext();
+    screen_.View().EnableControl(Control::StartStop, false);
+    mainQueue_.StartNext();
 }
 
 void HotspotControl::ClearHotspotArpCache() {
-    RunCommandCaptured("netsh interface ip delete arpcache name=\"" +
-                       platform::ToSystemCodePage(frame_.Adapter().connectionName) + "\"");
+    ClearArpCache(screen_.State().adapter.connectionName);
 }
 
 void HotspotControl::DeleteWirelessProfiles() {

@@ -6,32 +6,57 @@
 
 namespace skyvane {
 
-class HotspotFrame;
+class InternetSourcePicker;
+class QueueRunner;
+class Scheduler;
+class Screen;
+class Sharing;
 
 class HotspotControl {
 public:
-    explicit HotspotControl(HotspotFrame& frame) : frame_(frame) {}
+    HotspotControl(Screen& screen, QueueRunner& mainQueue, Scheduler& scheduler, Sharing& sharing,
+                   InternetSourcePicker& internetSource)
+        : screen_(screen),
+          mainQueue_(mainQueue),
+          scheduler_(scheduler),
+          sharing_(sharing),
+          internetSource_(internetSource) {}
 
     // The first inspection at start: drivers, status, security.
     void InspectHotspot();
     // ID_BUTTON7.
     void StartStopClicked();
     // Validation, sharing preparation, then create-and-start. Also used by the monitor and the
-    // tray menu.
-    void StartHotspot();
+    // tray menu. False when the inputs were refused (nothing started).
+    bool StartHotspot();
     void StopHotspot();
-    // Forgets the hotspot connection's address-resolution cache (or one entry of it).
+    // Forgets the hotspot connection's address-resolution cache.
     void ClearHotspotArpCache();
+
+    // A click or a restart is waiting out its pause before the start or stop: a second one is
+    // not taken meanwhile.
+    bool StartPending() const { return pending_; }
+    // A start or a stop after the pause the adapter is given once the cache is cleared.
+    void StartAfterPause();
+    void StopAfterPause();
 
     // Forgets every wireless network profile Windows has recorded (before each create, and by
     // the Wi-Fi reset).
     static void DeleteWirelessProfiles();
 
 private:
-    void CreateAndStart();
-    void SetInputsEnabled(bool enabled);
+    void CreateAndStart(const std::string& createCommand);
+    void StartRefused();
 
-    HotspotFrame& frame_;
+    Screen& screen_;
+    QueueRunner& mainQueue_;
+    Scheduler& scheduler_;
+    Sharing& sharing_;
+    InternetSourcePicker& internetSource_;
+    bool pending_ = false;
 };
+
+// The address-resolution cache of the hotspot's connection, or one address of it.
+void ClearArpCache(const std::wstring& connectionName);
 
 }  // namespace skyvane

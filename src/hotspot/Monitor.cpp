@@ -1,116 +1,135 @@
 #include "hotspot/Monitor.h"
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-
-#include "engine/Pause.h"
+#include "clients/ClientsPage.h"
+#include "engine/QueueRunner.h"
+#include "engine/Scripts.h"
+#include "hotspot/HotspotControl.h"
 #include "platform/PowerEvents.h"
-#include "ui/HotspotFrame.h"
+#include "sharing/InternetSourcePicker.h"
+#include "sharing/Sharing.h"
+#include "state/Screen.h"
 
 namespace skyvane {
 
+int Monitor::ElapsedSeconds() const {
+    return screen_.State().elapsedSeconds;
+}
+
 void Monitor::MonitorTick() {
-    elapsedSeconds_ = static_cast<int>(tickCount_);
+    screen_.State().elapsedSeconds = static_cast<int>(tickCount_);
     ++tickCount_;
 
     if (!platform::ToolkitReportsResume() && platform::SystemResumedSinceLastCall()) {
         OnPowerResume();
     }
-    if (frame_.Settings().autoRefreshClients) {
-        frame_.Clients().AutomaticRefresh(elapsedSeconds_, frame_.IsActive());
+    const HotspotView& view = screen_.View();
+    if (screen_.State().options.autoRefreshClients) {
+        clients_.AutomaticRefresh(ElapsedSeconds(), view.WindowActive());
     }
-    if (firstTick_ && frame_.IsShown()) {
+    // The start-up actions wait for the first tick that finds the window shown.
+    if (!firstTickSeen_ && view.WindowShown()) {
+        firstTickSeen_ = true;
+    }
+    if (firstTickSeen_) {
         StartUpActions();
     }
-    firstTick_ = false;
 
     if (!UpkeepButtonAndLamp()) {
         return;
     }
-    if (frame_.Presentation().hotspotState == kHotspotNone && frame_.Settings().autoRestart) {
+    if (screen_.Presentation().hotspotState == kHotspotNone && screen_.State().options.autoRestart) {
         AutomaticRestart();
     }
 }
 
 void Monitor::StartUpActions() {
-    Options& options = frame_.Settings();
-    if (options.autostartPending && frame_.Presentation().hotspotState != kHotspotNone) {
-        options.autostartPending = false;
+    Options& options = screen_.State().options;
+    if (!options.autostartPending) {
+        return;
     }
-    // The saved hotspot starts only once the first inspection is through: the queue holds at
-    // most its last entry. A start that cannot happen now does not happen later.
-    const wxCheckBox* startSaved = frame_.Controls().startSavedHotspot;
-    if (options.autostartPending && startSaved->IsChecked() && startSaved->IsEnabled() &&
-        frame_.MainQueue().LastIndex() <= 0) {
-        frame_.Hotspot().StartHotspot();
-        options.autostartPending = false;
+    if (screen_.Presentation().hotspotState != kHotspotNone) {
+        options.autostartPending = false;  // one is running already: never a second start
+        return;
     }
+    const HotspotView& view = screen_.View();
+    if (!view.OptionChecked(OptionBox::StartSavedHotspot) || !view.OptionEnabled(OptionBox::StartSavedHotspot)) {
+        options.autostartPending = false;
+        return;
+    }
+    // The saved hotspot starts once the first inspection is through; until then (and for a
+    // bounded time) the request waits, it is not dropped.
+    const bool inspected = mainQueue_.IsDrained() && screen_.State().presentation.statusKind != kStatusChecking;
+    if (!inspected || screen_.Presentation().operationInProgress || hotspot_.StartPending()) {
+        if (--autostartTicksLeft_ <= 0) {
+            options.autostartPending = false;
+        }
+        return;
+    }
+    options.autostartPending = false;
+    hotspot_.StartHotspot();
 }
 
 bool Monitor::UpkeepButtonAndLamp() {
-    const HotspotPresentation& state = frame_.Presentation();
-    wxButton* button = frame_.Controls().startStop;
+    const HotspotPresentation& state = screen_.Presentation();
+    HotspotView& view = screen_.View();
     if (state.operationInProgress) {
-        if (button->IsEnabled()) {
-            button->Disable();
+        if (view.ControlEnabled(Control::StartStop)) {
+            view.EnableControl(Control::StartStop, false);
         }
         return false;
     }
-    if (!button->IsEnabled() && frame_.AdapterApproved()) {
-        button->Enable();
+    if (!view.ControlEnabled(Control::StartStop) && screen_.State().adapterApproved) {
+        view.EnableControl(Control::StartStop, true);
     }
     if (state.hotspotState == kHotspotStarted) {
-        if (button->GetLabel() != frame_.Text(15)) {
-            frame_.Status().SetStartStopLabel(frame_.Text(15));
+        if (!screen_.StartStopReads(kStopLabel)) {
+            screen_.SetStartStopLabel(kStopLabel);
         }
-        frame_.Status().ShowLedGreen();
+        screen_.ShowLedGreen();
     } else if (state.hotspotState == kHotspotNone) {
-        if (button->GetLabel() != frame_.Text(14)) {
-            frame_.Status().SetStartStopLabel(frame_.Text(14));
+        if (!screen_.StartStopReads(kStartLabel)) {
+            screen_.SetStartStopLabel(kStartLabel);
         }
-        frame_.Status().ShowLedRed();
+        screen_.ShowLedRed();
     }
     return true;
 }
 
 void Monitor::AutomaticRestart() {
     // The connection script dispatches events while it runs; a restart from inside that wait
-    // would start a second one.
-    if (restartCountdown_ < kRestartThreshold || frame_.ScriptFiles().ScriptRunning()) {
+    // would start a second one. So would one while a click's start waits out its pause.
+    if (restartCountdown_ < kRestartThreshold || scripts_.ScriptRunning() || hotspot_.StartPending()) {
         ++restartCountdown_;
         return;
     }
     restartCountdown_ = 0;
-    if (frame_.Presentation().stoppedByUser) {
+    if (screen_.Presentation().stoppedByUser) {
         return;
     }
     if (!ChooseRestartSource()) {
         return;
     }
-    frame_.Hotspot().ClearHotspotArpCache();
-    frame_.Pauses().Pause(500);
-    frame_.Hotspot().StartHotspot();
+    hotspot_.ClearHotspotArpCache();
+    hotspot_.StartAfterPause();
 }
 
 bool Monitor::ChooseRestartSource() {
-    const Sharing& sharing = frame_.SharingState();
-    wxChoice* choice = frame_.Controls().internetSource;
-    if (!sharing.SharingApplied() && sharing.SharedConnectionName().empty()) {
-        choice->SetSelection(static_cast<int>(choice->GetCount()) - 1);
+    HotspotView& view = screen_.View();
+    if (!sharing_.SharingApplied() && sharing_.SharedConnectionName().empty()) {
+        internetSource_.Select(static_cast<int>(view.SourceItems().size()) - 1);
         return true;
     }
-    frame_.InternetSource().Rediscover(50);
-    frame_.InternetSource().SelectByText(sharing.SharedConnectionName());
-    if (choice->GetSelection() == wxNOT_FOUND) {
-        choice->SetSelection(0);
+    internetSource_.Rediscover(50);
+    internetSource_.SelectByText(sharing_.SharedConnectionName());
+    if (view.SourceSelection() < 0) {
+        internetSource_.Select(0);
         return false;
     }
     return true;
 }
 
 void Monitor::OnPowerResume() {
-    frame_.Clients().LoadClients();
+    clients_.LoadClients();
     restartCountdown_ = kRestartCountdownStart;
 }
 

@@ -5,15 +5,31 @@
 
 namespace skyvane {
 
-class HotspotFrame;
+class ClientsPage;
+class HotspotControl;
+class InternetSourcePicker;
+class QueueRunner;
+class Screen;
+class Scripts;
+class Sharing;
 
 class Monitor {
 public:
     // Ticks counted while a restart may be due; a restart is tried when it reaches the threshold.
     static constexpr int kRestartThreshold = 15;
     static constexpr int kRestartCountdownStart = 10;
+    // How long the saved hotspot waits for the first inspection before it is given up.
+    static constexpr int kAutostartPatienceTicks = 60;
 
-    explicit Monitor(HotspotFrame& frame) : frame_(frame) {}
+    Monitor(Screen& screen, HotspotControl& hotspot, ClientsPage& clients, Sharing& sharing,
+            InternetSourcePicker& internetSource, Scripts& scripts, QueueRunner& mainQueue)
+        : screen_(screen),
+          hotspot_(hotspot),
+          clients_(clients),
+          sharing_(sharing),
+          internetSource_(internetSource),
+          scripts_(scripts),
+          mainQueue_(mainQueue) {}
 
     // Timer 11.
     void MonitorTick();
@@ -21,7 +37,7 @@ public:
     // did not survive.
     void OnPowerResume();
 
-    int ElapsedSeconds() const { return elapsedSeconds_; }
+    int ElapsedSeconds() const;
     int RestartCountdown() const { return restartCountdown_; }
 
 private:
@@ -33,10 +49,16 @@ private:
     // Selects the source the hotspot had; false when that connection is gone.
     bool ChooseRestartSource();
 
-    HotspotFrame& frame_;
+    Screen& screen_;
+    HotspotControl& hotspot_;
+    ClientsPage& clients_;
+    Sharing& sharing_;
+    InternetSourcePicker& internetSource_;
+    Scripts& scripts_;
+    QueueRunner& mainQueue_;
     unsigned tickCount_ = 0;
-    int elapsedSeconds_ = 0;
-    bool firstTick_ = true;
+    bool firstTickSeen_ = false;
+    int autostartTicksLeft_ = kAutostartPatienceTicks;
     int restartCountdown_ = kRestartCountdownStart;
 };
 

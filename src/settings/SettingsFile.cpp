@@ -6,12 +6,9 @@
 #include <optional>
 #include <system_error>
 
-#include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/textctrl.h>
 
 #include "core/settings/ProtectedSecretForm.h"
 #include "core/settings/SettingsRecord.h"
@@ -22,7 +19,8 @@
 #include "ProductSettings.h"
 #include "platform/CodePage.h"
 #include "platform/SecretProtection.h"
-#include "ui/HotspotFrame.h"
+#include "sharing/InternetSourcePicker.h"
+#include "state/Screen.h"
 
 namespace skyvane {
 namespace {
@@ -31,8 +29,8 @@ constexpr const wchar_t* kDefaultName = L"my.Hotspot";
 
 // The first run's password: the product's four-letter word (a build setting) and the year, eight
 // characters, the shortest a password may be.
-wxString DefaultPassword() {
-    return wxString::FromUTF8(product::kDefaultPasswordWord) + wxDateTime::Now().Format("%Y");
+std::wstring DefaultPassword() {
+    return (wxString::FromUTF8(product::kDefaultPasswordWord) + wxDateTime::Now().Format("%Y")).ToStdWstring();
 }
 
 std::string ToCodePage(const std::wstring& text, bool* lossless) {
@@ -55,23 +53,22 @@ std::wstring PasswordFromField(const std::string& field) {
     return DecodeUtf8(*plain).value_or(std::wstring());
 }
 
-void ApplySource(HotspotFrame& frame, const std::wstring& source) {
+void ApplySource(HotspotView& view, InternetSourcePicker& internetSource, const std::wstring& source) {
     bool lossless = true;
     const std::string narrow = ToCodePage(source, &lossless);
     if (lossless) {
-        frame.InternetSource().ApplyInternetSourceSetting(narrow);
+        internetSource.ApplyInternetSourceSetting(narrow);
         return;
     }
     // A name the code page cannot hold matches no special value; look it up as it is.
-    wxChoice& choice = *frame.Controls().internetSource;
-    frame.InternetSource().SelectByText(source);
-    if (choice.GetSelection() == wxNOT_FOUND && choice.GetCount() > 0) {
-        choice.SetSelection(0);
+    internetSource.SelectByText(source);
+    if (view.SourceSelection() < 0 && !view.SourceItems().empty()) {
+        internetSource.Select(0);
     }
 }
 
-void SetFlagBox(wxCheckBox& box, bool on, bool& option) {
-    box.SetValue(on);
+void SetFlagBox(HotspotView& view, OptionBox box, bool on, bool& option) {
+    view.SetOption(box, on);
     option = on;
 }
 
@@ -88,70 +85,72 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
-void LoadSettingsOrDefaults(HotspotFrame& frame) {
-    if (IsReadableFile(frame.SettingsPath())) {
-        LoadSettings(frame);
+void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource) {
+    if (IsReadableFile(screen.State().paths.settingsFile)) {
+        LoadSettings(screen, internetSource);
     } else {
-        ApplyDefaultSettings(frame);
+        ApplyDefaultSettings(screen);
     }
-    frame.Controls().autoRestart->SetValue(frame.Settings().autoRestart);
+    screen.View().SetOption(OptionBox::AutoRestart, screen.State().options.autoRestart);
 }
 
-void LoadSettings(HotspotFrame& frame) {
-    const std::optional<std::string> contents = ReadWholeFile(frame.SettingsPath());
+void LoadSettings(Screen& screen, InternetSourcePicker& internetSource) {
+    ProgramState& state = screen.State();
+    const std::optional<std::string> contents = ReadWholeFile(state.paths.settingsFile);
     if (!contents) {
-        frame.SetLanguageIndex(0);
+        state.languageIndex = 0;
         return;
     }
     const DecodedSettings decoded = DecodeSettingsRecord(*contents, FromCodePage);
     const SettingsRecord& r = decoded.values;
-    MainControls& c = frame.Controls();
-    Options& options = frame.Settings();
+    HotspotView& view = screen.View();
+    Options& options = state.options;
     if (decoded.Has(1)) {
-        c.ssid->SetValue(r.name);
+        view.SetHotspotName(r.name);
     }
     if (decoded.Has(2)) {
-        c.password->SetValue(PasswordFromField(r.password));
+        view.SetHotspotPassword(PasswordFromField(r.password));
     }
     if (decoded.Has(3)) {
-        ApplySource(frame, r.source);
+        ApplySource(view, internetSource, r.source);
     }
     if (decoded.Has(4)) {
-        c.startSavedHotspot->SetValue(r.startSaved);
+        view.SetOption(OptionBox::StartSavedHotspot, r.startSaved);
         options.autostartPending = options.autostartPending || r.startSaved;
     }
     if (decoded.Has(5)) {
-        frame.SetLanguageIndex(r.language);
+        state.languageIndex = r.language;
     }
     if (decoded.Has(6)) {
-        c.checkUpdates->SetValue(r.checkUpdates);
+        view.SetOption(OptionBox::CheckUpdates, r.checkUpdates);
         options.updateCheckPending = options.updateCheckPending || r.checkUpdates;
     }
     if (decoded.Has(7)) {
-        SetFlagBox(*c.closeToTray, r.closeToTray, options.closeToTray);
+        SetFlagBox(view, OptionBox::CloseToTray, r.closeToTray, options.closeToTray);
     }
     if (decoded.Has(8)) {
-        SetFlagBox(*c.autoRefreshClients, r.autoRefresh, options.autoRefreshClients);
+        SetFlagBox(view, OptionBox::AutoRefreshClients, r.autoRefresh, options.autoRefreshClients);
     }
     if (decoded.Has(9)) {
-        SetFlagBox(*c.autoRestart, r.autoRestart, options.autoRestart);
+        SetFlagBox(view, OptionBox::AutoRestart, r.autoRestart, options.autoRestart);
     }
 }
 
-void ApplyDefaultSettings(HotspotFrame& frame) {
-    MainControls& c = frame.Controls();
-    c.ssid->SetValue(kDefaultName);
-    c.password->SetValue(DefaultPassword());
-    if (c.internetSource->GetCount() > 0) {
-        c.internetSource->SetSelection(0);
+void ApplyDefaultSettings(Screen& screen) {
+    HotspotView& view = screen.View();
+    Options& options = screen.State().options;
+    view.SetHotspotName(kDefaultName);
+    view.SetHotspotPassword(DefaultPassword());
+    if (!view.SourceItems().empty()) {
+        view.SelectSource(0);
     }
-    c.startSavedHotspot->SetValue(false);
-    c.checkUpdates->SetValue(true);  // from the next run on; nothing is checked during this one
-    SetFlagBox(*c.closeToTray, true, frame.Settings().closeToTray);
-    SetFlagBox(*c.autoRefreshClients, true, frame.Settings().autoRefreshClients);
+    view.SetOption(OptionBox::StartSavedHotspot, false);
+    view.SetOption(OptionBox::CheckUpdates, true);  // from the next run on; nothing is checked during this one
+    SetFlagBox(view, OptionBox::CloseToTray, true, options.closeToTray);
+    SetFlagBox(view, OptionBox::AutoRefreshClients, true, options.autoRefreshClients);
 }
 
-bool SaveSettings(HotspotFrame& frame, const std::wstring& name, const std::wstring& password,
+bool SaveSettings(const Screen& screen, const std::wstring& name, const std::wstring& password,
                   const std::wstring& source, bool startSaved, bool checkUpdates, bool closeToTray,
                   bool autoRefresh, bool autoRestart) {
     SettingsRecord record;
@@ -160,36 +159,38 @@ bool SaveSettings(HotspotFrame& frame, const std::wstring& name, const std::wstr
     record.password = platform::ProtectSecret(EncodeUtf8(password));
     record.source = source;
     record.startSaved = startSaved;
-    record.language = frame.LanguageIndex();
+    record.language = screen.State().languageIndex;
     record.checkUpdates = checkUpdates;
     record.closeToTray = closeToTray;
     record.autoRefresh = autoRefresh;
     record.autoRestart = autoRestart;
-    return ReplaceFileContents(frame.SettingsPath(), EncodeSettingsRecord(record, ToCodePage));
+    return ReplaceFileContents(screen.State().paths.settingsFile, EncodeSettingsRecord(record, ToCodePage));
 }
 
-std::wstring InternetSourceSettingText(HotspotFrame& frame) {
-    const std::string value = frame.InternetSource().InternetSourceSettingValue();
+std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourcePicker& internetSource) {
+    const std::string value = internetSource.InternetSourceSettingValue();
     if (value == kAutoSourceSetting || value == kNoSourceSetting) {
         return FromCodePage(value);
     }
     // The item's own text, so a name the code page cannot hold is not written with '?' in it.
-    const wxChoice& choice = *frame.Controls().internetSource;
-    const int selected = choice.GetSelection();
-    return selected == wxNOT_FOUND ? std::wstring()
-                                   : choice.GetString(static_cast<unsigned>(selected)).ToStdWstring();
+    const HotspotView& view = screen.View();
+    const int selected = view.SourceSelection();
+    const std::vector<std::wstring> items = view.SourceItems();
+    return selected < 0 || selected >= static_cast<int>(items.size()) ? std::wstring()
+                                                                      : items[static_cast<std::size_t>(selected)];
 }
 
-bool SaveSettingsFromWindow(HotspotFrame& frame) {
-    ReplaceFileContents(frame.WlanInfoPath(), frame.DriverInfoText());
-    MainControls& c = frame.Controls();
-    Options& options = frame.Settings();
-    options.autoRestart = c.autoRestart->GetValue();
-    options.closeToTray = c.closeToTray->GetValue();
-    return SaveSettings(frame, c.ssid->GetValue().ToStdWstring(), c.password->GetValue().ToStdWstring(),
-                        InternetSourceSettingText(frame), c.startSavedHotspot->GetValue(),
-                        c.checkUpdates->GetValue(), options.closeToTray, c.autoRefreshClients->GetValue(),
-                        options.autoRestart);
+bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource) {
+    ProgramState& state = screen.State();
+    ReplaceFileContents(state.paths.wlanInfoFile, state.driverInfoText);
+    const HotspotView& view = screen.View();
+    Options& options = state.options;
+    options.autoRestart = view.OptionChecked(OptionBox::AutoRestart);
+    options.closeToTray = view.OptionChecked(OptionBox::CloseToTray);
+    return SaveSettings(screen, view.HotspotName(), view.HotspotPassword(),
+                        InternetSourceSettingText(screen, internetSource),
+                        view.OptionChecked(OptionBox::StartSavedHotspot), view.OptionChecked(OptionBox::CheckUpdates),
+                        options.closeToTray, view.OptionChecked(OptionBox::AutoRefreshClients), options.autoRestart);
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {

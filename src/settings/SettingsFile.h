@@ -11,32 +11,33 @@
 
 namespace skyvane {
 
-class HotspotFrame;
+class InternetSourcePicker;
+class Screen;
 
 // Start-up: the settings file when it can be read, else the defaults; then ID_CHECKBOX1 follows
 // the automatic-restart option. The language is applied afterwards by the caller.
-void LoadSettingsOrDefaults(HotspotFrame& frame);
+void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource);
 
 // Reads the record into the controls and options; fields missing from the file are left as they
 // are. An unreadable file only resets the language index to 0.
-void LoadSettings(HotspotFrame& frame);
+void LoadSettings(Screen& screen, InternetSourcePicker& internetSource);
 
 // First run: the name "my.Hotspot", a fresh random password, the first internet source, update
 // checks and close-to-tray and clients auto-refresh on, autostart off.
-void ApplyDefaultSettings(HotspotFrame& frame);
+void ApplyDefaultSettings(Screen& screen);
 
 // Writes the record; the language index comes from the window. False when the file could not be
 // replaced (the previous one is then untouched).
-bool SaveSettings(HotspotFrame& frame, const std::wstring& name, const std::wstring& password,
+bool SaveSettings(const Screen& screen, const std::wstring& name, const std::wstring& password,
                   const std::wstring& source, bool startSaved, bool checkUpdates, bool closeToTray,
                   bool autoRefresh, bool autoRestart);
 
 // Exit: replaces wlan_info.txt with the last driver report, copies ID_CHECKBOX1 and ID_CHECKBOX5
 // into their options, and saves what the window holds.
-bool SaveSettingsFromWindow(HotspotFrame& frame);
+bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource);
 
 // The internet-source field for the choice's selection: "_auto*", "_none*" or the item's text.
-std::wstring InternetSourceSettingText(HotspotFrame& frame);
+std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourcePicker& internetSource);
 
 // Replaces `path` with `bytes` through a temporary file in the same folder; false (and the old
 // file untouched) when any step fails.

@@ -3,31 +3,21 @@
 #include <fstream>
 #include <iterator>
 
-#include <wx/bmpbuttn.h>
-#include <wx/choice.h>
-
 #include "core/sharing/InternetSource.h"
 #include "core/text/Utf16.h"
 #include "engine/FileChecks.h"
+#include "engine/Scripts.h"
 #include "platform/CodePage.h"
-#include "ui/HotspotFrame.h"
+#include "state/Screen.h"
 
 namespace skyvane {
 namespace {
 
-std::vector<std::wstring> ItemTexts(const wxChoice& choice) {
-    std::vector<std::wstring> texts;
-    texts.reserve(choice.GetCount());
-    for (unsigned int i = 0; i < choice.GetCount(); ++i) {
-        texts.push_back(choice.GetString(i).ToStdWstring());
-    }
-    return texts;
-}
-
-std::wstring SelectedText(const wxChoice& choice) {
-    const int selected = choice.GetSelection();
-    return selected == wxNOT_FOUND ? std::wstring()
-                                   : choice.GetString(static_cast<unsigned int>(selected)).ToStdWstring();
+std::wstring SelectedText(const HotspotView& view) {
+    const int selected = view.SourceSelection();
+    const std::vector<std::wstring> items = view.SourceItems();
+    return selected < 0 || selected >= static_cast<int>(items.size()) ? std::wstring()
+                                                                      : items[static_cast<std::size_t>(selected)];
 }
 
 // The script creates conn.txt first and writes its lines only at the end; a run that stopped in
@@ -40,7 +30,7 @@ bool HoldsNoText(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 bool InternetSourcePicker::LoadConnectionList() {
-    const std::string path = frame_.ScriptFiles().ConnectionListPath();
+    const std::string path = scripts_.ConnectionListPath();
     if (!IsReadableFile(path)) {
         return false;
     }
@@ -57,18 +47,18 @@ bool InternetSourcePicker::LoadConnectionList() {
 }
 
 void InternetSourcePicker::FillInternetSourceChoice() {
-    wxChoice& choice = *frame_.Controls().internetSource;
-    const int remembered = choice.GetSelection();
-    choice.Clear();
-    const auto texts =
-        InternetSourceItemTexts(InternetSourceItems(connections_), frame_.Texts(), frame_.LanguageIndex());
-    for (const std::wstring& text : texts) {
-        choice.Append(wxString(text));
-    }
+    HotspotView& view = screen_.View();
+    const int remembered = view.SourceSelection();
+    const ProgramState& state = screen_.State();
+    const auto texts = InternetSourceItemTexts(InternetSourceItems(connections_), state.texts, state.languageIndex);
+    view.SetSourceItems(texts);
     // A list that got shorter than the remembered position lands on "without internet", never
     // on a connection the user did not pick (see SelectionAfterRefill).
-    const int selection = SelectionAfterRefill(remembered, static_cast<int>(texts.size()));
-    choice.SetSelection(selection < 0 ? wxNOT_FOUND : selection);
+    Select(SelectionAfterRefill(remembered, static_cast<int>(texts.size())));
+}
+
+void InternetSourcePicker::Select(int index) {
+    screen_.View().SelectSource(index < 0 ? -1 : index);
 }
 
 std::wstring InternetSourcePicker::BestConnectionName() const {
@@ -76,42 +66,37 @@ std::wstring InternetSourcePicker::BestConnectionName() const {
 }
 
 std::wstring InternetSourcePicker::SelectedInternetSource() const {
-    const wxChoice& choice = *frame_.Controls().internetSource;
-    return skyvane::SelectedInternetSource(connections_, ItemTexts(choice), choice.GetSelection());
+    const HotspotView& view = screen_.View();
+    return skyvane::SelectedInternetSource(connections_, view.SourceItems(), view.SourceSelection());
 }
 
 void InternetSourcePicker::Rediscover(int pauseMs) {
-    const std::wstring remembered = SelectedText(*frame_.Controls().internetSource);
-    frame_.ScriptFiles().RunConnectionScript(pauseMs);
+    const std::wstring remembered = SelectedText(screen_.View());
+    scripts_.RunConnectionScript(pauseMs);
     LoadConnectionList();
     FillInternetSourceChoice();
     SelectByText(remembered);
 }
 
 void InternetSourcePicker::RefreshConnections() {
-    wxBitmapButton& refresh = *frame_.Controls().refreshSources;
-    refresh.Disable();
+    HotspotView& view = screen_.View();
+    view.EnableControl(Control::RefreshSources, false);
     Rediscover(250);
-    refresh.Enable();
+    view.EnableControl(Control::RefreshSources, true);
 }
 
 void InternetSourcePicker::SelectByText(const std::wstring& name) {
-    wxChoice& choice = *frame_.Controls().internetSource;
-    const int found = FindItemIgnoringCase(ItemTexts(choice), name);
-    choice.SetSelection(found < 0 ? wxNOT_FOUND : found);
+    Select(FindItemIgnoringCase(screen_.View().SourceItems(), name));
 }
 
 std::string InternetSourcePicker::InternetSourceSettingValue() const {
-    const wxChoice& choice = *frame_.Controls().internetSource;
-    return skyvane::InternetSourceSettingValue(ItemTexts(choice), choice.GetSelection(),
+    const HotspotView& view = screen_.View();
+    return skyvane::InternetSourceSettingValue(view.SourceItems(), view.SourceSelection(),
                                                platform::ToSystemCodePage);
 }
 
 void InternetSourcePicker::ApplyInternetSourceSetting(const std::string& value) {
-    wxChoice& choice = *frame_.Controls().internetSource;
-    const int index =
-        skyvane::ApplyInternetSourceSetting(ItemTexts(choice), value, platform::FromSystemCodePage);
-    choice.SetSelection(index < 0 ? wxNOT_FOUND : index);
+    Select(skyvane::ApplyInternetSourceSetting(screen_.View().SourceItems(), value, platform::FromSystemCodePage));
 }
 
 }  // namespace skyvane

@@ -9,11 +9,12 @@
 
 namespace skyvane {
 
-class HotspotFrame;
+class Scripts;
+class Screen;
 
 class InternetSourcePicker {
 public:
-    explicit InternetSourcePicker(HotspotFrame& frame) : frame_(frame) {}
+    InternetSourcePicker(Screen& screen, Scripts& scripts) : screen_(screen), scripts_(scripts) {}
 
     // Reads conn.txt into the table; a missing or empty file leaves the table as it was.
     bool LoadConnectionList();
@@ -29,6 +30,8 @@ public:
     void Rediscover(int pauseMs);
     // ID_BITMAPBUTTON1.
     void RefreshConnections();
+    // Selects the item at `index` (none for -1).
+    void Select(int index);
     // Selects the item whose text equals `name` ignoring case (no selection when none does).
     void SelectByText(const std::wstring& name);
 
@@ -39,7 +42,8 @@ public:
     const std::vector<ConnectionEntry>& Connections() const { return connections_; }
 
 private:
-    HotspotFrame& frame_;
+    Screen& screen_;
+    Scripts& scripts_;
     std::vector<ConnectionEntry> connections_;
 };
 

@@ -8,7 +8,11 @@
 #include "platform/CodePage.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
-#include "ui/HotspotFrame.h"
+#include "engine/HiddenRunner.h"
+#include "engine/Scripts.h"
+#include "hotspot/HotspotControl.h"
+#include "sharing/InternetSourcePicker.h"
+#include "state/Screen.h"
 
 namespace skyvane {
 namespace {
@@ -40,18 +44,18 @@ void Sharing::Restore(const std::wstring& sharedConnection) {
 
 bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstring& hotspotName,
                                const std::string& enable) {
-    const Scripts& scripts = frame_.ScriptFiles();
+    const Scripts& scripts = scripts_;
     const auto parameters = SharingCommandParameters(
         platform::FromSystemCodePage(scripts.SharingScriptPath()),
         platform::FromSystemCodePage(scripts.SharingOutputPath()), internetName, hotspotName, Widen(enable));
     if (!parameters) {
         // Never run with such a name, and never read an older run's ics_out as this one's.
         refused_ = true;
-        frame_.ShowStatusEntry(kUnsafeNameText, kStatusError);
+        screen_.ShowStatusEntry(kUnsafeNameText, kStatusError);
         return false;
     }
     if (IsReadableFile(scripts.SharingScriptPath())) {
-        frame_.Runner().RunHiddenAndWait(L"open", L"cmd", *parameters, L"", 500);
+        runner_.RunHiddenAndWait(L"open", L"cmd", *parameters, L"", 500);
     }
     return ReportsSuccess(scripts.SharingOutputPath());
 }
@@ -61,8 +65,8 @@ void Sharing::PrepareSharingOnStart(const std::wstring& chosenSource) {
     refused_ = false;
     const std::wstring previous = sharedConnectionName_;
     if (sharingApplied_ && sharedConnectionName_ != chosenInternetSource_) {
-        frame_.ShowStatusEntry(58, kStatusNormal);  // "Disable previously shared internet connection"
-        if (RunSharingScript(sharedConnectionName_, frame_.Adapter().connectionName, "false")) {
+        screen_.ShowStatusEntry(58, kStatusNormal);  // "Disable previously shared internet connection"
+        if (RunSharingScript(sharedConnectionName_, screen_.State().adapter.connectionName, "false")) {
             sharedConnectionName_ = chosenInternetSource_;
             sharingApplied_ = false;
             DeleteRegistryValue(ProgramKeyPath(), kSharedConnectionValue);
@@ -73,11 +77,11 @@ void Sharing::PrepareSharingOnStart(const std::wstring& chosenSource) {
 
 void Sharing::ApplySharingAfterStart() {
     // The hotspot's own connection has only now come up; list again before sharing with it.
-    frame_.InternetSource().Rediscover(400);
+    internetSource_.Rediscover(400);
     refused_ = false;
     if (applySharingNeeded_) {
-        frame_.ShowStatusEntry(54, kStatusNormal);  // "Applying Internet Connection Sharing"
-        if (RunSharingScript(chosenInternetSource_, frame_.Adapter().connectionName, "true")) {
+        screen_.ShowStatusEntry(54, kStatusNormal);  // "Applying Internet Connection Sharing"
+        if (RunSharingScript(chosenInternetSource_, screen_.State().adapter.connectionName, "true")) {
             sharedConnectionName_ = chosenInternetSource_;
             sharingApplied_ = true;
             WriteRegistryString(ProgramKeyPath(), kSharedConnectionValue, sharedConnectionName_);
@@ -85,7 +89,7 @@ void Sharing::ApplySharingAfterStart() {
     }
     // A refused name keeps its red message in view until the start sequence ends.
     if (!refused_) {
-        frame_.ShowStatusEntry(55, kStatusNormal);  // "Activating Wi-Fi"
+        screen_.ShowStatusEntry(55, kStatusNormal);  // "Activating Wi-Fi"
     }
 }
 
@@ -95,13 +99,13 @@ void Sharing::RemoveSharingAtExit() {
     }
     // Opened through the .vbs association, without cmd, so the switch is quoted like the names;
     // nobody reads the result. A name the script cannot be given safely is simply not passed.
-    const std::string script = frame_.ScriptFiles().SharingScriptPath();
-    const auto parameters = SharingOffParameters(sharedConnectionName_, frame_.Adapter().connectionName);
+    const std::string script = scripts_.SharingScriptPath();
+    const auto parameters = SharingOffParameters(sharedConnectionName_, screen_.State().adapter.connectionName);
     if (parameters && IsReadableFile(script)) {
-        frame_.Runner().LaunchHidden(L"open", platform::FromSystemCodePage(script), *parameters, L"");
+        runner_.LaunchHidden(L"open", platform::FromSystemCodePage(script), *parameters, L"");
     }
     DeleteRegistryValue(ProgramKeyPath(), kSharedConnectionValue);
-    frame_.Hotspot().ClearHotspotArpCache();
+    ClearArpCache(screen_.State().adapter.connectionName);
 }
 
 }  // namespace skyvane

@@ -6,11 +6,15 @@
 
 namespace skyvane {
 
-class HotspotFrame;
+class HiddenRunner;
+class InternetSourcePicker;
+class Scripts;
+class Screen;
 
 class Sharing {
 public:
-    explicit Sharing(HotspotFrame& frame) : frame_(frame) {}
+    Sharing(Screen& screen, Scripts& scripts, HiddenRunner& runner, InternetSourcePicker& internetSource)
+        : screen_(screen), scripts_(scripts), runner_(runner), internetSource_(internetSource) {}
 
     // What a previous run left in force (the registry's "SharedConnection").
     void Restore(const std::wstring& sharedConnection);
@@ -33,7 +37,10 @@ public:
     bool ApplySharingNeeded() const { return applySharingNeeded_; }
 
 private:
-    HotspotFrame& frame_;
+    Screen& screen_;
+    Scripts& scripts_;
+    HiddenRunner& runner_;
+    InternetSourcePicker& internetSource_;
     std::wstring sharedConnectionName_;
     bool sharingApplied_ = false;
     std::wstring chosenInternetSource_;

@@ -1,32 +1,22 @@
-// The main window: owner of every piece of program state for the whole run.
+// The main window. It builds and lays out the controls, draws what the session tells it through
+// HotspotView, and hands the user's actions to the session, which owns the program's state.
 //
 // Its implementation is split by concern: HotspotFrame.cpp (construction and first work),
-// HotspotFrameEvents.cpp (the bound handlers), HotspotFrameLanguage.cpp (applying a language).
+// HotspotFrameView.cpp (the view the session draws through), HotspotFrameEvents.cpp (the bound
+// handlers), HotspotFrameLanguage.cpp (applying a language).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "core/hotspot/HotspotStatus.h"
-#include "core/hotspot/NetshParser.h"
-#include "core/text/TextTable.h"
-#include "engine/HiddenRunner.h"
-#include "engine/QueueRunner.h"
-#include "engine/ResultDispatcher.h"
-#include "engine/Scripts.h"
-#include "hotspot/AdapterDiscovery.h"
-#include "hotspot/HotspotControl.h"
-#include "hotspot/Monitor.h"
-#include "clients/ClientsPage.h"
-#include "settings/Options.h"
-#include "sharing/InternetSourcePicker.h"
-#include "sharing/Sharing.h"
+#include "session/HotspotSession.h"
+#include "state/HotspotView.h"
 #include "ui/Bitmaps.h"
 #include "ui/MainControls.h"
-#include "ui/StatusDisplay.h"
 
 class wxCommandEvent;
 class wxBookCtrlEvent;
@@ -34,21 +24,20 @@ class wxHtmlLinkEvent;
 class wxKeyEvent;
 class wxActivateEvent;
 class wxCloseEvent;
+class wxWindow;
 
 namespace skyvane {
-
-class Pauser;
 
 class MessagePresenter;
 class TrayIcon;
 
-// What the window needs from outside; tests pass their own pauser and message presenter.
+// What the window needs from outside; tests pass their own.
 struct FrameServices {
-    Pauser* pauser = nullptr;              // null: real sleeps
+    SessionServices session;               // null members: the real ones
     MessagePresenter* messages = nullptr;  // null: real message boxes
 };
 
-class HotspotFrame : public wxFrame {
+class HotspotFrame : public wxFrame, public HotspotView {
 public:
     static constexpr int kMonitorTimerId = 11;
     static constexpr int kMonitorIntervalMs = 1000;
@@ -60,21 +49,12 @@ public:
     // events meanwhile) would be deleted under that handler; the destruction waits for it.
     bool Destroy() override;
 
-    // Controls and presentation.
-    MainControls& Controls() { return controls_; }
+    HotspotSession& Session() { return *session_; }
+    const MainControls& Controls() const { return controls_; }
     const Bitmaps& Images() const { return bitmaps_; }
-    StatusDisplay& Status() { return status_; }
-    HotspotPresentation& Presentation() { return status_.State(); }
 
-    // Texts of the current language.
-    const TextTable& Texts() const { return texts_; }
-    int LanguageIndex() const { return languageIndex_; }
-    void SetLanguageIndex(int index) { languageIndex_ = index; }
+    // Text `entry` of the current language.
     wxString Text(int entry) const;
-
-    // Shows text `entry` on the status bar in the colour of `kind` (error, normal or info) and
-    // records both, so a language switch can show it again.
-    void ShowStatusEntry(int entry, int kind);
 
     // Writes the current language into every control (also the About page).
     void ApplyLanguage();
@@ -82,74 +62,45 @@ public:
     void ChangeLanguage();
     // Fills ID_CHOICE2 with the language names in the current language and selects the current.
     void FillLanguageList();
-    // The status line of the hotspot box for the current language and state.
-    void RenderStatusLine();
-
-    // Engine.
-    QueueRunner& MainQueue() { return *mainQueue_; }
-    QueueRunner& ClientsQueue() { return *clientsQueue_; }
-    HiddenRunner& Runner() { return runner_; }
-    Scripts& ScriptFiles() { return scripts_; }
-    Pauser& Pauses() { return *pauser_; }
-    MessagePresenter& Messages() { return *messages_; }
-
-    // Options between the settings file's reading and writing.
-    skyvane::Options& Settings() { return options_; }
-
-    // Features.
-    HotspotControl& Hotspot() { return hotspot_; }
-    ClientsPage& Clients() { return clientsPage_; }
-    skyvane::Monitor& HotspotMonitor() { return monitor_; }
-    InternetSourcePicker& InternetSource() { return internetSource_; }
-    skyvane::Sharing& SharingState() { return sharing_; }
-
-    // The last "show drivers" output that reported a usable adapter (written to wlan_info.txt).
-    std::string& DriverInfoText() { return driverInfoText_; }
-    // The driver check found a hosting adapter and administrator rights: only then may the
-    // window offer its inputs and the start button. Until then it stays read-only.
-    bool& AdapterApproved() { return adapterApproved_; }
-    // The wireless service is started at most once per run.
-    bool& ServiceStartAllowed() { return serviceStartAllowed_; }
-    // The SSID of the hotspot last seen running.
-    std::string& RunningSsid() { return runningSsid_; }
-    // Shows the clients page's count and "Clients:" labels instead of the red "no hotspot" line.
-    void ShowClientsLabels();
-
-    // What is known about the hosted network and its adapter.
-    HotspotStatus& LastStatus() { return lastStatus_; }
-    // The clients of the last status output, in its order.
-    std::vector<ClientMac>& ClientMacs() { return clientMacs_; }
-    const HotspotAdapter& Adapter() const { return adapter_; }
-
-    // Program folder (the executable's folder with its trailing separator), the settings and
-    // diagnostic files (beside the executable on Windows, in the user's configuration folder on
-    // Linux) and the reset script.
-    const std::string& ProgramFolder() const { return programFolder_; }
-    const std::string& SettingsPath() const { return settingsPath_; }
-    const std::string& WlanInfoPath() const { return wlanInfoPath_; }
-    const std::string& ResetScriptPath() const { return resetScriptPath_; }
 
     // The notification-area icon: created once the window is shown, removed with the window.
     void CreateTrayIcon();
     TrayIcon* Tray() { return tray_.get(); }
 
-    // Brings the window back from the notification area, the task bar or behind others, with
-    // the focus.
-    void RestoreMainWindow();
+    // HotspotView.
+    void ShowStatusMessage(const std::wstring& text, StatusKind kind) override;
+    void ShowLamp(Lamp lamp) override;
+    void SetStatusLine(const std::wstring& text) override;
+    void SetStartStopLabel(const std::wstring& text) override;
+    void EnableControl(Control control, bool enabled) override;
+    bool ControlEnabled(Control control) const override;
+    std::wstring HotspotName() const override;
+    std::wstring HotspotPassword() const override;
+    void SetHotspotName(const std::wstring& name) override;
+    void SetHotspotPassword(const std::wstring& password) override;
+    void SetSourceItems(const std::vector<std::wstring>& items) override;
+    std::vector<std::wstring> SourceItems() const override;
+    int SourceSelection() const override;
+    void SelectSource(int index) override;
+    bool OptionChecked(OptionBox box) const override;
+    bool OptionEnabled(OptionBox box) const override;
+    void SetOption(OptionBox box, bool checked) override;
+    void ShowClientsHeader(const ClientsHeader& header) override;
+    void ShowClientRows(const std::vector<ClientGridRow>& rows) override;
+    int CurrentPage() const override;
+    bool WindowActive() const override;
+    bool WindowShown() const override;
+    void RestoreWindow() override;
+    void ShowMessage(const std::wstring& text, const std::wstring& caption) override;
 
 private:
-    class MainQueueHooks;
-    class ClientsQueueHooks;
-
-    void FormPaths();
     void CreateWindow(wxWindow* parent, wxWindowID id);
     void DisableUntilInspected();
     void BindEvents();
     void FinishGrid();
     void CreateStatusMessageLabel();
-    void StartFirstWork();
-    void ApplySavedState();
-    void ShowClientsLabelsForState();
+    wxWindow* ControlWindow(Control control) const;
+    wxWindow* OptionWindow(OptionBox box) const;
 
     // Handlers (HotspotFrameEvents.cpp).
     void OnDetails(wxCommandEvent& event);
@@ -174,44 +125,12 @@ private:
     void OnPowerResume();
     void OnMonitorTick(wxTimerEvent& event);
 
-    std::unique_ptr<Pauser> ownPauser_;
-    Pauser* pauser_;
     std::unique_ptr<MessagePresenter> ownMessages_;
     MessagePresenter* messages_;
     wxTimer monitorTimer_;
-    std::string programFolder_;
-    std::string settingsPath_;
-    std::string wlanInfoPath_;
-    std::string resetScriptPath_;
-
-    TextTable texts_;
-    int languageIndex_ = 0;
     Bitmaps bitmaps_;
     MainControls controls_;
-    StatusDisplay status_;
-
-    HiddenRunner runner_;
-    Scripts scripts_;
-    ResultDispatcher dispatcher_;
-    std::unique_ptr<MainQueueHooks> mainHooks_;
-    std::unique_ptr<ClientsQueueHooks> clientsHooks_;
-    std::unique_ptr<QueueRunner> mainQueue_;
-    std::unique_ptr<QueueRunner> clientsQueue_;
-
-    HotspotStatus lastStatus_;
-    std::vector<ClientMac> clientMacs_;
-    HotspotAdapter adapter_;
-    std::string driverInfoText_;
-    bool serviceStartAllowed_ = true;
-    bool adapterApproved_ = false;
-    std::string runningSsid_;
-
-    skyvane::Options options_;
-    HotspotControl hotspot_;
-    ClientsPage clientsPage_;
-    skyvane::Monitor monitor_;
-    InternetSourcePicker internetSource_;
-    skyvane::Sharing sharing_;
+    std::unique_ptr<HotspotSession> session_;
     std::unique_ptr<TrayIcon> tray_;
 };
 

@@ -51,11 +51,11 @@ void HotspotFrame::OnFixedAddress(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnLinkClicked(wxHtmlLinkEvent& /*event*/) {}
 
 void HotspotFrame::OnPowerResume() {
-    monitor_.OnPowerResume();
+    session_->PowerResumed();
 }
 
 void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {
-    monitor_.MonitorTick();
+    session_->MonitorTick();
 }
 
 void HotspotFrame::OnGridKey(wxKeyEvent& event) {
@@ -63,12 +63,12 @@ void HotspotFrame::OnGridKey(wxKeyEvent& event) {
 }
 
 void HotspotFrame::OnPageChanged(wxBookCtrlEvent& event) {
-    clientsPage_.ClientsPageChanged(event.GetSelection());
+    session_->Clients().ClientsPageChanged(event.GetSelection());
     event.Skip();
 }
 
 void HotspotFrame::OnRefreshClients(wxCommandEvent& /*event*/) {
-    clientsPage_.RefreshClients();
+    session_->Clients().RefreshClients();
 }
 
 void HotspotFrame::OnActivate(wxActivateEvent& event) {
@@ -81,24 +81,24 @@ void HotspotFrame::OnCloseRequest(wxCloseEvent& /*event*/) {
 }
 
 void HotspotFrame::OnRefreshSources(wxCommandEvent& /*event*/) {
-    internetSource_.RefreshConnections();
+    session_->InternetSource().RefreshConnections();
 }
 
 void HotspotFrame::OnStartStop(wxCommandEvent& /*event*/) {
-    hotspot_.StartStopClicked();
+    session_->Hotspot().StartStopClicked();
 }
 
 // The option boxes only copy their state into their option.
 void HotspotFrame::OnCloseToTray(wxCommandEvent& event) {
-    options_.closeToTray = event.IsChecked();
+    session_->State().options.closeToTray = event.IsChecked();
 }
 
 void HotspotFrame::OnAutoRefresh(wxCommandEvent& event) {
-    options_.autoRefreshClients = event.IsChecked();
+    session_->State().options.autoRefreshClients = event.IsChecked();
 }
 
 void HotspotFrame::OnAutoRestart(wxCommandEvent& event) {
-    options_.autoRestart = event.IsChecked();
+    session_->State().options.autoRestart = event.IsChecked();
 }
 
 void HotspotFrame::OnLanguageChosen(wxCommandEvent& /*event*/) {

@@ -25,28 +25,23 @@ void Place(wxWindow* window, const LanguageLayout::Rect& rect) {
 }  // namespace
 
 void HotspotFrame::FillLanguageList() {
+    const ProgramState& state = session_->State();
     wxChoice* list = controls_.language;
     list->Clear();
-    for (const std::wstring& name : texts_.LanguageListNames(languageIndex_)) {
+    for (const std::wstring& name : state.texts.LanguageListNames(state.languageIndex)) {
         list->Append(wxString(name));
     }
-    list->SetSelection(languageIndex_ < static_cast<int>(list->GetCount()) ? languageIndex_ : wxNOT_FOUND);
-}
-
-void HotspotFrame::RenderStatusLine() {
-    const HotspotPresentation& state = Presentation();
-    if (state.statusLineEntry == kStatusLineActive && lastStatus_.started) {
-        controls_.statusLine->SetLabel(wxString(lastStatus_.ssid) + Text(kStatusLineActive));
-    } else {
-        controls_.statusLine->SetLabel(Text(state.statusLineEntry));
-    }
+    list->SetSelection(state.languageIndex < static_cast<int>(list->GetCount()) ? state.languageIndex
+                                                                                 : wxNOT_FOUND);
 }
 
 void HotspotFrame::ApplyLanguage() {
     MainControls& c = controls_;
+    Screen& screen = session_->Display();
+    const ProgramState& state = session_->State();
     const bool resetEnabled = c.resetWifi->IsEnabled();
     const bool detailsEnabled = c.detailsButton->IsEnabled();
-    const bool running = Presentation().hotspotState == kHotspotStarted;
+    const bool running = state.presentation.hotspotState == kHotspotStarted;
 
     c.clientsGrid->SetColLabelValue(0, Text(118));
     SetTitle(Text(0));
@@ -71,7 +66,7 @@ void HotspotFrame::ApplyLanguage() {
     c.sections->GetTreeCtrl()->InvalidateBestSize();
     c.sections->SendSizeEvent();
 
-    c.fixedAddressInfo->SetLabel(Text(48) + wxString(adapter_.scopeAddress) + Text(49));
+    c.fixedAddressInfo->SetLabel(Text(48) + wxString(state.adapter.scopeAddress) + Text(49));
     c.fixedAddressInfo->Wrap(350);
 
     c.about->SetPage(Text(51) + Text(52) + Text(100));
@@ -82,14 +77,15 @@ void HotspotFrame::ApplyLanguage() {
     c.clientsLabel->InvalidateBestSize();
     c.clientsLabel->SetSize(c.clientsLabel->GetBestSize().x, c.clientsLabel->GetSize().y);
     c.passwordHint->SetLabel(Text(46));
-    c.noHotspot->SetLabel(running ? wxString() : Text(106));
+    screen.Header().noHotspotText = running ? std::wstring() : screen.Text(106);
+    screen.ShowHeader();
 
-    RenderStatusLine();
+    screen.RenderStatusLine();
 
     // The status-bar message again, in its colour; a "checking" message stays as it is.
-    const int kind = Presentation().statusKind;
+    const int kind = state.presentation.statusKind;
     if (kind == kStatusError || kind == kStatusNormal || kind == kStatusInfo) {
-        ShowStatusEntry(Presentation().statusTextEntry, kind);
+        screen.ShowStatusEntry(state.presentation.statusTextEntry, static_cast<StatusKind>(kind));
     }
 
     c.showPassword->SetToolTip(Text(12));
@@ -101,13 +97,15 @@ void HotspotFrame::ApplyLanguage() {
     }
 
     FillLanguageList();
-    internetSource_.FillInternetSourceChoice();
+    session_->InternetSource().FillInternetSourceChoice();
 
-    c.startStop->SetLabel(Text(running ? 15 : 14));
+    // Relabelled in place: the button keeps its enabled state.
+    session_->State().presentation.startStopEntry = running ? kStopLabel : kStartLabel;
+    c.startStop->SetLabel(Text(running ? kStopLabel : kStartLabel));
     c.startStop->SetSize(10, 170, 140, 65);
     c.startStop->SetFont(StartStopFont());
 
-    if (const auto layout = LanguageLayoutFor(languageIndex_)) {
+    if (const auto layout = LanguageLayoutFor(state.languageIndex)) {
         const wxFont small = Face(9);
         c.detailsButton->SetLabel(Text(74));
         c.detailsButton->SetSize(25, 32, 80, 23);
@@ -125,11 +123,11 @@ void HotspotFrame::ApplyLanguage() {
         Place(c.language, layout->languageChoice);
         Place(c.clientCount, layout->clientCount);
     }
-    clientsPage_.ShowClients();
+    session_->Clients().ShowClients();
 }
 
 void HotspotFrame::ChangeLanguage() {
-    languageIndex_ = controls_.language->GetSelection();
+    session_->State().languageIndex = controls_.language->GetSelection();
     ApplyLanguage();
     if (tray_) {
         tray_->SetTrayIcon();

@@ -2,21 +2,30 @@
 // hotspot and the window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace skyvane {
 
-class HotspotFrame;
+class ClientsPage;
+class QueueRunner;
+class Scheduler;
+class Screen;
+class Sharing;
 
 class ResultDispatcher {
 public:
-    explicit ResultDispatcher(HotspotFrame& frame) : frame_(frame) {}
+    using Done = std::function<void()>;
+
+    ResultDispatcher(Screen& screen, QueueRunner& mainQueue, Scheduler& scheduler, const Sharing& sharing,
+                     ClientsPage& clients)
+        : screen_(screen), mainQueue_(mainQueue), scheduler_(scheduler), sharing_(sharing), clients_(clients) {}
 
     // Called by both queues when a group ends or a command fails. Ids without a reaction are
-    // ignored. It may refill the hotspot queue but never starts it: the completion step that
-    // called it does.
+    // ignored. It may refill the hotspot queue but never starts it: `done`, called once the
+    // reaction (with its pause, if it has one) is through, lets the queue go on.
     void DispatchResult(const std::string& operationId, const std::string& stdoutText,
-                        const std::string& stderrText, int exitCode);
+                        const std::string& stderrText, int exitCode, Done done);
 
 private:
     void CreateAndStartEnded();
@@ -26,13 +35,13 @@ private:
     void Stopped();
     void DriversInspected(const std::string& stdoutText);
     void StatusRead(const std::string& stdoutText);
-
-    // The name, password and internet-source inputs; only once the driver check has found an
-    // adapter that can host and rights to drive it.
-    void EnableInputs();
     void ShowRunningClientsLabels();
 
-    HotspotFrame& frame_;
+    Screen& screen_;
+    QueueRunner& mainQueue_;
+    Scheduler& scheduler_;
+    const Sharing& sharing_;
+    ClientsPage& clients_;
 };
 
 }  // namespace skyvane

@@ -1,0 +1,144 @@
+#include "session/HotspotSession.h"
+
+#include "engine/ChildProcessLauncher.h"
+#include "engine/WxScheduler.h"
+#include "hotspot/AdapterDiscovery.h"
+#include "platform/Paths.h"
+#include "settings/ProgramRegistry.h"
+#include "settings/SettingsFile.h"
+
+namespace skyvane {
+
+class HotspotSession::MainQueueHooks : public QueueHooks {
+public:
+    explicit MainQueueHooks(HotspotSession& session) : session_(session) {}
+
+    void AfterCommand(AfterStep step, Done next) override {
+        session_.WhenReady([this, step, next] {
+            switch (step) {
+                case AfterStep::ApplySharing:
+                    session_.sharing_.ApplySharingAfterStart();
+                    next();
+                    break;
+                case AfterStep::Pause400:
+                    session_.scheduler_->After(400, next);
+                    break;
+                case AfterStep::Pause1000:
+                    session_.scheduler_->After(1000, next);
+                    break;
+                case AfterStep::None:
+                    next();
+                    break;
+            }
+        });
+    }
+    void DispatchResult(const std::string& id, const std::string& out, const std::string& err, int exitCode,
+                        Done next) override {
+        session_.WhenReady([this, id, out, err, exitCode, next] {
+            session_.dispatcher_.DispatchResult(id, out, err, exitCode, next);
+        });
+    }
+
+private:
+    HotspotSession& session_;
+};
+
+class HotspotSession::ClientsQueueHooks : public QueueHooks {
+public:
+    explicit ClientsQueueHooks(HotspotSession& session) : session_(session) {}
+
+    void QueueDrained() override { session_.clients_.RefreshEnded(); }
+    void DispatchResult(const std::string& id, const std::string& out, const std::string& err, int exitCode,
+                        Done next) override {
+        session_.WhenReady([this, id, out, err, exitCode, next] {
+            session_.dispatcher_.DispatchResult(id, out, err, exitCode, next);
+        });
+    }
+
+private:
+    HotspotSession& session_;
+};
+
+namespace {
+
+// The service given, or a real one of our own.
+template <typename Interface, typename Real, typename... Args>
+Interface* ServiceOrOwn(Interface* given, std::unique_ptr<Interface>& own, Args&&... args) {
+    if (given != nullptr) {
+        return given;
+    }
+    own = std::make_unique<Real>(std::forward<Args>(args)...);
+    return own.get();
+}
+
+ProgramPaths FormPaths() {
+    ProgramPaths paths;
+    const std::string executable = platform::ExecutablePath();
+    paths.programFolder = executable.substr(0, executable.find_last_of(platform::kPathSeparator) + 1);
+    paths.settingsFile = platform::SettingsFolder() + "settings.dat";
+    paths.wlanInfoFile = platform::SettingsFolder() + "wlan_info.txt";
+    paths.resetScript = paths.programFolder + "resources" + platform::kPathSeparator + "reset.bat";
+    return paths;
+}
+
+}  // namespace
+
+HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
+    : screen_(state_, view),
+      scheduler_(ServiceOrOwn<Scheduler, WxScheduler>(services.scheduler, ownScheduler_)),
+      launcher_(ServiceOrOwn<ProcessLauncher, ChildProcessLauncher>(services.launcher, ownLauncher_, *scheduler_)),
+      runner_(ServiceOrOwn<HiddenRunner, ShellHiddenRunner>(services.runner, ownRunner_, *scheduler_)),
+      scripts_(platform::AppDataFolder(), *runner_),
+      mainHooks_(std::make_unique<MainQueueHooks>(*this)),
+      clientsHooks_(std::make_unique<ClientsQueueHooks>(*this)),
+      mainQueue_(QueueRunner::Kind::Hotspot, *launcher_, *scheduler_, *mainHooks_),
+      clientsQueue_(QueueRunner::Kind::Clients, *launcher_, *scheduler_, *clientsHooks_),
+      internetSource_(screen_, scripts_),
+      sharing_(screen_, scripts_, *runner_, internetSource_),
+      hotspot_(screen_, mainQueue_, *scheduler_, sharing_, internetSource_),
+      clients_(screen_, clientsQueue_, *launcher_, sharing_),
+      monitor_(screen_, hotspot_, clients_, sharing_, internetSource_, scripts_, mainQueue_),
+      dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_) {
+    state_.paths = FormPaths();
+    state_.texts.FillTextTable();
+}
+
+// Children still running report to nobody once the launcher is gone, and steps not yet run
+// go with the scheduler; no event is handled while the members are destroyed.
+HotspotSession::~HotspotSession() = default;
+
+void HotspotSession::WhenReady(std::function<void()> step) {
+    if (ready_) {
+        step();
+        return;
+    }
+    held_.push_back(std::move(step));
+}
+
+void HotspotSession::BeginFirstWork() {
+    scripts_.ExtractScripts();
+    hotspot_.InspectHotspot();
+    state_.adapter = DiscoverHotspotAdapter();
+    const ProgramValues values = ReadProgramValues();
+    if (values.sharedConnection) {
+        sharing_.Restore(*values.sharedConnection);
+    }
+}
+
+void HotspotSession::LoadSavedState() {
+    scripts_.RunConnectionScript(50);
+    internetSource_.LoadConnectionList();
+    internetSource_.FillInternetSourceChoice();
+    LoadSettingsOrDefaults(screen_, internetSource_);
+}
+
+void HotspotSession::Ready() {
+    ready_ = true;
+    std::vector<std::function<void()>> held;
+    held.swap(held_);
+    for (auto& step : held) {
+        step();
+    }
+}
+
+}  // namespace skyvane

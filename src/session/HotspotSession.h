@@ -1,0 +1,106 @@
+// The program's one owner of state for the whole run, apart from the window: the state, both
+// queues, the dispatcher and the features. The window implements HotspotView and forwards its
+// events here; tests drive a session with a view, a launcher and a scheduler of their own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "clients/ClientsPage.h"
+#include "engine/HiddenRunner.h"
+#include "engine/ProcessLauncher.h"
+#include "engine/QueueRunner.h"
+#include "engine/Scheduler.h"
+#include "engine/Scripts.h"
+#include "hotspot/HotspotControl.h"
+#include "hotspot/Monitor.h"
+#include "session/ResultDispatcher.h"
+#include "sharing/InternetSourcePicker.h"
+#include "sharing/Sharing.h"
+#include "state/ProgramState.h"
+#include "state/Screen.h"
+
+namespace skyvane {
+
+// What the session runs on; a null member means the real one.
+struct SessionServices {
+    Scheduler* scheduler = nullptr;
+    ProcessLauncher* launcher = nullptr;
+    HiddenRunner* runner = nullptr;
+};
+
+class HotspotSession {
+public:
+    HotspotSession(HotspotView& view, SessionServices services = {});
+    ~HotspotSession();
+    HotspotSession(const HotspotSession&) = delete;
+    HotspotSession& operator=(const HotspotSession&) = delete;
+
+    // The first work while the window is built: the scripts written out, the first inspection
+    // started, the adapter and the program's registry values read. Results that arrive before
+    // Ready() wait for it.
+    void BeginFirstWork();
+    // Runs the connection-listing script, fills the internet-source choice and loads the
+    // settings file (or the first run's defaults).
+    void LoadSavedState();
+    // The window is built: held results flow from now on and ticks may come.
+    void Ready();
+    bool IsReady() const { return ready_; }
+
+    // Timer 11 and the system's resume.
+    void MonitorTick() { monitor_.MonitorTick(); }
+    void PowerResumed() { monitor_.OnPowerResume(); }
+
+    ProgramState& State() { return state_; }
+    const ProgramState& State() const { return state_; }
+    Screen& Display() { return screen_; }
+
+    // Engine.
+    QueueRunner& MainQueue() { return mainQueue_; }
+    QueueRunner& ClientsQueue() { return clientsQueue_; }
+    Scheduler& Time() { return *scheduler_; }
+    HiddenRunner& Runner() { return *runner_; }
+    Scripts& ScriptFiles() { return scripts_; }
+
+    // Features.
+    HotspotControl& Hotspot() { return hotspot_; }
+    ClientsPage& Clients() { return clients_; }
+    skyvane::Monitor& HotspotMonitor() { return monitor_; }
+    InternetSourcePicker& InternetSource() { return internetSource_; }
+    skyvane::Sharing& SharingState() { return sharing_; }
+
+private:
+    class MainQueueHooks;
+    class ClientsQueueHooks;
+
+    // Before Ready() a finished command's reaction is kept for later.
+    void WhenReady(std::function<void()> step);
+
+    ProgramState state_;
+    Screen screen_;
+    std::unique_ptr<Scheduler> ownScheduler_;
+    Scheduler* scheduler_;
+    std::unique_ptr<ProcessLauncher> ownLauncher_;
+    ProcessLauncher* launcher_;
+    std::unique_ptr<HiddenRunner> ownRunner_;
+    HiddenRunner* runner_;
+    Scripts scripts_;
+
+    std::unique_ptr<MainQueueHooks> mainHooks_;
+    std::unique_ptr<ClientsQueueHooks> clientsHooks_;
+    QueueRunner mainQueue_;
+    QueueRunner clientsQueue_;
+
+    InternetSourcePicker internetSource_;
+    skyvane::Sharing sharing_;
+    HotspotControl hotspot_;
+    ClientsPage clients_;
+    skyvane::Monitor monitor_;
+    ResultDispatcher dispatcher_;
+
+    bool ready_ = false;
+    std::vector<std::function<void()>> held_;
+};
+
+}  // namespace skyvane

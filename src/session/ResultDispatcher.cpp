@@ -1,0 +1,260 @@
+#include "session/ResultDispatcher.h"
+
+#include <wx/log.h>
+
+#include "clients/ClientsPage.h"
+#include "core/hotspot/HotspotCommands.h"
+#include "core/hotspot/NetshParser.h"
+#include "core/hotspot/StatusPresentation.h"
+#include "engine/QueueRunner.h"
+#include "engine/Scheduler.h"
+#include "platform/HostSystem.h"
+#include "sharing/Sharing.h"
+#include "state/Screen.h"
+
+namespace skyvane {
+namespace {
+
+// netsh's words when the hosted network's adapter cannot be used.
+constexpr const char* kNotInCorrectState =
+    "The group or resource is not in the correct state to perform the requested operation";
+
+// The fixed pauses of the reactions: the adapter and the status need a moment to settle.
+constexpr int kAfterStatusMs = 900;
+constexpr int kBeforeRunningMs = 250;
+constexpr int kAfterFirstStartFailedMs = 500;
+constexpr int kBeforeStoppedMs = 200;
+
+}  // namespace
+
+void ResultDispatcher::DispatchResult(const std::string& operationId, const std::string& stdoutText,
+                                      const std::string& stderrText, int exitCode, Done done) {
+    wxLogTrace("queue", "result %s (exit %d)", operationId.c_str(), exitCode);
+    if (operationId == "CREATE_AND_START") {
+        if (stderrText.empty()) {
+            scheduler_.After(kBeforeRunningMs, [this, done] {
+                CreateAndStartEnded();
+                done();
+            });
+            return;
+        }
+        CreateAndStartFailed();
+    } else if (operationId == "STOP_WIFI" || operationId == "START_WIFI_2") {
+        // A failure inside the group after the first start drops the rest of the group with
+        // its marker, so no CREATE_AND_START reaction comes; without this the start would stay
+        // "in progress" for good, its button disabled.
+        CreateAndStartFailed();
+    } else if (operationId == "CREATE_WIFI") {
+        CreateFailed(stderrText, exitCode);
+    } else if (operationId == "STOP_WIFI_BUTTON") {
+        scheduler_.After(kBeforeStoppedMs, [this, done] {
+            Stopped();
+            done();
+        });
+        return;
+    } else if (operationId == "LOAD_CLIENTS") {
+        clients_.ClientsLoaded(stdoutText, stderrText, exitCode);
+    } else if (operationId == "START_WIFI_1") {
+        FirstStartFailed(stdoutText, stderrText, exitCode);
+        scheduler_.After(kAfterFirstStartFailedMs, done);
+        return;
+    } else if (operationId == "WLAN_INFO") {
+        DriversInspected(stdoutText);
+    } else if (operationId == "WLAN_STATUS") {
+        if (stderrText.empty()) {
+            StatusRead(stdoutText);
+            scheduler_.After(kAfterStatusMs, done);
+            return;
+        }
+    } else if (operationId == "WLAN_SECURITY") {
+        if (stderrText.empty()) {
+            ParseSecuritySettings(stdoutText, screen_.State().lastStatus);
+        }
+    }
+    done();
+}
+
+void ResultDispatcher::ShowRunningClientsLabels() {
+    ClientsHeader& header = screen_.Header();
+    if (header.count == L"-") {
+        header.count = L"0";
+        screen_.ShowClientsLabels();
+    }
+    if (!header.noHotspotText.empty()) {
+        header.noHotspotText.clear();
+        screen_.ShowClientsLabels();
+    }
+}
+
+void ResultDispatcher::CreateAndStartFailed() {
+    HotspotPresentation& state = screen_.Presentation();
+    state.hotspotRunning = false;
+    screen_.ShowStatusEntry(62, kStatusError);
+    state.operationInProgress = false;
+    screen_.ShowLedRed();
+    // HotspotState is left to the status query queued behind the group.
+}
+
+void ResultDispatcher::CreateAndStartEnded() {
+    HotspotPresentation& state = screen_.Presentation();
+    if (sharing_.ApplySharingNeeded() && sharing_.SharedConnectionName().empty()) {
+        screen_.View().ShowMessage(screen_.Text(113), screen_.Text(61));
+    }
+    screen_.ShowStatusEntry(56, kStatusInfo);
+    state.hotspotRunning = true;
+    screen_.State().runningSsid = screen_.State().lastStatus.ssid;
+    state.hotspotState = kHotspotStarted;
+    state.stoppedByUser = false;
+    ShowRunningClientsLabels();
+    state.operationInProgress = false;
+    screen_.ShowLedGreen();
+}
+
+void ResultDispatcher::CreateFailed(const std::string& stderrText, int exitCode) {
+    if (stderrText.empty() && exitCode == 0) {
+        return;
+    }
+    HotspotPresentation& state = screen_.Presentation();
+    screen_.EnableInputs();
+    screen_.ShowStatusEntry(63, kStatusError);
+    state.hotspotState = kHotspotNone;
+    state.operationInProgress = false;
+}
+
+void ResultDispatcher::FirstStartFailed(const std::string& stdoutText, const std::string& stderrText,
+                                        int exitCode) {
+    HotspotPresentation& state = screen_.Presentation();
+    const bool adapterUnusable = OutputHasLine(stdoutText, kNotInCorrectState);
+    if (!stderrText.empty() || exitCode != 0 || adapterUnusable) {
+        screen_.EnableInputs();
+        screen_.ShowStatusEntry(64, kStatusError);
+        state.hotspotRunning = false;
+        state.hotspotState = kHotspotNone;
+        state.operationInProgress = false;
+    }
+    if (adapterUnusable) {
+        screen_.View().ShowMessage(screen_.Text(104), screen_.Text(90));
+    }
+}
+
+void ResultDispatcher::Stopped() {
+    HotspotPresentation& state = screen_.Presentation();
+    state.hotspotRunning = false;
+    screen_.EnableInputs();
+    screen_.ShowStatusEntry(59, kStatusInfo);
+    state.hotspotState = kHotspotNone;
+    state.stoppedByUser = true;
+    screen_.ShowStatusLineIdle();
+    screen_.View().EnableControl(Control::Details, false);
+    state.operationInProgress = false;
+    screen_.ShowLedRed();
+}
+
+void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
+    ProgramState& program = screen_.State();
+    if (OutputHasLine(stdoutText, "The Wireless AutoConfig Service (wlansvc) is not running.")) {
+        if (!program.serviceStartAllowed) {
+            screen_.ShowStatusEntry(103, kStatusError);
+            return;
+        }
+        screen_.ShowStatusEntry(101, kStatusNormal);
+        program.serviceStartAllowed = false;
+        // Start the service once, then look at everything again.
+        mainQueue_.Clear();
+        const bool queued = mainQueue_.Enqueue({
+            {"cmd /c net start wlansvc", "WLAN_SVC_START"},
+            {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
+            {"WLAN_INFO", kGroupMarkerId},
+            {kShowHostedNetwork, "WLAN_STATUS"},
+            {"WLAN_STATUS", kGroupMarkerId},
+            {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
+            {"WLAN_SECURITY", kGroupMarkerId},
+        });
+        (void)queued;  // the queue was emptied just before: these always fit
+        return;
+    }
+    if (OutputHasLine(stdoutText, "There is no wireless interface on the system.")) {
+        screen_.ShowStatusEntry(102, kStatusError);
+        mainQueue_.Clear();
+        const bool queued =
+            mainQueue_.Enqueue({{"cmd /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", kGroupMarkerId}});
+        (void)queued;
+        return;
+    }
+    program.driverInfoText = stdoutText;
+    if (!OutputHasLineWithBoth(stdoutText, "Hosted network supported", "Yes")) {
+        screen_.ShowStatusEntry(42, kStatusError);
+        return;
+    }
+    if (!platform::IsProcessElevated()) {
+        screen_.ShowStatusEntry(69, kStatusError);
+        return;
+    }
+    screen_.ShowStatusEntry(41, kStatusInfo);
+    program.adapterApproved = true;
+    for (Control control : {Control::SsidLabel, Control::PasswordLabel, Control::SourceLabel, Control::ClientsLabel,
+                            Control::Ssid, Control::Password, Control::InternetSource, Control::ResetWifi,
+                            Control::RefreshSources, Control::ClientsGrid}) {
+        screen_.View().EnableControl(control, true);
+    }
+}
+
+void ResultDispatcher::StatusRead(const std::string& stdoutText) {
+    ProgramState& program = screen_.State();
+    HotspotStatus& lastStatus = program.lastStatus;
+    const HostedNetworkReport report = ParseHostedNetworkStatus(stdoutText, lastStatus);
+    program.clientMacs = report.clients;
+    HotspotPresentation& state = screen_.Presentation();
+    ClientsHeader& header = screen_.Header();
+    HotspotView& view = screen_.View();
+
+    for (const StatusSighting& sighting : report.statusLines) {
+        const WindowFacts facts{state.statusTextEntry,
+                                state.operationInProgress,
+                                screen_.StartStopReads(kStartLabel),
+                                screen_.StartStopReads(kStopLabel),
+                                header.count == L"-",
+                                header.noHotspotText.empty()};
+        if (sighting.started) {
+            state.hotspotState = kHotspotStarted;
+            state.hotspotRunning = true;
+            program.runningSsid = sighting.ssid;
+            const StartedSteps steps = PlanStartedPresentation(facts);
+            if (steps.resetClientCount) {
+                header.count = L"0";
+                screen_.ShowClientsLabels();
+            }
+            if (steps.clearNoHotspotLabel) {
+                header.noHotspotText.clear();
+                screen_.ShowClientsLabels();
+            }
+            if (steps.showRunningMessage) {
+                screen_.ShowStatusEntry(56, kStatusInfo);
+            }
+            if (steps.relabelStop) {
+                screen_.SetStartStopLabel(kStopLabel);
+                view.EnableControl(Control::StartStop, false);
+                screen_.ShowLedGreen();
+            }
+        } else {
+            state.hotspotRunning = false;
+            screen_.EnableInputs();
+            if (PlanStoppedPresentation(facts).relabelStart) {
+                screen_.SetStartStopLabel(kStartLabel);
+                screen_.ShowLedRed();
+            }
+            state.hotspotState = kHotspotNone;
+            screen_.ShowStatusLineIdle();
+            view.EnableControl(Control::Details, false);
+        }
+    }
+
+    const FinalStatusLine final = FinalStatusLineFor(report);
+    if (final.entry == kStatusLineActive) {
+        screen_.ShowStatusLineActive();
+        view.EnableControl(Control::Details, true);
+        screen_.ShowLedGreen();
+    }
+}
+
+}  // namespace skyvane

@@ -1,0 +1,52 @@
+// Everything the program knows for the whole run, apart from the window: what the features
+// share. The session owns one; features hold a reference.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/clients/ClientRecords.h"
+#include "core/hotspot/HotspotAdapter.h"
+#include "core/hotspot/HotspotStatus.h"
+#include "core/text/TextTable.h"
+#include "state/HotspotView.h"
+#include "state/Options.h"
+#include "state/Presentation.h"
+
+namespace skyvane {
+
+// Where the program's own files are.
+struct ProgramPaths {
+    std::string programFolder;  // the executable's folder, with its trailing separator
+    std::string settingsFile;   // settings.dat
+    std::string wlanInfoFile;   // wlan_info.txt
+    std::string resetScript;    // resources/reset.bat in the program folder
+};
+
+struct ProgramState {
+    TextTable texts;
+    int languageIndex = 0;
+    ProgramPaths paths;
+    Options options;
+
+    HotspotPresentation presentation;
+    ClientsHeader clientsHeader;
+
+    // What is known about the hosted network and its adapter.
+    HotspotStatus lastStatus;
+    std::vector<ClientMac> clientMacs;  // the clients of the last status output, in its order
+    HotspotAdapter adapter;
+    // The SSID of the hotspot last seen running.
+    std::string runningSsid;
+    // The last "show drivers" output that reported a usable adapter (written to wlan_info.txt).
+    std::string driverInfoText;
+    // The driver check found a hosting adapter and administrator rights: only then may the
+    // window offer its inputs and the start button.
+    bool adapterApproved = false;
+    // The wireless service is started at most once per run.
+    bool serviceStartAllowed = true;
+    // Seconds counted by the monitor since the start.
+    int elapsedSeconds = 0;
+};
+
+}  // namespace skyvane

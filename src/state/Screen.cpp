@@ -1,0 +1,85 @@
+#include "state/Screen.h"
+
+#include "platform/CodePage.h"
+
+namespace skyvane {
+
+std::wstring Screen::Text(int entry) const {
+    return state_.texts.Text(state_.languageIndex, entry);
+}
+
+void Screen::ShowStatusEntry(int entry, StatusKind kind) {
+    view_.ShowStatusMessage(Text(entry), kind == kStatusChecking ? kStatusInfo : kind);
+    state_.presentation.statusTextEntry = entry;
+    state_.presentation.statusKind = kind;
+}
+
+void Screen::ShowStatusText(const std::wstring& text, StatusKind kind) {
+    view_.ShowStatusMessage(text, kind == kStatusChecking ? kStatusInfo : kind);
+}
+
+void Screen::ShowLedGreen() {
+    if (state_.presentation.ledState == kLedGreen) {
+        return;
+    }
+    view_.ShowLamp(Lamp::Green);
+    state_.presentation.ledState = kLedGreen;
+}
+
+void Screen::ShowLedRed() {
+    if (state_.presentation.ledState == kLedRed) {
+        return;
+    }
+    view_.ShowLamp(Lamp::Red);
+    state_.presentation.ledState = kLedRed;
+}
+
+void Screen::SetStartStopLabel(int entry) {
+    state_.presentation.startStopEntry = entry;
+    view_.SetStartStopLabel(Text(entry));
+    // Relabelling shows the button enabled; it stays usable only where the driver check allowed.
+    if (!state_.adapterApproved) {
+        view_.EnableControl(Control::StartStop, false);
+    }
+}
+
+void Screen::ShowStatusLineIdle() {
+    state_.presentation.statusLineEntry = kStatusLineIdle;
+    view_.SetStatusLine(Text(kStatusLineIdle));
+}
+
+void Screen::ShowStatusLineActive() {
+    state_.presentation.statusLineEntry = kStatusLineActive;
+    view_.SetStatusLine(platform::FromSystemCodePage(state_.lastStatus.ssid) +
+                        Text(kStatusLineActive));
+}
+
+void Screen::RenderStatusLine() {
+    if (state_.presentation.statusLineEntry == kStatusLineActive && state_.lastStatus.started) {
+        ShowStatusLineActive();
+    } else {
+        view_.SetStatusLine(Text(state_.presentation.statusLineEntry));
+    }
+}
+
+void Screen::ShowClientsLabels() {
+    state_.clientsHeader.countShown = true;
+    ShowHeader();
+}
+
+void Screen::EnableInputs() {
+    if (!state_.adapterApproved) {
+        return;
+    }
+    for (Control control : {Control::Ssid, Control::Password, Control::InternetSource, Control::RefreshSources}) {
+        view_.EnableControl(control, true);
+    }
+}
+
+void Screen::DisableInputs() {
+    for (Control control : {Control::Ssid, Control::Password, Control::InternetSource, Control::RefreshSources}) {
+        view_.EnableControl(control, false);
+    }
+}
+
+}  // namespace skyvane
