@@ -129,7 +129,19 @@ void HotspotSession::LoadSavedState() {
     scripts_.RunConnectionScript(50);
     internetSource_.LoadConnectionList();
     internetSource_.FillInternetSourceChoice();
-    LoadSettingsOrDefaults(screen_, internetSource_);
+    skyvane::LoadSettingsOrDefaults(screen_, internetSource_);
+}
+
+void HotspotSession::LoadSettingsOrDefaults() {
+    skyvane::LoadSettingsOrDefaults(screen_, internetSource_);
+}
+
+void HotspotSession::LoadSettings() {
+    skyvane::LoadSettings(screen_, internetSource_);
+}
+
+bool HotspotSession::SaveSettings() {
+    return SaveSettingsFromWindow(screen_, internetSource_);
 }
 
 void HotspotSession::Ready() {

@@ -48,6 +48,11 @@ public:
     void Ready();
     bool IsReady() const { return ready_; }
 
+    // The settings file: read as at start-up, and written from what the window holds.
+    void LoadSettingsOrDefaults();
+    void LoadSettings();
+    bool SaveSettings();
+
     // Timer 11 and the system's resume.
     void MonitorTick() { monitor_.MonitorTick(); }
     void PowerResumed() { monitor_.OnPowerResume(); }

@@ -18,7 +18,7 @@
 #include <wx/timer.h>
 
 #include "engine/CapturedCommand.h"
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "support/GuiTestMain.h"
 #include "support/SimHost.h"
 #include "ui/ControlIds.h"
@@ -51,7 +51,7 @@ protected:
     }
 
     void Open() {
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         frame->Show();
         Settle();
     }
@@ -59,8 +59,8 @@ protected:
     void Settle() {
         ASSERT_TRUE(test::PumpUntil(
             [&] {
-                return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0 &&
-                       frame->ClientsQueue().IsIdle() && frame->ClientsQueue().LastIndex() < 0;
+                return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0 &&
+                       frame->Session().ClientsQueue().IsIdle() && frame->Session().ClientsQueue().LastIndex() < 0;
             },
             30s));
     }
@@ -113,7 +113,7 @@ protected:
     }
 
     test::SimHost host;
-    RecordingPauser pauses;
+    test::QuickScheduler pauses;
     RecordingPresenter messages;
     HotspotFrame* frame = nullptr;
 };
@@ -121,7 +121,7 @@ protected:
 TEST_F(ClientsPageTest, ThreeClientsAppearWithNameAddressAndMac) {
     StartHostedNetworkOutside();
     Open();
-    ASSERT_EQ(frame->Presentation().hotspotState, kHotspotStarted);
+    ASSERT_EQ(frame->Session().State().presentation.hotspotState, kHotspotStarted);
     Join("aa:bb:cc:dd:ee:01", "192.168.173.57", "phone");
     Join("aa:bb:cc:dd:ee:02", "192.168.173.88");
     // A station with an old lease still in the cache: only the new address has a name.
@@ -172,8 +172,8 @@ TEST_F(ClientsPageTest, SharedHotspotLooksUpTheSharingScope) {
     click.SetEventObject(frame->Controls().startStop);
     frame->Controls().startStop->ProcessWindowEvent(click);
     Settle();
-    ASSERT_EQ(frame->Presentation().hotspotState, kHotspotStarted);
-    ASSERT_FALSE(frame->SharingState().SharedConnectionName().empty());
+    ASSERT_EQ(frame->Session().State().presentation.hotspotState, kHotspotStarted);
+    ASSERT_FALSE(frame->Session().SharingState().SharedConnectionName().empty());
 
     Join("aa:bb:cc:dd:ee:01", "192.168.137.57", "phone");
     ShowClientsPage();
@@ -200,7 +200,7 @@ TEST_F(ClientsPageTest, ClientThatLeavesDisappearsAndItsEntryIsDeletedOnce) {
     test::PumpFor(4500ms);
     EXPECT_EQ(Logged("delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.57"), 1);
     EXPECT_EQ(Logged("address=192.168.173.88"), 0);
-    const auto& records = frame->Clients().Records();
+    const auto& records = frame->Session().Clients().Records();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_TRUE(records[0].departed);
     EXPECT_FALSE(records[1].departed);
@@ -279,7 +279,7 @@ TEST_F(ClientsPageTest, RefreshWhileALoadRunsDoesNothing) {
               0);
     const int loads = Logged("show hostednetwork");
     ClickRefresh();
-    ASSERT_TRUE(frame->Clients().ClientsRefreshRunning());
+    ASSERT_TRUE(frame->Session().Clients().ClientsRefreshRunning());
     ClickRefresh();
     Settle();
     EXPECT_EQ(Logged("show hostednetwork"), loads + 1);
@@ -288,8 +288,8 @@ TEST_F(ClientsPageTest, RefreshWhileALoadRunsDoesNothing) {
 TEST_F(ClientsPageTest, InactiveWindowRefreshesOnlyOnTheClientsPage) {
     StartHostedNetworkOutside();
     Open();
-    frame->Settings().autoRefreshClients = false;  // the ticks below are the test's own
-    ClientsPage& page = frame->Clients();
+    frame->Session().State().options.autoRefreshClients = false;  // the ticks below are the test's own
+    ClientsPage& page = frame->Session().Clients();
     const auto loads = [&] { return Logged("arp -a"); };
     const int before = loads();
 
@@ -349,7 +349,7 @@ TEST_P(ClientsPageStall, TwentyNewClientsKeepTheWindowResponsive) {
     const int answerDelayMs = GetParam();
     StartHostedNetworkOutside();
     Open();
-    frame->Settings().autoRefreshClients = false;  // only the refresh under measurement
+    frame->Session().State().options.autoRefreshClients = false;  // only the refresh under measurement
     if (answerDelayMs > 0) {
         ASSERT_EQ(host.Ctl({"fail", "ping", "--run", "--delay", std::to_string(answerDelayMs)}).exitCode, 0);
     }
@@ -366,7 +366,7 @@ TEST_P(ClientsPageStall, TwentyNewClientsKeepTheWindowResponsive) {
     ASSERT_TRUE(test::PumpUntil(
         [&] {
             const std::vector<Row> rows = Rows();
-            return !frame->Clients().ClientsRefreshRunning() && !frame->Clients().NameQueriesBusy() &&
+            return !frame->Session().Clients().ClientsRefreshRunning() && !frame->Session().Clients().NameQueriesBusy() &&
                    rows.size() == 20 && rows[18][0] == "device18";
         },
         60s))
@@ -377,8 +377,8 @@ TEST_P(ClientsPageStall, TwentyNewClientsKeepTheWindowResponsive) {
         "[ clients  ] 20 new clients, each name answer %d ms: longest event-loop gap %lld ms; "
         "all names in %lld ms; %zu name queries\n",
         answerDelayMs, gap.LongestMs(), static_cast<long long>(took.count()),
-        frame->Clients().NameQueriesStarted());
-    EXPECT_EQ(frame->Clients().NameQueriesStarted(), 20u);
+        frame->Session().Clients().NameQueriesStarted());
+    EXPECT_EQ(frame->Session().Clients().NameQueriesStarted(), 20u);
     // A blocking query per client would hold the window for 20 answers in a row.
     EXPECT_LT(gap.LongestMs(), 500);
 }

@@ -10,8 +10,9 @@
 
 #include "core/hotspot/HotspotCommands.h"
 #include "engine/CapturedCommand.h"
+#include "engine/ChildProcessLauncher.h"
 #include "engine/HiddenRunner.h"
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "engine/QueueRunner.h"
 #include "engine/Scripts.h"
 #include "platform/Paths.h"
@@ -34,10 +35,14 @@ struct Result {
 
 class RecordingHooks : public QueueHooks {
 public:
-    void AfterCommand(AfterStep step) override { steps.push_back(step); }
-    void DispatchResult(const std::string& id, const std::string& out, const std::string& err,
-                        int exitCode) override {
+    void AfterCommand(AfterStep step, Done next) override {
+        steps.push_back(step);
+        next();
+    }
+    void DispatchResult(const std::string& id, const std::string& out, const std::string& err, int exitCode,
+                        Done next) override {
         results.push_back({id, out, err, exitCode});
+        next();
     }
     void QueueDrained() override { ++drained; }
 
@@ -63,10 +68,12 @@ class CommandEngine : public testing::Test {
 protected:
     SimHost host;
     RecordingHooks hooks;
+    test::QuickScheduler scheduler;
+    ChildProcessLauncher launcher{scheduler};
 };
 
 TEST_F(CommandEngine, CreateAndStartRunsInOrderAndReportsEachGroup) {
-    QueueRunner queue(QueueRunner::Kind::Hotspot, nullptr, hooks);
+    QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
     ASSERT_TRUE(queue.Enqueue(CreateAndStart("Cafe Net", "a&b|c(d)")));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 3; }, 30s));
@@ -81,7 +88,7 @@ TEST_F(CommandEngine, CreateAndStartRunsInOrderAndReportsEachGroup) {
     EXPECT_EQ(hooks.results[1].out.find("\n\n"), std::string::npos);
     EXPECT_TRUE(queue.IsIdle());
     EXPECT_EQ(queue.LastIndex(), -1);
-    EXPECT_EQ(queue.RunningCount(), 0u);
+    EXPECT_EQ(launcher.Running(), 0u);
 
     const nlohmann::json network = host.StateJson()["hostednetwork"];
     EXPECT_EQ(network["ssid"], "Cafe Net");
@@ -91,8 +98,8 @@ TEST_F(CommandEngine, CreateAndStartRunsInOrderAndReportsEachGroup) {
 
 TEST_F(CommandEngine, FailedCreateIsReportedAndLaterGroupsStillRun) {
     host.Ctl({"fail", "set hostednetwork", "--stdout", "The hosted network couldn't be set.", "--exit", "1"});
-    QueueRunner queue(QueueRunner::Kind::Hotspot, nullptr, hooks);
-    queue.Enqueue(CreateAndStart("Net", "12345678"));
+    QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
+    ASSERT_TRUE(queue.Enqueue(CreateAndStart("Net", "12345678")));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 3; }, 30s));
     EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{"CREATE_WIFI", "WLAN_STATUS", "WLAN_SECURITY"}));
@@ -106,9 +113,9 @@ TEST_F(CommandEngine, FailedCreateIsReportedAndLaterGroupsStillRun) {
 TEST_F(CommandEngine, AWarningOnStandardErrorFailsTheCommand) {
     host.Ctl({"fail", "show hostednetwork", "--stdout", "Status : Started", "--stderr", "warning: low signal",
               "--exit", "0", "--times", "1"});
-    QueueRunner queue(QueueRunner::Kind::Clients, nullptr, hooks);
-    queue.Enqueue({{"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"}, {"WLAN_STATUS", kGroupMarkerId},
-                   {"cmd /c arp -a | findstr /C:\"192.168.137\"", "LOAD_CLIENTS"}, {"LOAD_CLIENTS", kGroupMarkerId}});
+    QueueRunner queue(QueueRunner::Kind::Clients, launcher, scheduler, hooks);
+    ASSERT_TRUE(queue.Enqueue({{"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"}, {"WLAN_STATUS", kGroupMarkerId},
+                   {"cmd /c arp -a | findstr /C:\"192.168.137\"", "LOAD_CLIENTS"}, {"LOAD_CLIENTS", kGroupMarkerId}}));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.drained == 1; }, 30s));
     ASSERT_EQ(hooks.results.size(), 2u);
@@ -122,12 +129,12 @@ TEST_F(CommandEngine, AWarningOnStandardErrorFailsTheCommand) {
 }
 
 TEST_F(CommandEngine, StartNextWhileTheHeadRunsStartsNothingMore) {
-    QueueRunner queue(QueueRunner::Kind::Hotspot, nullptr, hooks);
-    queue.Enqueue({{"cmd /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}});
+    QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
+    ASSERT_TRUE(queue.Enqueue({{"cmd /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}));
     queue.StartNext();
     queue.StartNext();
     queue.StartNext();
-    EXPECT_EQ(queue.RunningCount(), 1u);
+    EXPECT_EQ(launcher.Running(), 1u);
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
     test::PumpFor(300ms);
     EXPECT_EQ(host.LoggedCommands(), std::vector<std::string>{"cmd /c netsh wlan show drivers"});
@@ -143,8 +150,8 @@ TEST_F(CommandEngine, OutputLargerThanAPipeDoesNotHang) {
             file << line << "\r\n";
         }
     }
-    QueueRunner queue(QueueRunner::Kind::Hotspot, nullptr, hooks);
-    queue.Enqueue({{"cmd /c type \"" + path + "\"", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}});
+    QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
+    ASSERT_TRUE(queue.Enqueue({{"cmd /c type \"" + path + "\"", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
     EXPECT_EQ(hooks.results[0].out.size(), 10486u * 100u);
@@ -160,8 +167,8 @@ TEST_F(CommandEngine, CapturedCommandReturnsOutputOrTheFailureMarker) {
 }
 
 TEST_F(CommandEngine, EventsAreHandledWhileAHiddenProgramRuns) {
-    RecordingPauser pauses;
-    HiddenRunner runner(pauses);
+    test::QuickScheduler pauses;
+    ShellHiddenRunner runner(pauses);
     int ticks = 0;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
@@ -174,8 +181,8 @@ TEST_F(CommandEngine, EventsAreHandledWhileAHiddenProgramRuns) {
 }
 
 TEST_F(CommandEngine, ScriptsAreWrittenAtStartAndReplaceEditedCopies) {
-    RecordingPauser pauses;
-    HiddenRunner runner(pauses);
+    test::QuickScheduler pauses;
+    ShellHiddenRunner runner(pauses);
     Scripts scripts(platform::AppDataFolder(), runner);
     scripts.ExtractScripts();
     ASSERT_TRUE(std::ifstream(scripts.ConnectionScriptPath()).good());
@@ -192,8 +199,8 @@ TEST_F(CommandEngine, ScriptsAreWrittenAtStartAndReplaceEditedCopies) {
 }
 
 TEST_F(CommandEngine, MissingConnectionScriptStartsNothing) {
-    RecordingPauser pauses;
-    HiddenRunner runner(pauses);
+    test::QuickScheduler pauses;
+    ShellHiddenRunner runner(pauses);
     Scripts scripts(platform::AppDataFolder(), runner);
     scripts.ExtractScripts();
     std::remove(scripts.ConnectionScriptPath().c_str());

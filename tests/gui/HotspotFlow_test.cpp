@@ -12,7 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "support/GuiTestMain.h"
 #include "support/SimHost.h"
 #include "ui/ControlIds.h"
@@ -28,10 +28,10 @@ class HotspotFlow : public testing::Test {
 protected:
     // Builds the window once the machine is set up as the test wants it.
     void Open() {
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         // These tests follow the hotspot queue alone; the clients page's own refreshes would add
         // their queries and pauses at moments of the timer's choosing.
-        frame->Settings().autoRefreshClients = false;
+        frame->Session().State().options.autoRefreshClients = false;
         frame->Show();
         Settle();
     }
@@ -46,8 +46,8 @@ protected:
     void Settle() {
         ASSERT_TRUE(test::PumpUntil(
             [&] {
-                return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0 &&
-                       frame->ClientsQueue().IsIdle() && frame->ClientsQueue().LastIndex() < 0;
+                return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0 &&
+                       frame->Session().ClientsQueue().IsIdle() && frame->Session().ClientsQueue().LastIndex() < 0;
             },
             30s));
     }
@@ -80,7 +80,7 @@ protected:
     }
 
     test::SimHost host;
-    RecordingPauser pauses;
+    test::QuickScheduler pauses;
     RecordingPresenter messages;
     HotspotFrame* frame = nullptr;
 };
@@ -97,7 +97,7 @@ TEST_F(HotspotFlow, FirstInspectionEnablesTheWindow) {
     }
     test::PumpFor(1100ms);
     EXPECT_TRUE(frame->Controls().startStop->IsEnabled());
-    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
 }
 
 TEST_F(HotspotFlow, StartAndStop) {
@@ -113,13 +113,13 @@ TEST_F(HotspotFlow, StartAndStop) {
     EXPECT_TRUE(Logged("key=\"pa&s|w(rd\""));
     EXPECT_EQ(StatusMessage(), "A hotspot is currently running on this computer");
     EXPECT_EQ(StatusColour(), *wxBLUE);
-    EXPECT_EQ(frame->Presentation().ledState, kLedGreen);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedGreen);
     EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Stop Wi-Fi");
     EXPECT_TRUE(frame->Controls().startStop->IsEnabled());
     EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "Cafe-Net is active");
     EXPECT_TRUE(frame->Controls().detailsButton->IsEnabled());
     EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
-    EXPECT_EQ(frame->LastStatus().userKey, "pa&s|w(rd");
+    EXPECT_EQ(frame->Session().State().lastStatus.userKey, "pa&s|w(rd");
     // Start-up: the connection script (50), the first status parse (900); the click (500); the
     // connection script before sharing (400), the stop inside the group (1000), the group's end
     // (250), its status parse (900).
@@ -128,11 +128,11 @@ TEST_F(HotspotFlow, StartAndStop) {
     ClickStartStop();
     EXPECT_EQ(Network()["started"], false);
     EXPECT_EQ(StatusMessage(), "Application is ready to activate Virtual Hotspots");
-    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
     EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Start Wi-Fi");
     EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "No Hotspot is active");
     EXPECT_TRUE(frame->Controls().ssid->IsEnabled());
-    EXPECT_TRUE(frame->Presentation().stoppedByUser);
+    EXPECT_TRUE(frame->Session().State().presentation.stoppedByUser);
 }
 
 TEST_F(HotspotFlow, InvalidInputQueuesNothing) {
@@ -155,7 +155,7 @@ TEST_F(HotspotFlow, InvalidInputQueuesNothing) {
         ClickStartStop();
         EXPECT_EQ(StatusMessage(), c.message) << c.ssid << " / " << c.password;
         EXPECT_EQ(StatusColour(), *wxRED);
-        EXPECT_EQ(frame->Presentation().hotspotState, kHotspotNone);
+        EXPECT_EQ(frame->Session().State().presentation.hotspotState, kHotspotNone);
     }
     // Only the address-cache clearing of each click ran: no hosted-network command.
     for (const std::string& line : host.LoggedCommands()) {
@@ -179,8 +179,8 @@ TEST_F(HotspotFlow, CreateFailure) {
     ClickStartStop();
     EXPECT_EQ(StatusMessage(), "Hotspot couldn't be created");
     EXPECT_EQ(StatusColour(), *wxRED);
-    EXPECT_EQ(frame->Presentation().hotspotState, kHotspotNone);
-    EXPECT_FALSE(frame->Presentation().operationInProgress);
+    EXPECT_EQ(frame->Session().State().presentation.hotspotState, kHotspotNone);
+    EXPECT_FALSE(frame->Session().State().presentation.operationInProgress);
     EXPECT_TRUE(frame->Controls().ssid->IsEnabled());
     EXPECT_TRUE(frame->Controls().startStop->IsEnabled()) << "the monitor enables it again";
     EXPECT_FALSE(Logged("start hostednetwork"));
@@ -201,7 +201,7 @@ TEST_F(HotspotFlow, FirstStartFailsBecauseTheAdapterIsNotInTheRightState) {
     EXPECT_EQ(messages.messages[0].caption, "Error");
     EXPECT_NE(messages.messages[0].text.Find("not in the correct state"), wxNOT_FOUND);
     EXPECT_FALSE(Logged("stop hostednetwork"));
-    EXPECT_EQ(frame->Presentation().hotspotState, kHotspotNone);
+    EXPECT_EQ(frame->Session().State().presentation.hotspotState, kHotspotNone);
 }
 
 TEST_F(HotspotFlow, SecondStartWritingToStandardError) {
@@ -213,13 +213,13 @@ TEST_F(HotspotFlow, SecondStartWritingToStandardError) {
     Type("Net", "12345678");
     ClickStartStop();
     EXPECT_EQ(StatusMessage(), "Hotspot couldn't be started");
-    EXPECT_EQ(frame->Presentation().statusTextEntry, 62);
-    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
-    EXPECT_FALSE(frame->Presentation().operationInProgress);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 62);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
+    EXPECT_FALSE(frame->Session().State().presentation.operationInProgress);
     EXPECT_TRUE(messages.messages.empty());
     // The status query queued behind the group still ran and found the network stopped.
     EXPECT_TRUE(Logged("show hostednetwork setting=security"));
-    EXPECT_EQ(frame->Presentation().hotspotState, kHotspotNone);
+    EXPECT_EQ(frame->Session().State().presentation.hotspotState, kHotspotNone);
     EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Start Wi-Fi");
     EXPECT_TRUE(frame->Controls().startStop->IsEnabled());
 }
@@ -232,7 +232,7 @@ TEST_F(HotspotFlow, WirelessServiceIsStartedOnceThenReported) {
     EXPECT_EQ(StatusMessage(), "Starting Wireless AutoConfig Service");
     // The service start failed, so its group (with the second driver query) was dropped; a
     // second look at the drivers reports the service for good.
-    frame->Hotspot().InspectHotspot();
+    frame->Session().Hotspot().InspectHotspot();
     Settle();
     EXPECT_EQ(StatusMessage(), "Wireless AutoConfig Service cannot be started");
     EXPECT_EQ(StatusColour(), *wxRED);

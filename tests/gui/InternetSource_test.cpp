@@ -13,7 +13,7 @@
 
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "platform/Paths.h"
 #include "support/GuiTestMain.h"
 #include "support/SimHost.h"
@@ -30,9 +30,9 @@ const wchar_t* const kAdHocEnglish = L"Without Internet access (Ad-hoc)";
 class InternetSource : public testing::Test {
 protected:
     void SetUp() override {
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         ASSERT_TRUE(test::PumpUntil(
-            [&] { return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0; }, 30s));
+            [&] { return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0; }, 30s));
     }
     void TearDown() override {
         frame->Destroy();
@@ -40,7 +40,7 @@ protected:
     }
 
     wxChoice& Choice() { return *frame->Controls().internetSource; }
-    InternetSourcePicker& Picker() { return frame->InternetSource(); }
+    InternetSourcePicker& Picker() { return frame->Session().InternetSource(); }
 
     std::vector<std::wstring> Items() {
         std::vector<std::wstring> items;
@@ -67,7 +67,7 @@ protected:
     }
 
     test::SimHost host;
-    RecordingPauser pauses;
+    test::QuickScheduler pauses;
     RecordingPresenter messages;
     HotspotFrame* frame = nullptr;
 };
@@ -216,12 +216,12 @@ TEST_F(InternetSource, SettingsValueKeepsANonAsciiNameInTheCodePage) {
 }
 
 TEST_F(InternetSource, SpecialEntriesFollowTheLanguageAndKeepTheirMeaning) {
-    frame->SetLanguageIndex(language::kFrench);
+    frame->Session().State().languageIndex = language::kFrench;
     frame->ApplyLanguage();
     const auto items = Items();
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items.front(), frame->Texts().Text(language::kFrench, 18) + L" (Ethernet)");
-    EXPECT_EQ(items.back(), frame->Texts().Text(language::kFrench, 17));
+    EXPECT_EQ(items.front(), frame->Session().State().texts.Text(language::kFrench, 18) + L" (Ethernet)");
+    EXPECT_EQ(items.back(), frame->Session().State().texts.Text(language::kFrench, 17));
     Picker().ApplyInternetSourceSetting("_none*");
     EXPECT_EQ(Choice().GetSelection(), 3);
     EXPECT_EQ(Picker().InternetSourceSettingValue(), "_none*");

@@ -19,7 +19,7 @@
 #include <wx/uiaction.h>
 
 #include "core/text/TextTable.h"
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "support/GuiTestMain.h"
 #include "support/SimHost.h"
 #include "ui/ControlIds.h"
@@ -36,7 +36,7 @@ protected:
         // A slow driver query: nothing of the first inspection finishes while these tests look
         // at the window as it is built.
         host.Ctl({"fail", "show drivers", "--run", "--delay", "4000"});
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses});
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}});
         frame->Show();
         test::PumpFor(100ms);
     }
@@ -58,7 +58,7 @@ protected:
     wxWindow* Named(const char* name) { return wxWindow::FindWindowByName(name, frame); }
 
     test::SimHost host;
-    RecordingPauser pauses;
+    test::QuickScheduler pauses;
     HotspotFrame* frame = nullptr;
 };
 
@@ -74,7 +74,7 @@ TEST_F(MainWindowLanguage, InputControlsWaitForTheFirstInspection) {
         EXPECT_TRUE(Named(name)->IsEnabled()) << name;
     }
     EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "No Hotspot is active");
-    EXPECT_EQ(frame->Presentation().statusLineEntry, 72);
+    EXPECT_EQ(frame->Session().State().presentation.statusLineEntry, 72);
 }
 
 TEST_F(MainWindowLanguage, ControlsSitWhereTheLayoutPutsThem) {
@@ -143,21 +143,21 @@ TEST_F(MainWindowLanguage, EachLanguageMovesTheListAndTheClientCount) {
 }
 
 TEST_F(MainWindowLanguage, ABlueMessageIsShownAgainInBlueInTheNewLanguage) {
-    frame->Presentation().statusTextEntry = 56;
-    frame->Presentation().statusKind = kStatusInfo;
-    frame->Status().ShowStatusInfo(frame->Text(56));
+    frame->Session().State().presentation.statusTextEntry = 56;
+    frame->Session().State().presentation.statusKind = kStatusInfo;
+    frame->ShowStatusMessage(wxString(frame->Text(56)).ToStdWstring(), kStatusInfo);
     ChooseLanguage(language::kFrench);
     wxStaticText* message = frame->Controls().statusMessage;
-    EXPECT_EQ(message->GetLabel(), wxString(frame->Texts().Text(language::kFrench, 56)));
-    EXPECT_NE(message->GetLabel(), wxString(frame->Texts().Text(language::kEnglish, 56)));
+    EXPECT_EQ(message->GetLabel(), wxString(frame->Session().State().texts.Text(language::kFrench, 56)));
+    EXPECT_NE(message->GetLabel(), wxString(frame->Session().State().texts.Text(language::kEnglish, 56)));
     EXPECT_EQ(message->GetForegroundColour(), *wxBLUE);
     EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
 }
 
 TEST_F(MainWindowLanguage, ACheckingMessageIsLeftAsItIs) {
-    frame->Presentation().statusTextEntry = 56;
-    frame->Presentation().statusKind = kStatusChecking;
-    frame->Status().ShowStatusInfo("checking");
+    frame->Session().State().presentation.statusTextEntry = 56;
+    frame->Session().State().presentation.statusKind = kStatusChecking;
+    frame->ShowStatusMessage(wxString("checking").ToStdWstring(), kStatusInfo);
     ChooseLanguage(language::kPolish);
     EXPECT_EQ(frame->Controls().statusMessage->GetLabel(), "checking");
 }
@@ -178,10 +178,10 @@ TEST_F(MainWindowLanguage, ASwitchKeepsDisabledButtonsDisabledAndEnablesMinimize
 }
 
 TEST_F(MainWindowLanguage, RunningHotspotKeepsItsNameInTheStatusLine) {
-    frame->Presentation().hotspotState = kHotspotStarted;
-    frame->Presentation().statusLineEntry = kStatusLineActive;
-    frame->LastStatus().started = true;
-    frame->LastStatus().ssid = "Cafe Net";
+    frame->Session().State().presentation.hotspotState = kHotspotStarted;
+    frame->Session().State().presentation.statusLineEntry = kStatusLineActive;
+    frame->Session().State().lastStatus.started = true;
+    frame->Session().State().lastStatus.ssid = "Cafe Net";
     ChooseLanguage(language::kRomanian);
     EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "Cafe Net este activ");
     EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Oprire Hotspot");
@@ -218,11 +218,11 @@ TEST_F(MainWindowLanguage, NoControlIsLeftWithoutItsTextInAnyLanguage) {
 }
 
 TEST_F(MainWindowLanguage, LampChangesOnlyWhenItsColourChanges) {
-    StatusDisplay& status = frame->Status();
+    Screen& status = frame->Session().Display();
     wxBitmapButton* lamp = frame->Controls().lamp;
-    EXPECT_EQ(frame->Presentation().ledState, kLedNone);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedNone);
     status.ShowLedGreen();
-    EXPECT_EQ(frame->Presentation().ledState, kLedGreen);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedGreen);
     EXPECT_TRUE(lamp->GetBitmap().IsOk());
     // A second green must leave the lamp alone: mark it and look for the mark afterwards.
     lamp->SetBitmap(frame->Images().yellowLed);
@@ -230,13 +230,13 @@ TEST_F(MainWindowLanguage, LampChangesOnlyWhenItsColourChanges) {
     status.ShowLedGreen();
     EXPECT_TRUE(lamp->GetBitmap().IsSameAs(marked));
     status.ShowLedRed();
-    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
     EXPECT_FALSE(lamp->GetBitmap().IsSameAs(marked));
 }
 
 TEST_F(MainWindowLanguage, ARedMessageGivesWayToABlueOne) {
-    frame->Status().ShowStatusError("failed");
-    frame->Status().ShowStatusInfo("running");
+    frame->ShowStatusMessage(wxString("failed").ToStdWstring(), kStatusError);
+    frame->ShowStatusMessage(wxString("running").ToStdWstring(), kStatusInfo);
     EXPECT_EQ(frame->Controls().statusMessage->GetLabel(), "running");
     EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
     std::size_t labels = 0;
@@ -249,7 +249,7 @@ TEST_F(MainWindowLanguage, ARedMessageGivesWayToABlueOne) {
 TEST_F(MainWindowLanguage, AClickOnTheRelabelledStartButtonReachesItsHandler) {
     int clicks = 0;
     frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { ++clicks; event.Skip(); }, ID_BUTTON7);
-    frame->Status().SetStartStopLabel(frame->Text(15));
+    frame->SetStartStopLabel(wxString(frame->Text(15)).ToStdWstring());
     wxButton* button = frame->Controls().startStop;
     EXPECT_EQ(button->GetLabel(), "Stop Wi-Fi");
     EXPECT_TRUE(button->IsEnabled());
@@ -273,20 +273,20 @@ std::size_t CountWindows(const wxWindow& window) {
 }
 
 TEST_F(MainWindowLanguage, ALongRunOfStatusChangesCreatesNoWindows) {
-    StatusDisplay& status = frame->Status();
+    Screen& status = frame->Session().Display();
     const std::size_t before = CountWindows(*frame);
     for (int i = 0; i < 10000; ++i) {
         if (i % 3 == 0) {
-            status.ShowStatusError(frame->Text(63));
+            status.ShowStatusText(wxString(frame->Text(63)).ToStdWstring(), skyvane::kStatusError);
         } else {
-            status.ShowStatusInfo(frame->Text(56));
+            status.ShowStatusText(wxString(frame->Text(56)).ToStdWstring(), skyvane::kStatusInfo);
         }
         if (i % 2 == 0) {
             status.ShowLedGreen();
         } else {
             status.ShowLedRed();
         }
-        status.SetStartStopLabel(frame->Text(i % 2 == 0 ? 15 : 14));
+        status.SetStartStopLabel(i % 2 == 0 ? 15 : 14);
     }
     test::PumpFor(50ms);
     EXPECT_EQ(CountWindows(*frame), before);

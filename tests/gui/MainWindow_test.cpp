@@ -6,7 +6,7 @@
 
 #include <wx/statusbr.h>
 
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "settings/ProgramRegistry.h"
@@ -21,11 +21,11 @@ using namespace std::chrono_literals;
 
 class MainWindow : public testing::Test {
 protected:
-    void SetUp() override { frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses}); }
+    void SetUp() override { frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}}); }
     void TearDown() override { frame->Destroy(); test::PumpFor(50ms); }
 
     test::SimHost host;
-    RecordingPauser pauses;
+    test::QuickScheduler pauses;
     HotspotFrame* frame = nullptr;
 };
 
@@ -47,7 +47,7 @@ TEST_F(MainWindow, FirstWorkWritesScriptsCreatesTheProgramKeyAndInspects) {
     std::unique_ptr<platform::RegistryKey> key;
     EXPECT_EQ(platform::RegOpenKey(ProgramKeyPath(), platform::RegAccess::Read, key), platform::RegStatus::Ok);
 
-    ASSERT_TRUE(test::PumpUntil([&] { return frame->MainQueue().LastIndex() == -1 && frame->MainQueue().IsIdle(); }, 30s));
+    ASSERT_TRUE(test::PumpUntil([&] { return pauses.Idle() && frame->Session().MainQueue().LastIndex() == -1 && frame->Session().MainQueue().IsIdle(); }, 30s));
     std::vector<std::string> netsh;
     for (const std::string& line : host.LoggedCommands()) {
         if (line.find("netsh wlan") != std::string::npos) {

@@ -11,7 +11,7 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "platform/Paths.h"
 #include "support/GuiTestMain.h"
 #include "support/SimHost.h"
@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 class MonitorTest : public testing::Test {
 protected:
     void Open() {
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         frame->Show();
         ASSERT_TRUE(test::PumpUntil([&] { return Idle(); }, 30s));
     }
@@ -39,7 +39,7 @@ protected:
         }
     }
     bool Idle() const {
-        return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0 && !frame->Presentation().operationInProgress;
+        return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0 && !frame->Session().State().presentation.operationInProgress;
     }
     bool Started() const { return host.StateJson()["hostednetwork"]["started"] == true; }
 
@@ -47,9 +47,9 @@ protected:
     void StartThroughTheWindow() {
         frame->Controls().ssid->ChangeValue("Monitor-Net");
         frame->Controls().password->ChangeValue("12345678");
-        frame->InternetSource().SelectByText(L"Ethernet");
+        frame->Session().InternetSource().SelectByText(L"Ethernet");
         ClickStartStop();
-        ASSERT_TRUE(test::PumpUntil([&] { return Idle() && frame->Presentation().hotspotState == kHotspotStarted; }, 30s));
+        ASSERT_TRUE(test::PumpUntil([&] { return Idle() && frame->Session().State().presentation.hotspotState == kHotspotStarted; }, 30s));
     }
     void ClickStartStop() {
         test::PumpUntil([&] { return frame->Controls().startStop->IsEnabled(); }, 3s);
@@ -62,7 +62,7 @@ protected:
     void ShowClientsPage() { frame->Controls().notebook->SetSelection(1); }
 
     test::SimHost host;
-    RecordingPauser pauses;
+    test::QuickScheduler pauses;
     RecordingPresenter messages;
     HotspotFrame* frame = nullptr;
 };
@@ -73,20 +73,20 @@ TEST_F(MonitorTest, AHotspotStoppedFromOutsideIsStartedAgainWithItsSharing) {
     ShowClientsPage();
     host.Ctl({"hostednetwork-stop"});
     const auto stoppedAt = Clock::now();
-    ASSERT_TRUE(test::PumpUntil([&] { return frame->Presentation().hotspotState == kHotspotNone; }, 10s));
+    ASSERT_TRUE(test::PumpUntil([&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
     ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 20s));
     const auto seconds = std::chrono::duration<double>(Clock::now() - stoppedAt).count();
     std::printf("restarted %.1f s after the outside stop\n", seconds);
     EXPECT_LE(seconds, 17.5);
     EXPECT_EQ(host.StateJson()["sharing"]["Ethernet"], "public");
-    EXPECT_EQ(frame->SharingState().SharedConnectionName(), L"Ethernet");
+    EXPECT_EQ(frame->Session().SharingState().SharedConnectionName(), L"Ethernet");
 }
 
 TEST_F(MonitorTest, NoRestartAfterTheUserStopped) {
     Open();
     StartThroughTheWindow();
     ClickStartStop();
-    ASSERT_TRUE(test::PumpUntil([&] { return Idle() && frame->Presentation().hotspotState == kHotspotNone; }, 30s));
+    ASSERT_TRUE(test::PumpUntil([&] { return Idle() && frame->Session().State().presentation.hotspotState == kHotspotNone; }, 30s));
     test::PumpFor(17s);
     EXPECT_FALSE(Started());
 }
@@ -97,14 +97,14 @@ TEST_F(MonitorTest, WithTheOptionOffOnlyTheLampAndTheButtonFollow) {
     wxCommandEvent toggled(wxEVT_CHECKBOX, ID_CHECKBOX1);
     toggled.SetInt(0);
     frame->Controls().autoRestart->ProcessWindowEvent(toggled);
-    ASSERT_FALSE(frame->Settings().autoRestart);
+    ASSERT_FALSE(frame->Session().State().options.autoRestart);
     StartThroughTheWindow();
     ShowClientsPage();
     host.Ctl({"hostednetwork-stop"});
-    ASSERT_TRUE(test::PumpUntil([&] { return frame->Presentation().hotspotState == kHotspotNone; }, 10s));
+    ASSERT_TRUE(test::PumpUntil([&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
     test::PumpFor(17s);
     EXPECT_FALSE(Started());
-    EXPECT_EQ(frame->Presentation().ledState, kLedRed);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
     EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Start Wi-Fi");
 }
 
@@ -114,9 +114,9 @@ TEST_F(MonitorTest, AResumeRefreshesAtOnceAndRestartsFiveTicksLater) {
     // Asleep, the hosted network went away; nothing in the window knows yet.
     host.Ctl({"hostednetwork-stop"});
     host.Ctl({"log-clear"});
-    frame->HotspotMonitor().OnPowerResume();
-    EXPECT_TRUE(frame->Clients().ClientsRefreshRunning());
-    ASSERT_TRUE(test::PumpUntil([&] { return frame->Presentation().hotspotState == kHotspotNone; }, 10s));
+    frame->Session().HotspotMonitor().OnPowerResume();
+    EXPECT_TRUE(frame->Session().Clients().ClientsRefreshRunning());
+    ASSERT_TRUE(test::PumpUntil([&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
     const auto noticed = Clock::now();
     ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 15s));
     const double seconds = std::chrono::duration<double>(Clock::now() - noticed).count();
@@ -133,18 +133,18 @@ void WriteAutostartSettings() {
 
 TEST_F(MonitorTest, TheSavedHotspotStartsAtTheFirstTickOnceInspected) {
     WriteAutostartSettings();
-    frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+    frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
     frame->Show();
-    EXPECT_TRUE(frame->Settings().autostartPending);
+    EXPECT_TRUE(frame->Session().State().options.autostartPending);
     ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 15s));
     EXPECT_EQ(host.StateJson()["hostednetwork"]["ssid"], "Autostart-Net");
-    EXPECT_FALSE(frame->Settings().autostartPending);
+    EXPECT_FALSE(frame->Session().State().options.autostartPending);
 }
 
 TEST_F(MonitorTest, TheSavedHotspotIsDroppedWhenTheInspectionIsNotThroughAtTheFirstTick) {
     WriteAutostartSettings();
     host.Ctl({"fail", "show drivers", "--run", "--delay", "2500"});
-    frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+    frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
     frame->Show();
     test::PumpFor(6s);
     EXPECT_FALSE(Started());

@@ -26,7 +26,7 @@
 #include "core/hotspot/Validation.h"
 #include "core/text/TextTable.h"
 #include "core/text/Utf16.h"
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "platform/Paths.h"
 #include "platform/SecretProtection.h"
 #include "settings/SettingsFile.h"
@@ -64,11 +64,11 @@ protected:
     // A run of the program: the window as built, then the saved state applied as at start-up.
     HotspotFrame& Open() {
         Close();
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         // No child of the first inspection may still be starting while a test limits this process.
         EXPECT_TRUE(test::PumpUntil(
-            [&] { return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0; }, 30s));
-        LoadSettingsOrDefaults(*frame);
+            [&] { return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0; }, 30s));
+        frame->Session().LoadSettingsOrDefaults();
         return *frame;
     }
     void Close() {
@@ -81,11 +81,11 @@ protected:
 
     static std::string SettingsPath() { return platform::SettingsFolder() + "settings.dat"; }
     static std::string KeyPath() { return platform::SettingsFolder() + "secret.key"; }
-    MainControls& C() { return frame->Controls(); }
+    const MainControls& C() { return frame->Controls(); }
     std::wstring Password() { return C().password->GetValue().ToStdWstring(); }
 
     test::SimHost host;
-    RecordingPauser pauses;
+    test::QuickScheduler pauses;
     RecordingPresenter messages;
     HotspotFrame* frame = nullptr;
 };
@@ -93,7 +93,7 @@ protected:
 TEST_F(SettingsFile, FirstRunPutsTheDefaults) {
     ASSERT_FALSE(std::filesystem::exists(SettingsPath()));
     HotspotFrame& f = Open();
-    EXPECT_EQ(f.SettingsPath(), SettingsPath());
+    EXPECT_EQ(f.Session().State().paths.settingsFile, SettingsPath());
     EXPECT_EQ(C().ssid->GetValue(), "my.Hotspot");
     const std::wstring password = Password();
     EXPECT_EQ(password.size(), 8u);
@@ -103,15 +103,15 @@ TEST_F(SettingsFile, FirstRunPutsTheDefaults) {
     EXPECT_EQ(C().internetSource->GetSelection(), 0);
     EXPECT_FALSE(C().startSavedHotspot->GetValue());
     EXPECT_TRUE(C().checkUpdates->GetValue());
-    EXPECT_FALSE(f.Settings().updateCheckPending);  // no check during the first run
-    EXPECT_FALSE(f.Settings().autostartPending);
+    EXPECT_FALSE(f.Session().State().options.updateCheckPending);  // no check during the first run
+    EXPECT_FALSE(f.Session().State().options.autostartPending);
     EXPECT_TRUE(C().closeToTray->GetValue());
-    EXPECT_TRUE(f.Settings().closeToTray);
+    EXPECT_TRUE(f.Session().State().options.closeToTray);
     EXPECT_TRUE(C().autoRefreshClients->GetValue());
-    EXPECT_TRUE(f.Settings().autoRefreshClients);
+    EXPECT_TRUE(f.Session().State().options.autoRefreshClients);
     EXPECT_TRUE(C().autoRestart->GetValue());
-    EXPECT_TRUE(f.Settings().autoRestart);
-    EXPECT_EQ(f.LanguageIndex(), 0);
+    EXPECT_TRUE(f.Session().State().options.autoRestart);
+    EXPECT_EQ(f.Session().State().languageIndex, 0);
 
 }
 
@@ -121,15 +121,15 @@ TEST_F(SettingsFile, TheNextRunGetsBackEveryFieldAndThePasswordIsNeverInTheClear
     C().password->SetValue(L"pa$$#w\u00f6rd:Zq");
     C().internetSource->SetSelection(2);  // VirtualBox Host-Only Network
     C().startSavedHotspot->SetValue(true);
-    f.SetLanguageIndex(language::kPolish);
+    f.Session().State().languageIndex = language::kPolish;
     C().checkUpdates->SetValue(false);
     C().closeToTray->SetValue(false);
     C().autoRefreshClients->SetValue(false);
     C().autoRestart->SetValue(false);
-    f.DriverInfoText() = "Interface name: Wi-Fi\nHosted network supported  : Yes\n";
-    ASSERT_TRUE(SaveSettingsFromWindow(f));
-    EXPECT_FALSE(f.Settings().autoRestart);  // copied from the boxes at exit
-    EXPECT_FALSE(f.Settings().closeToTray);
+    f.Session().State().driverInfoText = "Interface name: Wi-Fi\nHosted network supported  : Yes\n";
+    ASSERT_TRUE(f.Session().SaveSettings());
+    EXPECT_FALSE(f.Session().State().options.autoRestart);  // copied from the boxes at exit
+    EXPECT_FALSE(f.Session().State().options.closeToTray);
 
     const std::string bytes = ReadFile(SettingsPath());
     ASSERT_GE(bytes.size(), 3u);
@@ -141,29 +141,29 @@ TEST_F(SettingsFile, TheNextRunGetsBackEveryFieldAndThePasswordIsNeverInTheClear
     EXPECT_EQ(bytes.rfind("Lobby-2$$#{sodium}", 0), 0u) << bytes;
     EXPECT_NE(bytes.find("$$#VirtualBox Host-Only Network$$#1$$#3$$#0$$#0$$#0$$#0$$#"), std::string::npos)
         << bytes;
-    EXPECT_EQ(ReadFile(f.WlanInfoPath()), "Interface name: Wi-Fi\nHosted network supported  : Yes\n");
+    EXPECT_EQ(ReadFile(f.Session().State().paths.wlanInfoFile), "Interface name: Wi-Fi\nHosted network supported  : Yes\n");
 
     HotspotFrame& next = Open();
     EXPECT_EQ(C().ssid->GetValue(), "Lobby-2");
     EXPECT_EQ(Password(), L"pa$$#w\u00f6rd:Zq");
     EXPECT_EQ(C().internetSource->GetStringSelection(), "VirtualBox Host-Only Network");
     EXPECT_TRUE(C().startSavedHotspot->GetValue());
-    EXPECT_TRUE(next.Settings().autostartPending);
-    EXPECT_EQ(next.LanguageIndex(), language::kPolish);
+    EXPECT_TRUE(next.Session().State().options.autostartPending);
+    EXPECT_EQ(next.Session().State().languageIndex, language::kPolish);
     EXPECT_FALSE(C().checkUpdates->GetValue());
-    EXPECT_FALSE(next.Settings().updateCheckPending);
+    EXPECT_FALSE(next.Session().State().options.updateCheckPending);
     EXPECT_FALSE(C().closeToTray->GetValue());
-    EXPECT_FALSE(next.Settings().closeToTray);
+    EXPECT_FALSE(next.Session().State().options.closeToTray);
     EXPECT_FALSE(C().autoRefreshClients->GetValue());
-    EXPECT_FALSE(next.Settings().autoRefreshClients);
+    EXPECT_FALSE(next.Session().State().options.autoRefreshClients);
     EXPECT_FALSE(C().autoRestart->GetValue());
-    EXPECT_FALSE(next.Settings().autoRestart);
+    EXPECT_FALSE(next.Session().State().options.autoRestart);
 }
 
 TEST_F(SettingsFile, TheDefaultsSavedAtExitAreReadBackWithTheirOptionsOn) {
     Open();
     const std::wstring password = Password();
-    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    ASSERT_TRUE(frame->Session().SaveSettings());
     const std::string bytes = ReadFile(SettingsPath());
     EXPECT_EQ(bytes.rfind("my.Hotspot$$#{sodium}", 0), 0u) << bytes;
     EXPECT_NE(bytes.find("$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#1$$#"), std::string::npos) << bytes;
@@ -171,7 +171,7 @@ TEST_F(SettingsFile, TheDefaultsSavedAtExitAreReadBackWithTheirOptionsOn) {
     HotspotFrame& next = Open();
     EXPECT_EQ(Password(), password);
     EXPECT_TRUE(C().checkUpdates->GetValue());
-    EXPECT_TRUE(next.Settings().updateCheckPending);  // the second run checks
+    EXPECT_TRUE(next.Session().State().options.updateCheckPending);  // the second run checks
     EXPECT_EQ(C().internetSource->GetSelection(), 0);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SettingsFile, ARecordWithoutItsFinalSeparatorIgnoresTheLastValue) {
     HotspotFrame& f = Open();
     EXPECT_EQ(C().ssid->GetValue(), "Cafe");
     EXPECT_TRUE(C().autoRefreshClients->GetValue());
-    EXPECT_TRUE(f.Settings().autoRestart);  // the trailing "0" never counted
+    EXPECT_TRUE(f.Session().State().options.autoRestart);  // the trailing "0" never counted
     EXPECT_TRUE(C().autoRestart->GetValue());
 }
 
@@ -216,7 +216,7 @@ TEST_F(SettingsFile, AFileWithoutSeparatorsKeepsTheWindowAsBuilt) {
         EXPECT_FALSE(C().checkUpdates->GetValue()) << "contents: " << contents;
         EXPECT_FALSE(C().closeToTray->GetValue()) << "contents: " << contents;
         EXPECT_TRUE(C().autoRestart->GetValue()) << "contents: " << contents;  // from the option
-        EXPECT_EQ(f.LanguageIndex(), 0) << "contents: " << contents;
+        EXPECT_EQ(f.Session().State().languageIndex, 0) << "contents: " << contents;
     }
 }
 
@@ -233,8 +233,8 @@ TEST_F(SettingsFile, TheLanguageFieldChoosesTheWindowsLanguage) {
         WriteFile(SettingsPath(), "n$$#p$$#_auto*$$#0$$#" + row.field + "$$#");
         HotspotFrame& f = Open();
         f.ApplyLanguage();
-        EXPECT_EQ(f.LanguageIndex(), row.language) << "field: " << row.field;
-        EXPECT_EQ(C().ssidLabel->GetLabel().ToStdWstring(), f.Texts().Text(row.language, 7))
+        EXPECT_EQ(f.Session().State().languageIndex, row.language) << "field: " << row.field;
+        EXPECT_EQ(C().ssidLabel->GetLabel().ToStdWstring(), f.Session().State().texts.Text(row.language, 7))
             << "field: " << row.field;
     }
 }
@@ -256,7 +256,7 @@ TEST_F(SettingsFile, APasswordWrittenInTheClearByAnOlderVersionIsStillRead) {
 TEST_F(SettingsFile, APasswordProtectedUnderAnotherKeyLeavesThePasswordEmpty) {
     Open();
     C().password->SetValue(L"only-mine-1");
-    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    ASSERT_TRUE(frame->Session().SaveSettings());
     Close();
     // Another user's key: same place, same mode, other bytes.
     std::filesystem::remove(KeyPath());
@@ -278,19 +278,19 @@ TEST_F(SettingsFile, NamesAndSourcesOutsideTheCodePageComeBackExactly) {
     const auto units = ToUtf16Le(line);
     conn.insert(conn.end(), units.begin(), units.end());
     WriteFile(platform::AppDataFolder() + "conn.txt", std::string(conn.begin(), conn.end()));
-    frame->InternetSource().LoadConnectionList();
-    frame->InternetSource().FillInternetSourceChoice();
+    frame->Session().InternetSource().LoadConnectionList();
+    frame->Session().InternetSource().FillInternetSourceChoice();
     ASSERT_EQ(C().internetSource->GetCount(), 2u);  // the connection and ad hoc
     C().internetSource->SetSelection(0);
     C().ssid->SetValue(L"Zo\u00eb \u0141\u00f3d\u017a");
-    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    ASSERT_TRUE(frame->Session().SaveSettings());
 
     const std::string bytes = ReadFile(SettingsPath());
     EXPECT_EQ(bytes.rfind("=?UTF-8?B?", 0), 0u) << bytes;
     EXPECT_EQ(bytes.find('?' + std::string("d")), std::string::npos) << bytes;  // no letter lost to '?'
     C().ssid->SetValue(L"");
     C().internetSource->SetSelection(1);
-    LoadSettings(*frame);
+    frame->Session().LoadSettings();
     EXPECT_EQ(C().ssid->GetValue().ToStdWstring(), L"Zo\u00eb \u0141\u00f3d\u017a");
     EXPECT_EQ(C().internetSource->GetSelection(), 0);
     EXPECT_EQ(C().internetSource->GetStringSelection().ToStdWstring(), network);
@@ -309,7 +309,7 @@ TEST_F(SettingsFile, ASaveThatFailsMidwayLeavesThePreviousFileWhole) {
     rlimit tight = old;
     tight.rlim_cur = 8;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool saved = SaveSettingsFromWindow(*frame);
+    const bool saved = frame->Session().SaveSettings();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -322,7 +322,7 @@ TEST_F(SettingsFile, ASaveThatFailsMidwayLeavesThePreviousFileWhole) {
     }
 
     // With room again the same save goes through.
-    EXPECT_TRUE(SaveSettingsFromWindow(*frame));
+    EXPECT_TRUE(frame->Session().SaveSettings());
     EXPECT_EQ(ReadFile(SettingsPath()).rfind("Replacement$$#", 0), 0u);
 }
 
@@ -345,7 +345,7 @@ TEST_F(SettingsFile, AFolderThatCannotTakeANewFileKeepsThePreviousFile) {
 TEST_F(SettingsFile, TheKeyFileIsPrivateAndRefusedWhenOthersCanReadIt) {
     Open();
     C().password->SetValue(L"secret-pass");
-    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    ASSERT_TRUE(frame->Session().SaveSettings());
     struct stat key {};
     ASSERT_EQ(::stat(KeyPath().c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 07777, 0600u);
@@ -360,7 +360,7 @@ TEST_F(SettingsFile, TheKeyFileIsPrivateAndRefusedWhenOthersCanReadIt) {
     EXPECT_EQ(platform::ProtectSecret("secret-pass"), "");
     EXPECT_EQ(platform::UnprotectSecret(field), std::nullopt);
     // Saving then stores no password at all rather than the clear text.
-    ASSERT_TRUE(SaveSettingsFromWindow(*frame));
+    ASSERT_TRUE(frame->Session().SaveSettings());
     const std::string bytes = ReadFile(SettingsPath());
     EXPECT_EQ(bytes.find("secret"), std::string::npos) << bytes;
     EXPECT_EQ(bytes.rfind("my.Hotspot$$#$$#", 0), 0u) << bytes;

@@ -11,7 +11,7 @@
 #include <wx/stattext.h>
 
 #include "core/text/Utf8.h"
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
@@ -33,10 +33,10 @@ class SharingFlow : public testing::Test {
 protected:
     // Builds the window once the machine is set up as the test wants it.
     void Open() {
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{&pauses, &messages});
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         ASSERT_TRUE(test::PumpUntil(
-            [&] { return frame->MainQueue().IsIdle() && frame->MainQueue().LastIndex() < 0; }, 30s));
-        ASSERT_EQ(frame->Adapter().connectionName, DecodeUtf8(kHotspotConnection).value_or(L""));
+            [&] { return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0; }, 30s));
+        ASSERT_EQ(frame->Session().State().adapter.connectionName, DecodeUtf8(kHotspotConnection).value_or(L""));
     }
     void TearDown() override {
         if (frame != nullptr) {
@@ -45,13 +45,13 @@ protected:
         }
     }
 
-    skyvane::Sharing& State() { return frame->SharingState(); }
+    skyvane::Sharing& State() { return frame->Session().SharingState(); }
 
     // What the start button does around the hotspot commands, for the item now selected.
     void StartWith(const wxString& item) {
-        frame->InternetSource().SelectByText(item.ToStdWstring());
+        frame->Session().InternetSource().SelectByText(item.ToStdWstring());
         ASSERT_NE(frame->Controls().internetSource->GetSelection(), wxNOT_FOUND) << item;
-        State().PrepareSharingOnStart(frame->InternetSource().SelectedInternetSource());
+        State().PrepareSharingOnStart(frame->Session().InternetSource().SelectedInternetSource());
         State().ApplySharingAfterStart();
     }
     void StartWithAdHoc() {
@@ -89,7 +89,7 @@ protected:
     std::wstring StatusMessage() { return frame->Controls().statusMessage->GetLabel().ToStdWstring(); }
 
     test::SimHost host;
-    RecordingPauser pauses;
+    test::QuickScheduler pauses;
     RecordingPresenter messages;
     HotspotFrame* frame = nullptr;
 };
@@ -106,15 +106,15 @@ TEST_F(SharingFlow, StartWithEthernetSharesItWithTheHotspotConnection) {
     EXPECT_TRUE(State().ApplySharingNeeded());
     EXPECT_EQ(ScriptLines(), std::vector<std::string>{SharingLine("Ethernet", "true")});
     EXPECT_EQ(pauses.pauses, (std::vector<int>{400, 500}));  // listing after the start, then the script
-    EXPECT_EQ(frame->Presentation().statusTextEntry, 55);
-    EXPECT_EQ(frame->Presentation().statusKind, 0);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 55);
+    EXPECT_EQ(frame->Session().State().presentation.statusKind, 0);
     EXPECT_EQ(frame->Controls().internetSource->GetStringSelection(), "Ethernet");
 }
 
 TEST_F(SharingFlow, BestConnectionEntrySharesTheBestConnection) {
     Open();
     frame->Controls().internetSource->SetSelection(0);
-    State().PrepareSharingOnStart(frame->InternetSource().SelectedInternetSource());
+    State().PrepareSharingOnStart(frame->Session().InternetSource().SelectedInternetSource());
     State().ApplySharingAfterStart();
     EXPECT_EQ(SharedState(), (json{{"Ethernet", "public"}, {kHotspotConnection, "private"}}));
     EXPECT_EQ(frame->Controls().internetSource->GetSelection(), 0);
@@ -134,10 +134,10 @@ TEST_F(SharingFlow, AdHocOnTheNextStartSwitchesSharingOffFirst) {
     Open();
     StartWith("Ethernet");
     host.Ctl({"log-clear"});
-    frame->InternetSource().SelectByText(L"Without Internet access (Ad-hoc)");
-    State().PrepareSharingOnStart(frame->InternetSource().SelectedInternetSource());
+    frame->Session().InternetSource().SelectByText(L"Without Internet access (Ad-hoc)");
+    State().PrepareSharingOnStart(frame->Session().InternetSource().SelectedInternetSource());
 
-    EXPECT_EQ(frame->Presentation().statusTextEntry, 58);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 58);
     EXPECT_EQ(SharedState(), json::object());
     EXPECT_EQ(RegistryShared(), L"ERR0R");  // the value is gone
     EXPECT_EQ(State().SharedConnectionName(), L"");
@@ -146,7 +146,7 @@ TEST_F(SharingFlow, AdHocOnTheNextStartSwitchesSharingOffFirst) {
 
     State().ApplySharingAfterStart();
     EXPECT_EQ(ScriptLines(), std::vector<std::string>{SharingLine("Ethernet", "false")});
-    EXPECT_EQ(frame->Presentation().statusTextEntry, 55);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 55);
 }
 
 TEST_F(SharingFlow, AnotherSourceMovesTheSharing) {
@@ -254,15 +254,15 @@ TEST_F(SharingFlow, HostileConnectionNamesNeverChangeTheCommandLine) {
             EXPECT_EQ(RegistryShared(), L"ERR0R");
             EXPECT_EQ(State().SharedConnectionName(), L"");
             EXPECT_TRUE(State().ApplySharingNeeded());
-            EXPECT_EQ(frame->Presentation().statusTextEntry, 142);
-            EXPECT_EQ(frame->Presentation().statusKind, -1);
+            EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 142);
+            EXPECT_EQ(frame->Session().State().presentation.statusKind, -1);
             EXPECT_EQ(StatusMessage(), frame->Text(142).ToStdWstring());
         } else {
             EXPECT_EQ(logged, (std::vector<std::string>{logged.front(), SharingLine(hostile.name, "true")}));
             EXPECT_EQ(SharedState(), (json{{hostile.name, "public"}, {kHotspotConnection, "private"}}));
             EXPECT_EQ(RegistryShared(), name);
             EXPECT_EQ(State().SharedConnectionName(), name);
-            EXPECT_EQ(frame->Presentation().statusTextEntry, 55);
+            EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 55);
         }
         // No redirection or command hidden in a name left a file behind.
         for (const char* stray : {"z", "y", "y>z", "nul"}) {
@@ -279,9 +279,9 @@ TEST_F(SharingFlow, HostileRememberedNameIsNeitherSwitchedOffNorPassedAtExit) {
     host.Ctl({"log-clear"});
 
     // Another source at start: the old name is refused, so nothing is switched off.
-    frame->InternetSource().SelectByText(L"Ethernet");
-    State().PrepareSharingOnStart(frame->InternetSource().SelectedInternetSource());
-    EXPECT_EQ(frame->Presentation().statusTextEntry, 142);
+    frame->Session().InternetSource().SelectByText(L"Ethernet");
+    State().PrepareSharingOnStart(frame->Session().InternetSource().SelectedInternetSource());
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 142);
     EXPECT_TRUE(State().SharingApplied());
     EXPECT_EQ(State().SharedConnectionName(), DecodeUtf8(evil).value_or(L""));
     EXPECT_TRUE(host.LoggedCommands().empty());

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/text/TextTable.h"
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "platform/Appearance.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotFrame.h"
@@ -57,7 +57,7 @@ public:
         wxInitAllImageHandlers();
         skyvane::platform::PrepareLayoutAppearance();
         folder_ = argv[1].ToStdString();
-        frame_ = new skyvane::HotspotFrame(nullptr, wxID_ANY, skyvane::FrameServices{&pauses_});
+        frame_ = new skyvane::HotspotFrame(nullptr, wxID_ANY, skyvane::FrameServices{{&pauses_}});
         frame_->Show();
         CallAfter([this] { Run(); });
         return true;
@@ -97,7 +97,7 @@ public:
 
 private:
     std::string folder_;
-    skyvane::RecordingPauser pauses_;
+    skyvane::test::QuickScheduler pauses_;
     skyvane::HotspotFrame* frame_ = nullptr;
     int exitCode_ = 1;
 };

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/ChildProcessLauncher.h"
 #include "engine/QueueRunner.h"
+#include "engine/WxScheduler.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ double Median(std::vector<double> values) {
 
 class CountingHooks : public skyvane::QueueHooks {
 public:
-    void DispatchResult(const std::string&, const std::string&, const std::string&, int) override {
+    void DispatchResult(const std::string&, const std::string&, const std::string&, int, Done next) override {
         done = true;
+        next();
     }
     bool done = false;
 };
@@ -65,14 +68,18 @@ private:
         std::vector<double> trueMs;
         for (int round = 0; round < rounds_; ++round) {
             CountingHooks hooks;
-            skyvane::QueueRunner queue(skyvane::QueueRunner::Kind::Clients, nullptr, hooks);
+            skyvane::WxScheduler scheduler;
+            skyvane::ChildProcessLauncher launcher(scheduler);
+            skyvane::QueueRunner queue(skyvane::QueueRunner::Kind::Clients, launcher, scheduler, hooks);
             std::vector<skyvane::QueueEntry> group;
             for (int i = 0; i < 9; ++i) {
                 group.push_back({"cmd /c netsh wlan show hostednetwork", "BENCH"});
             }
             group.push_back({"BENCH", skyvane::kGroupMarkerId});
             const auto start = Clock::now();
-            queue.Enqueue(group);
+            if (!queue.Enqueue(group)) {
+                std::abort();
+            }
             queue.StartNext();
             PumpUntil(hooks.done);
             queueMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/Pause.h"
+#include "support/QuickScheduler.h"
 #include "platform/Appearance.h"
 #include "ui/HotspotFrame.h"
 
@@ -47,7 +47,7 @@ public:
     bool OnInit() override {
         iterations_ = argc > 1 ? std::atoi(argv[1].c_str()) : 10000;
         skyvane::platform::PrepareLayoutAppearance();
-        frame_ = new skyvane::HotspotFrame(nullptr, wxID_ANY, skyvane::FrameServices{&pauses_});
+        frame_ = new skyvane::HotspotFrame(nullptr, wxID_ANY, skyvane::FrameServices{{&pauses_}});
         frame_->Show();
         CallAfter([this] { Run(); });
         return true;
@@ -62,22 +62,22 @@ private:
         for (int i = 0; i < 50; ++i) {
             Pump();
         }
-        skyvane::StatusDisplay& status = frame_->Status();
+        skyvane::Screen& status = frame_->Session().Display();
         const std::size_t windowsBefore = CountDescendants(*frame_);
         const long memoryBefore = ResidentKiB();
         std::printf("iteration\twindows\trss_kib\n0\t%zu\t%ld\n", windowsBefore, memoryBefore);
         for (int i = 1; i <= iterations_; ++i) {
             switch (i % 3) {
-                case 0: status.ShowStatus(frame_->Text(72)); break;
-                case 1: status.ShowStatusInfo(frame_->Text(56)); break;
-                default: status.ShowStatusError(frame_->Text(63)); break;
+                case 0: status.ShowStatusText(wxString(frame_->Text(72)).ToStdWstring(), skyvane::kStatusNormal); break;
+                case 1: status.ShowStatusText(wxString(frame_->Text(56)).ToStdWstring(), skyvane::kStatusInfo); break;
+                default: status.ShowStatusText(wxString(frame_->Text(63)).ToStdWstring(), skyvane::kStatusError); break;
             }
             if (i % 2 == 0) {
                 status.ShowLedGreen();
             } else {
                 status.ShowLedRed();
             }
-            status.SetStartStopLabel(frame_->Text(i % 2 == 0 ? 15 : 14));
+            status.SetStartStopLabel(i % 2 == 0 ? 15 : 14);
             Pump();
             if (i % (iterations_ / 10 > 0 ? iterations_ / 10 : 1) == 0) {
                 std::printf("%d\t%zu\t%ld\n", i, CountDescendants(*frame_), ResidentKiB());
@@ -93,7 +93,7 @@ private:
 
     int iterations_ = 10000;
     int exitCode_ = 1;
-    skyvane::RecordingPauser pauses_;
+    skyvane::test::QuickScheduler pauses_;
     skyvane::HotspotFrame* frame_ = nullptr;
 };
 
