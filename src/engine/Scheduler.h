@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace skyvane {
 
@@ -25,5 +26,32 @@ public:
 
 // Waits `ms` while the event loop keeps running, whatever signals arrive meanwhile.
 void DispatchEventsFor(int ms);
+
+}  // namespace skyvane
+
+namespace skyvane {
+
+// Hands steps on to another scheduler, and drops those still waiting once it is destroyed: an
+// owner whose flows die with it wraps a scheduler it does not own in one of these.
+class GuardedScheduler : public Scheduler {
+public:
+    explicit GuardedScheduler(Scheduler& inner) : inner_(inner) {}
+    ~GuardedScheduler() override { *alive_ = false; }
+    GuardedScheduler(const GuardedScheduler&) = delete;
+    GuardedScheduler& operator=(const GuardedScheduler&) = delete;
+
+    void After(int ms, Step step) override {
+        inner_.After(ms, [alive = std::weak_ptr<bool>(alive_), step = std::move(step)] {
+            if (!alive.expired()) {
+                step();
+            }
+        });
+    }
+    void WaitDispatching(int ms) override { inner_.WaitDispatching(ms); }
+
+private:
+    Scheduler& inner_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
 
 }  // namespace skyvane

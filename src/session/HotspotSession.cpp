@@ -85,7 +85,9 @@ ProgramPaths FormPaths() {
 
 HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
     : screen_(state_, view),
-      scheduler_(ServiceOrOwn<Scheduler, WxScheduler>(services.scheduler, ownScheduler_)),
+      guardedScheduler_(std::make_unique<GuardedScheduler>(
+          *ServiceOrOwn<Scheduler, WxScheduler>(services.scheduler, ownScheduler_))),
+      scheduler_(guardedScheduler_.get()),
       launcher_(ServiceOrOwn<ProcessLauncher, ChildProcessLauncher>(services.launcher, ownLauncher_, *scheduler_)),
       runner_(ServiceOrOwn<HiddenRunner, ShellHiddenRunner>(services.runner, ownRunner_, *scheduler_)),
       scripts_(platform::AppDataFolder(), *runner_),

@@ -85,6 +85,8 @@ private:
     ProgramState state_;
     Screen screen_;
     std::unique_ptr<Scheduler> ownScheduler_;
+    // Every step the session schedules goes through this guard, so none outlives the session.
+    std::unique_ptr<GuardedScheduler> guardedScheduler_;
     Scheduler* scheduler_;
     std::unique_ptr<ProcessLauncher> ownLauncher_;
     ProcessLauncher* launcher_;

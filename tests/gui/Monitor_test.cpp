@@ -141,15 +141,24 @@ TEST_F(MonitorTest, TheSavedHotspotStartsAtTheFirstTickOnceInspected) {
     EXPECT_FALSE(frame->Session().State().options.autostartPending);
 }
 
-TEST_F(MonitorTest, TheSavedHotspotIsDroppedWhenTheInspectionIsNotThroughAtTheFirstTick) {
+// In real time, with the real pauses, on a slow host: the first tick finds the inspection still
+// under way (its drivers query alone takes longer than a tick, each status query adds 300 ms on
+// top of the 900 ms pause after it), and the request waits for it instead of being dropped.
+TEST_F(MonitorTest, TheSavedHotspotWaitsForASlowInspectionInRealTime) {
     WriteAutostartSettings();
     host.Ctl({"fail", "show drivers", "--run", "--delay", "2500"});
-    frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
+    host.Ctl({"fail", "show hostednetwork", "--run", "--delay", "300"});
+    frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{}, &messages});
     frame->Show();
-    test::PumpFor(6s);
-    EXPECT_FALSE(Started());
-    EXPECT_FALSE(host.LoggedCommands().empty());
-    EXPECT_EQ(frame->Controls().startStop->GetLabel(), "Start Wi-Fi");
+    ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 30s));
+    EXPECT_EQ(host.StateJson()["hostednetwork"]["ssid"], "Autostart-Net");
+    EXPECT_FALSE(frame->Session().State().options.autostartPending);
+    test::PumpFor(3s);
+    int creates = 0;
+    for (const std::string& line : host.LoggedCommands()) {
+        creates += line.find("set hostednetwork mode=allow") != std::string::npos;
+    }
+    EXPECT_EQ(creates, 1);
 }
 
 }  // namespace
