@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <wx/log.h>
 #include <wx/process.h>
 #include <wx/utils.h>
 
@@ -34,6 +35,9 @@ long StartCommandLine(const std::wstring& commandLine, wxProcess* process) {
     const std::string simhost = SimhostPath();
     const std::string line = EncodeUtf8(commandLine);
     const char* argv[] = {simhost.c_str(), "exec", line.c_str(), nullptr};
+    // A start that fails (no process slot, no memory) is the caller's failed command; the
+    // toolkit would otherwise put up a modal error box for it.
+    const wxLogNull quiet;
     return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process);
 }
 

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/log.h>
 #include <wx/process.h>
 #include <wx/utils.h>
 
@@ -54,6 +55,7 @@ long Start(const ShellRequest& request, wxProcess* process) {
     wxExecuteEnv env;
     wxGetEnvMap(&env.env);
     env.cwd = request.directory;
+    const wxLogNull quiet;  // a failed start is reported by the result, never by a modal box
     return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process, &env);
 }
 
