@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "ui/Bitmaps.h"
+#include "ui/MainWindowLayout.h"
 
 namespace skyvane {
 namespace {
@@ -23,6 +24,8 @@ HotspotDetailsWindow::HotspotDetailsWindow(wxWindow* parent, wxWindowID id) {
     SetIcons(LoadLogoIcons());
 
     grid_ = new wxGrid(this, ID_GRID1, wxPoint(2, 2), wxSize(388, 185), wxBORDER_STATIC, "ID_GRID1");
+    // The face of the main window's clients grid; in it an address pair fits its 195 pixels.
+    grid_->SetFont(Face(9));
     grid_->CreateGrid(0, 2);
     grid_->EnableEditing(false);
     grid_->EnableGridLines(true);
@@ -30,6 +33,11 @@ HotspotDetailsWindow::HotspotDetailsWindow(wxWindow* parent, wxWindowID id) {
     grid_->SetRowLabelSize(0);
     grid_->SetColSize(0, 185);
     grid_->SetColSize(1, 195);
+    // All nine rows in view without a scroll bar: GTK's natural row is taller than Windows' one.
+    grid_->SetDefaultRowSize(grid_->GetClientSize().y / static_cast<int>(kDetailsRowCount), true);
+    // A snapshot to read, not a table to move around in: no cell cursor.
+    grid_->SetCellHighlightPenWidth(0);
+    grid_->SetCellHighlightROPenWidth(0);
     grid_->SetDefaultCellFont(grid_->GetFont());
     grid_->SetDefaultCellTextColour(grid_->GetForegroundColour());
 

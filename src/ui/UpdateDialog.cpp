@@ -1,5 +1,7 @@
 #include "ui/UpdateDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
@@ -18,6 +20,8 @@ constexpr int kMessage = 91;        // "There is a new version available. ..."
 constexpr int kDontShowAgain = 96;  // "Don't show this message any more"
 constexpr int kYes = 97;
 constexpr int kNo = 98;
+// Windows' default button is 75 wide, which made "Yes" at 128 run 3 pixels under "No" at 200.
+constexpr int kButtonWidth = 70;
 
 }  // namespace
 
@@ -30,13 +34,13 @@ UpdateDialog::UpdateDialog(wxWindow* parent, wxWindowID id, AddressOpener opener
                                 wxPoint(16, 24), wxSize(264, 48), 0, "ID_STATICTEXT1");
     message_->SetFont(Face(10));
     message_->Wrap(264);
-    no_ = new wxButton(this, ID_BUTTON1, "No", wxPoint(200, 104), wxDefaultSize, 0, wxDefaultValidator,
-                       "ID_BUTTON1");
-    yes_ = new wxButton(this, ID_BUTTON2, "Yes", wxPoint(112, 104), wxDefaultSize, 0, wxDefaultValidator,
-                        "ID_BUTTON2");
+    no_ = new wxButton(this, ID_BUTTON1, "No", wxPoint(200, 104), wxSize(kButtonWidth, -1), 0,
+                       wxDefaultValidator, "ID_BUTTON1");
+    yes_ = new wxButton(this, ID_BUTTON2, "Yes", wxPoint(112, 104), wxSize(kButtonWidth, -1), 0,
+                        wxDefaultValidator, "ID_BUTTON2");
     dontShowAgain_ = new wxCheckBox(this, ID_CHECKBOX1, "Don't show this message any more", wxPoint(72, 80),
                                     wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
-    SetCheckBoxSize(dontShowAgain_, 208, 16);
+    FitCheckBox();
     CentreOnScreen();
 
     Bind(wxEVT_BUTTON, &UpdateDialog::OnNo, this, ID_BUTTON1);
@@ -60,14 +64,24 @@ void UpdateDialog::SetTexts(const wxString& title, const wxString& message, cons
     message_->SetLabel(message);
     message_->Wrap(264);
     dontShowAgain_->SetLabel(checkBoxLabel);
-    SetCheckBoxSize(dontShowAgain_, 208, 16);
+    FitCheckBox();
     // Relabelled in place; a label's new width must not move the buttons off their places.
     no_->SetLabel(noLabel);
-    no_->SetSize(200, 104, -1, -1);
+    no_->SetSize(200, 104, kButtonWidth, -1);
     no_->Show();
     yes_->SetLabel(yesLabel);
-    yes_->SetSize(128, 104, -1, -1);
+    yes_->SetSize(128, 104, kButtonWidth, -1);
     yes_->Show();
+}
+
+void UpdateDialog::FitCheckBox() {
+    // Some languages need more than the box's 208 pixels; it then grows to the left, inside the
+    // dialog, rather than cutting its words off.
+    dontShowAgain_->InvalidateBestSize();
+    const int width = std::max(208, dontShowAgain_->GetBestSize().x);
+    const int x = std::max(4, std::min(72, GetClientSize().x - 4 - width));
+    dontShowAgain_->Move(x, 80);
+    SetCheckBoxSize(dontShowAgain_, width, 16);
 }
 
 void UpdateDialog::OnYes(wxCommandEvent& /*event*/) {

@@ -42,6 +42,7 @@ public:
     const std::wstring& NewVersion() const { return newVersion_; }
 
 private:
+    void FitCheckBox();
     void OnYes(wxCommandEvent& event);
     void OnNo(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

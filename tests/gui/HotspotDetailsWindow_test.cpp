@@ -92,6 +92,8 @@ TEST_F(DetailsWindow, LayoutRowsAndPlace) {
         "my.Hotspot", "100", "WPA2-Personal", "CCMP", "5E:51:4F:3A:8E:21", "192.168.137.1 / 192.168.173.1",
         "11",         "-",   "k3y-pa55"};
     ASSERT_EQ(grid->GetNumberRows(), 9);
+    // Every row in view, none behind a scroll bar.
+    EXPECT_LE(grid->CellToRect(8, 1).GetBottom(), grid->GetClientSize().y);
     for (int row = 0; row < 9; ++row) {
         EXPECT_EQ(grid->GetCellValue(row, 0), wxString(texts.Text(0, labels[row]))) << row;
         EXPECT_EQ(grid->GetCellValue(row, 1), values[row]) << row;

@@ -1,6 +1,7 @@
 // The update dialog as a real window under Xvfb, with the simulated host's registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -118,12 +119,19 @@ TEST_F(UpdateDialogTest, LayoutAndTextsInEveryLanguage) {
         EXPECT_EQ(shown, wxString(texts.Text(language, 91))) << language;
         EXPECT_EQ(message->GetPosition(), wxPoint(16, 24));
         EXPECT_EQ(box->GetLabel(), wxString(texts.Text(language, 96)));
-        EXPECT_EQ(box->GetPosition(), wxPoint(72, 80));
+        // At 72, 80 and 208 wide, or grown to the left as far as its words need, inside the dialog.
+        EXPECT_EQ(box->GetPosition().y, 80);
+        EXPECT_LE(box->GetPosition().x, 72);
+        EXPECT_GE(box->GetSize().x, std::max(208, box->GetBestSize().x)) << language;
+        EXPECT_EQ(box->GetPosition().x == 72, box->GetSize().x == 208) << language;
+        EXPECT_LE(box->GetRect().GetRight(), dialog->GetClientSize().x) << language;
         EXPECT_FALSE(box->IsChecked());
         EXPECT_EQ(yes->GetLabel(), wxString(texts.Text(language, 97)));
         EXPECT_EQ(yes->GetPosition(), wxPoint(128, 104));
         EXPECT_EQ(no->GetLabel(), wxString(texts.Text(language, 98)));
         EXPECT_EQ(no->GetPosition(), wxPoint(200, 104));
+        EXPECT_LT(yes->GetRect().GetRight(), no->GetPosition().x);
+        EXPECT_LE(no->GetRect().GetBottom(), dialog->GetClientSize().y);
         EXPECT_EQ(dialog->DownloadAddress(), L"https://skyvane.example/download/3.3.0/");
         EXPECT_EQ(dialog->NewVersion(), L"3.3.0");
         dialog->Destroy();
