@@ -208,6 +208,21 @@ TEST(UpdateCheck, Decisions) {
     }
 }
 
+TEST(UpdateCheck, UnreachableUpdateServerFallsBackToTheMainSite) {
+    test::LoopbackHttpServer server;
+    server.Serve("/robots.txt", Reply{200, Fixture("robots_with_line.txt"), "", false});
+    Outcome outcome;
+    UpdateCheck check(Recording(outcome),
+                      UpdateSources{ClosedUrl("/skyvane/updatescenter.txt"), server.Url("/robots.txt"),
+                                    UpdateMarker("Skyvane", "3.2.1")});
+    check.RunUpdateCheck(true, true);
+    ASSERT_TRUE(test::PumpUntil([&] { return !check.Running(); }, 10s));
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"/robots.txt"});
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{"3.4.0"});
+    EXPECT_EQ(outcome.offers, std::vector<std::string>{"http://skyvane.example/fallback/3.4.0/"});
+    EXPECT_EQ(check.Found().downloadAddress, "http://skyvane.example/fallback/3.4.0/");
+}
+
 // The longest time between two ticks of a 10 ms timer while `done` is pending.
 std::chrono::milliseconds LongestStall(const std::function<bool()>& done, std::chrono::seconds limit) {
     wxTimer timer;
