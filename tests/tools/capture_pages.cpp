@@ -1,7 +1,9 @@
-// Writes a PNG of each page of the main window in each language:
+// Writes a PNG of each page of the main window in each language, and of the hotspot details
+// window and the update dialog in each language:
 //   capture_pages OUTPUT_FOLDER
 // The window is the real one on the simulated host of $SKYVANE_HOST_ROOT; languages are chosen
-// through the language list's own handler, pages through the notebook.
+// through the language list's own handler, pages through the notebook. The two secondary windows
+// show sample values (a running hotspot's details, an announced 3.3.0).
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/evtloop.h>
@@ -14,11 +16,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/hotspot/HotspotDetails.h"
 #include "core/text/TextTable.h"
+#include "core/update/UpdateText.h"
 #include "support/QuickScheduler.h"
 #include "platform/Appearance.h"
 #include "ui/ControlIds.h"
+#include "ui/HotspotDetailsWindow.h"
 #include "ui/HotspotFrame.h"
+#include "ui/UpdateDialog.h"
 
 namespace {
 
@@ -35,15 +41,15 @@ void Settle(int ms) {
 }
 
 // The X server's own picture of the window, as a user sees it.
-bool Capture(wxFrame& frame, const std::string& path) {
+bool Capture(wxTopLevelWindow& frame, const std::string& path) {
     frame.Raise();
     frame.Refresh();
     frame.Update();
     Settle(400);
     const wxRect rect = frame.GetScreenRect();
     const std::string command = "xwd -root -silent | convert xwd:- -crop " + std::to_string(rect.GetWidth()) +
-                                "x" + std::to_string(rect.GetHeight()) + "+" + std::to_string(rect.GetX()) + "+" +
-                                std::to_string(rect.GetY()) + " +repage '" + path + "'";
+                                "x" + std::to_string(rect.GetHeight()) + "+" + std::to_string(rect.GetX()) +
+                                "+" + std::to_string(rect.GetY()) + " +repage '" + path + "'";
     return std::system(command.c_str()) == 0;
 }
 
@@ -68,25 +74,71 @@ private:
         Settle(1500);
         int written = 0;
         for (int language = 0; language < skyvane::kLanguageCount; ++language) {
-            wxChoice* list = frame_->Controls().language;
-            list->SetSelection(language);
-            wxCommandEvent chosen(wxEVT_CHOICE, skyvane::ID_CHOICE2);
-            chosen.SetInt(language);
-            chosen.SetEventObject(list);
-            list->GetEventHandler()->ProcessEvent(chosen);
+            ChooseLanguage(language);
             for (int page = 0; page < 4; ++page) {
                 frame_->Controls().notebook->SetSelection(static_cast<size_t>(page));
-                const std::string path =
-                    folder_ + "/" + kLanguageNames[language] + "-" + std::to_string(page + 1) + "-" + kPageNames[page] + ".png";
+                const std::string path = folder_ + "/" + kLanguageNames[language] + "-" +
+                                         std::to_string(page + 1) + "-" + kPageNames[page] + ".png";
                 if (Capture(*frame_, path)) {
                     ++written;
                     std::printf("%s\n", path.c_str());
                 }
             }
         }
-        exitCode_ = written == skyvane::kLanguageCount * 4 ? 0 : 1;
+        written += CaptureSecondaryWindows();
+        exitCode_ = written == skyvane::kLanguageCount * 6 ? 0 : 1;
         frame_->Destroy();
         ExitMainLoop();
+    }
+
+    void ChooseLanguage(int language) {
+        wxChoice* list = frame_->Controls().language;
+        list->SetSelection(language);
+        wxCommandEvent chosen(wxEVT_CHOICE, skyvane::ID_CHOICE2);
+        chosen.SetInt(language);
+        chosen.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(chosen);
+    }
+
+    int CaptureSecondaryWindows() {
+        // Room on the left for the details window, which opens 20 pixels left of the main one.
+        frame_->Move(80, 40);
+        skyvane::HotspotDetails details;
+        details.ssid = L"my.Hotspot";
+        details.maxClients = L"100";
+        details.authentication = L"WPA2-Personal";
+        details.cipher = L"CCMP";
+        details.bssid = L"5e:51:4f:3a:8e:21";
+        details.scopeAddress = L"192.168.137.1";
+        details.standaloneDhcpAddress = L"192.168.173.1";
+        details.channel = L"11";
+        details.sharedConnection = L"Ethernet";
+        details.userKey = L"k3y-pa55word";
+        skyvane::UpdateInfo update;
+        update.available = true;
+        update.newVersion = "3.3.0";
+        update.downloadAddress = "https://skyvane.example/download/3.3.0/";
+        int written = 0;
+        for (int language = 0; language < skyvane::kLanguageCount; ++language) {
+            ChooseLanguage(language);
+            skyvane::ToggleHotspotDetails(frame_, frame_->Session().State().texts, language, details);
+            const std::string base = folder_ + "/" + kLanguageNames[language];
+            if (auto* window = skyvane::FindHotspotDetails(frame_);
+                window && Capture(*window, base + "-details.png")) {
+                ++written;
+                std::printf("%s-details.png\n", base.c_str());
+            }
+            skyvane::ToggleHotspotDetails(frame_, frame_->Session().State().texts, language, details);
+            auto* dialog = skyvane::OfferUpdateDownload(frame_, frame_->Session().State().texts, language, update,
+                                                        [](const std::wstring&) { return true; });
+            if (Capture(*dialog, base + "-update-dialog.png")) {
+                ++written;
+                std::printf("%s-update-dialog.png\n", base.c_str());
+            }
+            dialog->Destroy();
+            Settle(100);
+        }
+        return written;
     }
 
 public:
