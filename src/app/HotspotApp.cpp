@@ -11,6 +11,7 @@
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationRequests.h"
 #include "ui/HotspotFrame.h"
 
 namespace skyvane {
@@ -80,15 +81,27 @@ bool HotspotApp::OnInit() {
     }
 
     gMainFrame = new HotspotFrame(nullptr, wxID_ANY);
-    gMainFrame->Bind(wxEVT_DESTROY, [](wxWindowDestroyEvent& event) {
+    gMainFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == gMainFrame) {
             gMainFrame = nullptr;
+            // The notification-area icon would keep the event loop alive: with the main window
+            // gone, the program ends.
+            ExitMainLoop();
         }
         event.Skip();
     });
     gMainFrame->Show(true);
     SetTopWindow(gMainFrame);
     gMainFrame->CreateTrayIcon();
+    // Ended from outside (a kill, Ctrl+C, the desktop session's end): the same clean-up as the
+    // tray's Exit, once.
+    const auto endFromOutside = [] {
+        if (gMainFrame != nullptr) {
+            gMainFrame->EndProgram(false);
+        }
+    };
+    platform::OnTerminationRequest(endFromOutside);
+    Bind(wxEVT_END_SESSION, [endFromOutside](wxCloseEvent&) { endFromOutside(); });
     return true;
 }
 

@@ -29,6 +29,9 @@ void Monitor::MonitorTick() {
     // The start-up actions wait for the first tick that finds the window shown.
     if (!firstTickSeen_ && view.WindowShown()) {
         firstTickSeen_ = true;
+        if (firstTickAction_) {
+            firstTickAction_();
+        }
     }
     if (firstTickSeen_) {
         StartUpActions();

@@ -3,6 +3,8 @@
 // a hotspot that stopped by itself.
 #pragma once
 
+#include <functional>
+
 namespace skyvane {
 
 class ClientsPage;
@@ -33,6 +35,8 @@ public:
 
     // Timer 11.
     void MonitorTick();
+    // Runs once, at the first tick that finds the window shown (the update check).
+    void SetFirstTickAction(std::function<void()> action) { firstTickAction_ = std::move(action); }
     // The system resumed from sleep: refresh now, and restart the hotspot five ticks later if it
     // did not survive.
     void OnPowerResume();
@@ -58,6 +62,7 @@ private:
     QueueRunner& mainQueue_;
     unsigned tickCount_ = 0;
     bool firstTickSeen_ = false;
+    std::function<void()> firstTickAction_;
     int autostartTicksLeft_ = kAutostartPatienceTicks;
     int restartCountdown_ = kRestartCountdownStart;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/ChildProcessLauncher.h"
 #include "engine/WxScheduler.h"
+#include "core/hotspot/HotspotCommands.h"
 #include "hotspot/AdapterDiscovery.h"
+#include "platform/HostSystem.h"
 #include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/SettingsFile.h"
@@ -125,6 +127,7 @@ void HotspotSession::BeginFirstWork() {
     if (values.sharedConnection) {
         sharing_.Restore(*values.sharedConnection);
     }
+    state_.showUpdateDialog = values.showUpdateDialog;
 }
 
 void HotspotSession::LoadSavedState() {
@@ -144,6 +147,39 @@ void HotspotSession::LoadSettings() {
 
 bool HotspotSession::SaveSettings() {
     return SaveSettingsFromWindow(screen_, internetSource_);
+}
+
+bool HotspotSession::ExitCleanup(bool closingWindow) {
+    if (exitStarted_) {
+        return false;
+    }
+    exitStarted_ = true;
+    // Nothing queued or scheduled runs from here on: the program is going.
+    mainQueue_.Clear();
+    clientsQueue_.Clear();
+    SaveSettings();
+
+    const Options& options = state_.options;
+    const bool started = state_.presentation.hotspotState == kHotspotStarted;
+    bool undo = true;
+    if (closingWindow && options.closeToTray) {
+        // Reached only when no hotspot was seen running: one that is up stays up.
+        undo = !started && sharing_.SharingApplied();
+    }
+    if (undo) {
+        if (started) {
+            // Straight to the launcher: a command of the queue may still be running, and the stop
+            // must not wait behind it. Nobody reads its result.
+            const bool launched = launcher_->Launch(kStopHostedNetwork, [](int, const std::string&, const std::string&) {});
+            (void)launched;
+        }
+        sharing_.RemoveSharingAtExit();
+    }
+    if (closingWindow) {
+        // Back to the continuous flag alone: the computer may sleep again.
+        platform::SetExecutionState(platform::kEsContinuous);
+    }
+    return true;
 }
 
 void HotspotSession::Ready() {

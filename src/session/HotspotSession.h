@@ -53,6 +53,13 @@ public:
     void LoadSettings();
     bool SaveSettings();
 
+    // The program ends: the settings are written and, where the rules say so, the hotspot is
+    // stopped and sharing switched off (neither awaited). `closingWindow` is true for the
+    // window's close, false for the tray's Exit and a termination request. Runs once; false when
+    // it had run before.
+    bool ExitCleanup(bool closingWindow);
+    bool ExitStarted() const { return exitStarted_; }
+
     // Timer 11 and the system's resume.
     void MonitorTick() { monitor_.MonitorTick(); }
     void PowerResumed() { monitor_.OnPowerResume(); }
@@ -107,6 +114,7 @@ private:
     ResultDispatcher dispatcher_;
 
     bool ready_ = false;
+    bool exitStarted_ = false;
     std::vector<std::function<void()>> held_;
 };
 

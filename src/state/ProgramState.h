@@ -45,6 +45,8 @@ struct ProgramState {
     bool adapterApproved = false;
     // The wireless service is started at most once per run.
     bool serviceStartAllowed = true;
+    // "ShowUpdateDialog" as read at start: "0" keeps a found update to the About page.
+    bool showUpdateDialog = true;
     // Seconds counted by the monitor since the start.
     int elapsedSeconds = 0;
 };

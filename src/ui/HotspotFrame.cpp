@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/app.h>
 #include <wx/fs_inet.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
@@ -17,6 +18,9 @@
 #include "ui/MainWindowLayout.h"
 #include "ui/Messages.h"
 #include "ui/TrayIcon.h"
+#include "ui/UpdateDialog.h"
+#include "core/update/AboutPage.h"
+#include <wx/html/htmlwin.h>
 
 namespace skyvane {
 
@@ -47,6 +51,7 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
     wxFileSystem::AddHandler(new wxInternetFSHandler);
     SetIcons(LoadLogoIcons());
     CreateStatusMessageLabel();
+    CreateUpdateCheck();
 
     session_->BeginFirstWork();
     controls_.runAtStartup->SetValue(!ReadStartupEntry().empty());
@@ -64,6 +69,7 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
 
 HotspotFrame::~HotspotFrame() {
     monitorTimer_.Stop();
+    updateCheck_.reset();
     if (tray_) {
         tray_->RemoveIcon();
     }
@@ -118,6 +124,41 @@ void HotspotFrame::FinishGrid() {
 void HotspotFrame::CreateStatusMessageLabel() {
     controls_.statusMessage =
         new wxStaticText(controls_.statusBar, wxID_ANY, "", wxPoint(2, 5), wxDefaultSize, 0, "staticText");
+}
+
+void HotspotFrame::EndProgram(bool closingWindow) {
+    monitorTimer_.Stop();
+    if (tray_) {
+        tray_->RemoveIcon();
+    }
+    session_->ExitCleanup(closingWindow);
+    Destroy();
+    // The window goes at the next idle time; a request from outside (a signal) brings no event
+    // of its own that would lead there.
+    wxWakeUpIdle();
+}
+
+void HotspotFrame::CreateUpdateCheck() {
+    updateCheck_ = std::make_unique<UpdateCheck>(UpdateCheckHooks{
+        [this](const UpdateInfo&) { RenderAboutPage(); },
+        [this](const UpdateInfo& info) {
+            const ProgramState& state = session_->State();
+            OfferUpdateDownload(this, state.texts, state.languageIndex, info);
+        }});
+    // The check waits for the first tick that finds the window shown; an unticked box by then
+    // uses the check up without a download.
+    session_->HotspotMonitor().SetFirstTickAction([this] {
+        Options& options = session_->State().options;
+        if (options.updateCheckPending) {
+            options.updateCheckPending = false;
+            updateCheck_->RunUpdateCheck(controls_.checkUpdates->IsChecked(), session_->State().showUpdateDialog);
+        }
+    });
+}
+
+void HotspotFrame::RenderAboutPage() {
+    const ProgramState& state = session_->State();
+    controls_.about->SetPage(AboutPageHtml(state.texts, state.languageIndex, updateCheck_->Found()));
 }
 
 void HotspotFrame::CreateTrayIcon() {

@@ -17,6 +17,7 @@
 #include "state/HotspotView.h"
 #include "ui/Bitmaps.h"
 #include "ui/MainControls.h"
+#include "update/UpdateCheck.h"
 
 class wxCommandEvent;
 class wxBookCtrlEvent;
@@ -63,6 +64,11 @@ public:
     // Fills ID_CHOICE2 with the language names in the current language and selects the current.
     void FillLanguageList();
 
+    // The exit clean-up, then the window goes and with it the program. `closingWindow` is true
+    // for the window's own close, false for the tray's Exit and a termination request (which
+    // always stop the hotspot and sharing).
+    void EndProgram(bool closingWindow);
+
     // The notification-area icon: created once the window is shown, removed with the window.
     void CreateTrayIcon();
     TrayIcon* Tray() { return tray_.get(); }
@@ -99,6 +105,8 @@ private:
     void BindEvents();
     void FinishGrid();
     void CreateStatusMessageLabel();
+    void CreateUpdateCheck();
+    void RenderAboutPage();
     wxWindow* ControlWindow(Control control) const;
     wxWindow* OptionWindow(OptionBox box) const;
 
@@ -131,6 +139,8 @@ private:
     Bitmaps bitmaps_;
     MainControls controls_;
     std::unique_ptr<HotspotSession> session_;
+    std::unique_ptr<UpdateCheck> updateCheck_;
+    bool passwordShown_ = false;
     std::unique_ptr<TrayIcon> tray_;
 };
 

@@ -6,8 +6,18 @@
 #include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
 
+#include <algorithm>
+
+#include "core/text/Utf8.h"
+#include "core/update/WebAddress.h"
+#include "platform/Browser.h"
+#include "platform/CodePage.h"
+#include "platform/PasswordField.h"
 #include "platform/Paths.h"
+#include "ui/HotspotDetailsWindow.h"
+#include "ui/PasswordGenerator.h"
 #include "settings/ProgramRegistry.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotFrame.h"
@@ -42,13 +52,54 @@ void HotspotFrame::BindEvents() {
 
 // Handlers whose features are not part of the window yet take the event and do nothing, so
 // the control stays quiet rather than doing a toolkit default.
-void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnHideToTray(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnGeneratePassword(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {}
 void HotspotFrame::OnFixedAddress(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnLinkClicked(wxHtmlLinkEvent& /*event*/) {}
+
+void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {
+    const ProgramState& state = session_->State();
+    if (state.presentation.hotspotState != kHotspotStarted) {
+        return;
+    }
+    const auto wide = [](const std::string& text) { return platform::FromSystemCodePage(text); };
+    HotspotDetails details;
+    details.ssid = wide(state.lastStatus.ssid);
+    details.maxClients = wide(state.lastStatus.maxClients);
+    details.authentication = wide(state.lastStatus.authentication);
+    details.cipher = wide(state.lastStatus.cipher);
+    details.bssid = wide(state.lastStatus.bssid);
+    details.scopeAddress = wide(state.adapter.scopeAddress);
+    details.standaloneDhcpAddress = wide(state.adapter.standaloneDhcpAddress);
+    details.channel = wide(state.lastStatus.channel);
+    details.sharedConnection = session_->SharingState().SharedConnectionName();
+    details.userKey = wide(state.lastStatus.userKey);
+    ToggleHotspotDetails(this, state.texts, state.languageIndex, details);
+}
+
+void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {
+    passwordShown_ = !passwordShown_;
+    controls_.showPassword->SetBitmap(passwordShown_ ? bitmaps_.hidePass : bitmaps_.showPass);
+    controls_.showPassword->SetToolTip(Text(passwordShown_ ? 13 : 12));
+    platform::SetPasswordVisible(controls_.password, passwordShown_);
+    controls_.password->Refresh();
+}
+
+void HotspotFrame::OnHideToTray(wxCommandEvent& /*event*/) {
+    Hide();
+}
+
+void HotspotFrame::OnGeneratePassword(wxCommandEvent& /*event*/) {
+    // SetValue, not ChangeValue: the field reports the change as typing would.
+    controls_.password->SetValue(GenerateHotspotPassword());
+}
+
+void HotspotFrame::OnLinkClicked(wxHtmlLinkEvent& event) {
+    // The About page's links, and an update's address that came over the network: only web
+    // and mail addresses are handed to the shell.
+    const std::wstring address = event.GetLinkInfo().GetHref().ToStdWstring();
+    if (IsWebAddress(EncodeUtf8(address)) || address.rfind(L"mailto:", 0) == 0) {
+        platform::OpenInBrowser(address);
+    }
+}
 
 void HotspotFrame::OnPowerResume() {
     session_->PowerResumed();
@@ -59,7 +110,23 @@ void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {
 }
 
 void HotspotFrame::OnGridKey(wxKeyEvent& event) {
-    event.Skip();
+    // Only the arrows move the selection; the grid's own key handling never runs.
+    wxGrid* grid = controls_.clientsGrid;
+    const wxArrayInt selected = grid->GetSelectedRows();
+    if (selected.empty()) {
+        return;
+    }
+    const int top = *std::min_element(selected.begin(), selected.end());
+    int row = -1;
+    if (event.GetKeyCode() == WXK_DOWN && top < grid->GetNumberRows() - 1) {
+        row = top + 1;
+    } else if (event.GetKeyCode() == WXK_UP && top > 0) {
+        row = top - 1;
+    }
+    if (row >= 0) {
+        grid->SelectRow(row, false);
+        grid->SetGridCursor(row, 1);
+    }
 }
 
 void HotspotFrame::OnPageChanged(wxBookCtrlEvent& event) {
@@ -72,12 +139,25 @@ void HotspotFrame::OnRefreshClients(wxCommandEvent& /*event*/) {
 }
 
 void HotspotFrame::OnActivate(wxActivateEvent& event) {
+    // The window got the focus: bring the clients list up to date, unless something runs.
+    HotspotSession& session = *session_;
+    if (event.GetActive() && session.IsReady() &&
+        session.State().presentation.hotspotState == kHotspotStarted &&
+        session.MainQueue().Queue().CurrentOperationId().empty() && !session.Clients().ClientsRefreshRunning()) {
+        session.Clients().LoadClients();
+    }
     event.Skip();
 }
 
-void HotspotFrame::OnCloseRequest(wxCloseEvent& /*event*/) {
-    monitorTimer_.Stop();
-    Destroy();
+void HotspotFrame::OnCloseRequest(wxCloseEvent& event) {
+    const ProgramState& state = session_->State();
+    if (event.CanVeto() && state.presentation.hotspotRunning && state.options.closeToTray) {
+        // To the notification area: the hotspot goes on and nothing is saved.
+        event.Veto();
+        Hide();
+        return;
+    }
+    EndProgram(true);
 }
 
 void HotspotFrame::OnRefreshSources(wxCommandEvent& /*event*/) {

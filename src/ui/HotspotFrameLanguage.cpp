@@ -69,7 +69,7 @@ void HotspotFrame::ApplyLanguage() {
     c.fixedAddressInfo->SetLabel(Text(48) + wxString(state.adapter.scopeAddress) + Text(49));
     c.fixedAddressInfo->Wrap(350);
 
-    c.about->SetPage(Text(51) + Text(52) + Text(100));
+    RenderAboutPage();
 
     // "Clients:" grows with its text (the count beside it moves per language); the toolkit
     // skips the resize when the text did not change, so fit it here.
