@@ -6,7 +6,7 @@
 
 #include "clients/ClientNameQueries.h"
 #include "core/clients/ArpTable.h"
-#include "engine/CapturedCommand.h"
+#include "hotspot/HotspotControl.h"
 #include "engine/QueueRunner.h"
 #include "platform/CodePage.h"
 #include "sharing/Sharing.h"
@@ -33,6 +33,7 @@ ClientsPage::ClientsPage(Screen& screen, QueueRunner& clientsQueue, ProcessLaunc
                          const Sharing& sharing)
     : screen_(screen),
       clientsQueue_(clientsQueue),
+      launcher_(launcher),
       sharing_(sharing),
       names_(std::make_unique<ClientNameQueries>(launcher, [this] { NameAnswered(); })) {}
 
@@ -147,8 +148,7 @@ void ClientsPage::DeleteArpEntry(const std::string& address) {
         return;
     }
     names_->Forget(address);
-    RunCommandCaptured("netsh interface ip delete arpcache name=\"" + platform::ToSystemCodePage(connection) +
-                       "\" address=" + address);
+    ClearArpCache(launcher_, connection, address);
 }
 
 void ClientsPage::NameAnswered() {

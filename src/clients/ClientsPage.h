@@ -58,6 +58,7 @@ private:
 
     Screen& screen_;
     QueueRunner& clientsQueue_;
+    ProcessLauncher& launcher_;
     const Sharing& sharing_;
     std::unique_ptr<ClientNameQueries> names_;
     std::vector<ClientRecord> records_;

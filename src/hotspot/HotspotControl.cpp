@@ -8,7 +8,7 @@
 
 #include "core/hotspot/HotspotCommands.h"
 #include "core/hotspot/Validation.h"
-#include "engine/CapturedCommand.h"
+#include "engine/ProcessLauncher.h"
 #include "engine/QueueRunner.h"
 #include "engine/Scheduler.h"
 #include "platform/CodePage.h"
@@ -32,9 +32,13 @@ std::string ToCodePage(const std::wstring& text, bool* lossless) {
 
 }  // namespace
 
-void ClearArpCache(const std::wstring& connectionName) {
-    RunCommandCaptured("netsh interface ip delete arpcache name=\"" + platform::ToSystemCodePage(connectionName) +
-                       "\"");
+void ClearArpCache(ProcessLauncher& launcher, const std::wstring& connectionName, const std::string& address) {
+    std::string line = "netsh interface ip delete arpcache name=\"" + platform::ToSystemCodePage(connectionName) + "\"";
+    if (!address.empty()) {
+        line += " address=" + address;
+    }
+    const bool started = launcher.Launch(line, [](int, const std::string&, const std::string&) {});
+    (void)started;  // a cache that stays is refilled by the devices' next packets anyway
 }
 
 void HotspotControl::InspectHotspot() {
@@ -168,7 +172,7 @@ void HotspotControl::StopHotspot() {
 }
 
 void HotspotControl::ClearHotspotArpCache() {
-    ClearArpCache(screen_.State().adapter.connectionName);
+    ClearArpCache(launcher_, screen_.State().adapter.connectionName);
 }
 
 void HotspotControl::DeleteWirelessProfiles() {

@@ -7,6 +7,7 @@
 namespace skyvane {
 
 class InternetSourcePicker;
+class ProcessLauncher;
 class QueueRunner;
 class Scheduler;
 class Screen;
@@ -14,10 +15,11 @@ class Sharing;
 
 class HotspotControl {
 public:
-    HotspotControl(Screen& screen, QueueRunner& mainQueue, Scheduler& scheduler, Sharing& sharing,
-                   InternetSourcePicker& internetSource)
+    HotspotControl(Screen& screen, QueueRunner& mainQueue, ProcessLauncher& launcher, Scheduler& scheduler,
+                   Sharing& sharing, InternetSourcePicker& internetSource)
         : screen_(screen),
           mainQueue_(mainQueue),
+          launcher_(launcher),
           scheduler_(scheduler),
           sharing_(sharing),
           internetSource_(internetSource) {}
@@ -50,13 +52,15 @@ private:
 
     Screen& screen_;
     QueueRunner& mainQueue_;
+    ProcessLauncher& launcher_;
     Scheduler& scheduler_;
     Sharing& sharing_;
     InternetSourcePicker& internetSource_;
     bool pending_ = false;
 };
 
-// The address-resolution cache of the hotspot's connection, or one address of it.
-void ClearArpCache(const std::wstring& connectionName);
+// Forgets the address-resolution cache of the hotspot's connection, or one address of it.
+// Nothing reads netsh's answer, so the window does not wait for it.
+void ClearArpCache(ProcessLauncher& launcher, const std::wstring& connectionName, const std::string& address = {});
 
 }  // namespace skyvane

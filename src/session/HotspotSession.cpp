@@ -98,8 +98,8 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       mainQueue_(QueueRunner::Kind::Hotspot, *launcher_, *scheduler_, *mainHooks_),
       clientsQueue_(QueueRunner::Kind::Clients, *launcher_, *scheduler_, *clientsHooks_),
       internetSource_(screen_, scripts_),
-      sharing_(screen_, scripts_, *runner_, internetSource_),
-      hotspot_(screen_, mainQueue_, *scheduler_, sharing_, internetSource_),
+      sharing_(screen_, scripts_, *runner_, *launcher_, internetSource_),
+      hotspot_(screen_, mainQueue_, *launcher_, *scheduler_, sharing_, internetSource_),
       clients_(screen_, clientsQueue_, *launcher_, sharing_),
       monitor_(screen_, hotspot_, clients_, sharing_, internetSource_, scripts_, mainQueue_),
       dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_) {

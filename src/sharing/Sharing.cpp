@@ -105,7 +105,7 @@ void Sharing::RemoveSharingAtExit() {
         runner_.LaunchHidden(L"open", platform::FromSystemCodePage(script), *parameters, L"");
     }
     DeleteRegistryValue(ProgramKeyPath(), kSharedConnectionValue);
-    ClearArpCache(screen_.State().adapter.connectionName);
+    ClearArpCache(launcher_, screen_.State().adapter.connectionName);
 }
 
 }  // namespace skyvane

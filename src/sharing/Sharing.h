@@ -7,14 +7,16 @@
 namespace skyvane {
 
 class HiddenRunner;
+class ProcessLauncher;
 class InternetSourcePicker;
 class Scripts;
 class Screen;
 
 class Sharing {
 public:
-    Sharing(Screen& screen, Scripts& scripts, HiddenRunner& runner, InternetSourcePicker& internetSource)
-        : screen_(screen), scripts_(scripts), runner_(runner), internetSource_(internetSource) {}
+    Sharing(Screen& screen, Scripts& scripts, HiddenRunner& runner, ProcessLauncher& launcher,
+            InternetSourcePicker& internetSource)
+        : screen_(screen), scripts_(scripts), runner_(runner), launcher_(launcher), internetSource_(internetSource) {}
 
     // What a previous run left in force (the registry's "SharedConnection").
     void Restore(const std::wstring& sharedConnection);
@@ -40,6 +42,7 @@ private:
     Screen& screen_;
     Scripts& scripts_;
     HiddenRunner& runner_;
+    ProcessLauncher& launcher_;
     InternetSourcePicker& internetSource_;
     std::wstring sharedConnectionName_;
     bool sharingApplied_ = false;
