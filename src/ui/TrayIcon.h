@@ -1,4 +1,5 @@
-// The program's icon in the notification area.
+// The program's icon in the notification area, with its menu: the hotspot line (the Connected
+// clients page), the window, start or stop, and the end of the program.
 #pragma once
 
 #include <wx/taskbar.h>
@@ -15,7 +16,17 @@ public:
     // language.
     void SetTrayIcon();
 
+    // A new menu for the current state and language (the toolkit shows it on a right click).
+    wxMenu* BuildTrayMenu();
+
+protected:
+    wxMenu* CreatePopupMenu() override { return BuildTrayMenu(); }
+
 private:
+    void ShowClientsPage();
+    void ToggleHotspotFromTray();
+    void ExitFromTray();
+
     HotspotFrame& frame_;
 };
 

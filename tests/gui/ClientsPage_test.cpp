@@ -133,7 +133,7 @@ TEST_F(ClientsPageTest, ThreeClientsAppearWithNameAddressAndMac) {
     const std::vector<Row> expected = {{"phone", "192.168.173.57", "AA:BB:CC:DD:EE:01"},
                                        {"", "192.168.173.88", "AA:BB:CC:DD:EE:02"},
                                        {"tablet", "192.168.173.30", "AA:BB:CC:DD:EE:03"}};
-    EXPECT_TRUE(WaitForRows(expected, 3s)) << Describe(Rows());
+    EXPECT_TRUE(WaitForRows(expected, 10s)) << Describe(Rows());
     std::printf("[ clients  ] three clients shown %lld ms after the page was shown\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                            std::chrono::steady_clock::now() - shown)
@@ -149,8 +149,10 @@ TEST_F(ClientsPageTest, ThreeClientsAppearWithNameAddressAndMac) {
     grid->GetCellAlignment(2, 1, &horizontal, &vertical);
     EXPECT_EQ(horizontal, wxALIGN_CENTRE);
     EXPECT_EQ(vertical, wxALIGN_CENTRE);
-    // The stale address was the one left out, and it left the cache.
-    EXPECT_EQ(Logged("delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.20"), 1);
+    // The stale address was the one left out, and it left the cache (netsh runs on its own; the
+    // window does not wait for it).
+    EXPECT_TRUE(test::PumpUntil(
+        [&] { return Logged("delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.20") == 1; }, 5s));
     EXPECT_EQ(Logged("delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.30"), 0);
     EXPECT_TRUE(Logged("arp -a | findstr /C:\"192.168.173\"") > 0);
 

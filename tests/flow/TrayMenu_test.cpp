@@ -1,0 +1,51 @@
+// The notification-area menu as data: its lines for the hotspot's state, in the current language.
+#include <gtest/gtest.h>
+
+#include "core/text/TextTable.h"
+#include "state/TrayMenu.h"
+
+namespace skyvane {
+namespace {
+
+ProgramState StateWith(bool running, int language) {
+    ProgramState state;
+    state.texts.FillTextTable();
+    state.languageIndex = language;
+    state.presentation.hotspotRunning = running;
+    state.runningSsid = "Cafe";
+    return state;
+}
+
+TEST(TrayMenu, WithoutAHotspotTheFirstLineIsDisabledAndTheItemStarts) {
+    const auto entries = TrayMenuEntries(StateWith(false, 0));
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[0].id, kTrayHotspotLine);
+    EXPECT_EQ(entries[0].text, L"No Hotspot is active");
+    EXPECT_TRUE(entries[0].bold);
+    EXPECT_FALSE(entries[0].enabled);
+    EXPECT_EQ(entries[1].id, 0);
+    EXPECT_EQ(entries[2].id, kTrayShowApplication);
+    EXPECT_EQ(entries[3].id, kTrayStartStop);
+    EXPECT_EQ(entries[3].text, L"Start Wi-Fi");
+    EXPECT_EQ(entries[4].id, 0);
+    EXPECT_EQ(entries[5].id, kTrayClose);
+}
+
+TEST(TrayMenu, ARunningHotspotIsNamedAndStopsFromTheMenu) {
+    const auto entries = TrayMenuEntries(StateWith(true, 0));
+    EXPECT_EQ(entries[0].text, L"Cafe is active");
+    EXPECT_TRUE(entries[0].enabled);
+    EXPECT_EQ(entries[3].text, L"Stop Wi-Fi");
+}
+
+TEST(TrayMenu, TheMenuAndTooltipFollowTheLanguage) {
+    const ProgramState polish = StateWith(true, 3);
+    const auto entries = TrayMenuEntries(polish);
+    EXPECT_EQ(entries[3].text, polish.texts.Text(3, kStopLabel));
+    EXPECT_NE(entries[3].text, polish.texts.Text(0, kStopLabel));
+    EXPECT_EQ(entries[5].text, polish.texts.Text(3, 84));
+    EXPECT_EQ(TrayTooltip(polish), polish.texts.Text(3, 0) + L"\n" + polish.texts.Text(3, 121));
+}
+
+}  // namespace
+}  // namespace skyvane
