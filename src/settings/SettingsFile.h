@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/AtomicFile.h"
+
 namespace skyvane {
 
 class HotspotFrame;
@@ -38,8 +40,7 @@ bool SaveSettingsFromWindow(HotspotFrame& frame);
 // The internet-source field for the choice's selection: "_auto*", "_none*" or the item's text.
 std::wstring InternetSourceSettingText(HotspotFrame& frame);
 
-// Replaces `path` with `bytes` through a temporary file in the same folder; false (and the old
-// file untouched) when any step fails.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+// Both files are written through the platform's whole-file replacement.
+using platform::ReplaceFileContents;
 
 }  // namespace skyvane
