@@ -9,8 +9,10 @@ using namespace skyvane;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string output = fuzz::Text(data, size);
     // The MACs of the captured tables, in netsh's form and case.
-    std::vector<ClientMac> clients = {{"3c:a6:f6:11:22:33", ""}, {"a4:2b:b0:c1:d2:e3", ""},
-                                      {"5e:51:4f:3a:8e:21", ""}, {"00:1a:2b:3c:4d:5e", ""}};
+    std::vector<ClientMac> clients = {{"3c:a6:f6:11:22:33", ""},
+                                      {"a4:2b:b0:c1:d2:e3", ""},
+                                      {"5e:51:4f:3a:8e:21", ""},
+                                      {"00:1a:2b:3c:4d:5e", ""}};
     ParseArpOutput(output, clients);
     for (const ClientMac& client : clients) {
         const std::vector<std::string> addresses = SplitAddresses(client.ips);

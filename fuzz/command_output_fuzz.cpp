@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : SplitOutputLines(raw)) {
         FUZZ_CHECK(line.find('\n') == std::string::npos);
     }
-    const std::string lines = CollectOutputLines(raw, [](const std::wstring& text) { return WideToWindows1252(text); });
+    const std::string lines =
+        CollectOutputLines(raw, [](const std::wstring& text) { return WideToWindows1252(text); });
     FUZZ_CHECK(lines.empty() || lines.back() == '\n');
     FUZZ_CHECK(lines.find("\n\n") == std::string::npos && (lines.empty() || lines[0] != '\n'));
     AfterStepFor("WLAN_STATUS", 0, raw);

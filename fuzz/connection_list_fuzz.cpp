@@ -6,7 +6,8 @@
 using namespace skyvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<std::vector<ConnectionEntry>> connections = ParseConnectionFile(fuzz::Bytes(data, size));
+    const std::optional<std::vector<ConnectionEntry>> connections =
+        ParseConnectionFile(fuzz::Bytes(data, size));
     if (!connections) {
         return 0;
     }

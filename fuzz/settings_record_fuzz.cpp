@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string& field = first.values.password;
     if (SecretFormOf(field) != SecretForm::Clear) {
-        const std::string tag = SecretFormOf(field) == SecretForm::Sodium ? kSodiumSecretTag : kDpapiSecretTag;
+        const std::string tag =
+            SecretFormOf(field) == SecretForm::Sodium ? kSodiumSecretTag : kDpapiSecretTag;
         FUZZ_CHECK(tag + SecretPayload(field) == field);
     }
     IsUrlSafeBase64(SecretPayload(field));

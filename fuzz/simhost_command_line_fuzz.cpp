@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string trimmed = Trim(line);
     const std::string stripped = StripCmdSlashCQuotes(line);
     FUZZ_CHECK(stripped.size() <= trimmed.size() && stripped.size() + 2 >= trimmed.size());
-    const auto others = [](const std::string& text) { return text.size() - std::count(text.begin(), text.end(), '"'); };
+    const auto others = [](const std::string& text) {
+        return text.size() - std::count(text.begin(), text.end(), '"');
+    };
     FUZZ_CHECK(others(stripped) == others(trimmed));
 
     for (const std::string& word : SplitWords(line)) {

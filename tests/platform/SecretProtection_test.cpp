@@ -33,13 +33,8 @@ TEST_F(SecretProtection, DamagedProtectedFieldsOpenToNothing) {
     ASSERT_EQ(sealed.rfind("{sodium}", 0), 0u);
     ASSERT_EQ(UnprotectSecret(sealed), "secret-pass");
     const std::string damaged[] = {
-        "{sodium}",
-        "{sodium}A",
-        "{sodium}AAAA",
-        "{sodium}!!!!",
-        sealed.substr(0, sealed.size() - 1),
-        sealed + "A",
-        "{dpapi}AAAA",
+        "{sodium}",   "{sodium}A",   "{sodium}AAAA", "{sodium}!!!!", sealed.substr(0, sealed.size() - 1),
+        sealed + "A", "{dpapi}AAAA",
     };
     for (const std::string& field : damaged) {
         EXPECT_EQ(UnprotectSecret(field), std::nullopt) << "field: " << field;

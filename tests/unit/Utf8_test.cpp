@@ -31,7 +31,7 @@ TEST(Utf8, OnlyTheKeepingDecoderReadsASurrogateOnItsOwn) {
         {"Wi-Fi", L"Wi-Fi", L"Wi-Fi"},
         {"\xC3\xA9", L"\u00e9", L"\u00e9"},
         {"\xF0\x9F\x93\xB6", L"\U0001F4F6", L"\U0001F4F6"},
-        {"\xED\xB9\xB5", std::nullopt, lowAlone},  // what EncodeUtf8 writes for U+DE75 alone
+        {"\xED\xB9\xB5", std::nullopt, lowAlone},          // what EncodeUtf8 writes for U+DE75 alone
         {"\xC0\xAF", std::nullopt, std::nullopt},          // overlong '/'
         {"\xE0\x80\xAF", std::nullopt, std::nullopt},      // overlong '/'
         {"\xF4\x90\x80\x80", std::nullopt, std::nullopt},  // past U+10FFFF

@@ -85,7 +85,8 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     }
     // Between mkostemp and flock another save could take the lock and delete this file; the
     // rename below then fails and the previous file stays, which is the safe outcome.
-    const bool written = flock(fd, LOCK_EX) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+    const bool written =
+        flock(fd, LOCK_EX) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     // The lock is released only by the close after the rename, so no other save takes the file.
     const bool renamed = written && rename(temp.c_str(), path.c_str()) == 0;
     if (!renamed) {
