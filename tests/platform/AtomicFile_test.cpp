@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,15 +71,22 @@ TEST_F(AtomicFile, ReplacesTheWholeFileAndLeavesNothingBeside) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(AtomicFile, AFolderThatCannotTakeANewFileKeepsThePreviousFile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into read-only folders";
-    }
+TEST_F(AtomicFile, ADiskThatFillsUpKeepsThePreviousFileAndNoTemporary) {
     ASSERT_TRUE(ReplaceFileContents(Path(), "Previous$$#"));
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(ReplaceFileContents(Path(), "Replacement$$#"));
-    fs::permissions(folder_, fs::perms::owner_all);
+    // Writes beyond eight bytes fail (EFBIG), for the superuser too.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool replaced = ReplaceFileContents(Path(), "A replacement longer than eight bytes$$#");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(replaced);
     EXPECT_EQ(Read(Path()), "Previous$$#");
+    EXPECT_EQ(Temporaries(), std::vector<std::string>());
 }
 
 // A temporary file whose save still runs (its lock is held) stays; an abandoned one goes, and so
