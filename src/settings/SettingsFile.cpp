@@ -193,27 +193,4 @@ bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internet
                         options.closeToTray, view.OptionChecked(OptionBox::AutoRefreshClients), options.autoRestart);
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
-    wxLogNull quiet;  // failures here are silent: the previous file simply stays
-    const wxString target(path.c_str(), *wxConvFileName);
-    wxFile file;
-    const wxString temp = wxFileName::CreateTempFileName(target + ".", &file);
-    if (temp.empty()) {
-        return false;
-    }
-    // Flush() reaches the disk (fsync) before the rename makes the new file the only one.
-    bool written = file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Flush();
-    written = file.Close() && written;
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(std::filesystem::path(std::string(temp.fn_str())),
-                                std::filesystem::path(path), error);
-    }
-    if (!written || error) {
-        wxRemoveFile(temp);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace skyvane

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/AtomicFile.h"
+
 namespace skyvane {
 
 class InternetSourcePicker;
@@ -39,8 +41,7 @@ bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internet
 // The internet-source field for the choice's selection: "_auto*", "_none*" or the item's text.
 std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourcePicker& internetSource);
 
-// Replaces `path` with `bytes` through a temporary file in the same folder; false (and the old
-// file untouched) when any step fails.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+// Both files are written through the platform's whole-file replacement.
+using platform::ReplaceFileContents;
 
 }  // namespace skyvane

@@ -192,8 +192,12 @@ TEST_F(MainWindowLanguage, NoControlIsLeftWithoutItsTextInAnyLanguage) {
     std::function<void(wxWindow*, std::vector<wxString>&)> collect = [&](wxWindow* window, std::vector<wxString>& empty) {
         for (wxWindow* child : window->GetChildren()) {
             const wxString name = child->GetName();
-            const bool labelled = wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxCheckBox) ||
-                                  (wxDynamicCast(child, wxButton) && !wxDynamicCast(child, wxBitmapButton));
+            // dynamic_cast checks before it converts; wxDynamicCast static_casts the pointer first,
+            // which is undefined for a child of another class.
+            const bool labelled = dynamic_cast<wxStaticText*>(child) != nullptr ||
+                                  dynamic_cast<wxCheckBox*>(child) != nullptr ||
+                                  (dynamic_cast<wxButton*>(child) != nullptr &&
+                                   dynamic_cast<wxBitmapButton*>(child) == nullptr);
             // The count shows "-" until a refresh; the status-bar message and the red "no hotspot"
             // line may legitimately be empty.
             if (labelled && child->GetLabel().empty() && name != "staticText" && name != "ID_STATICTEXT13") {

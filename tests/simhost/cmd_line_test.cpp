@@ -33,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
         CmdCase{"cmd /c echo \"a&b|c\"", "\"a&b|c\"\r\n", 0, nullptr, nullptr},
         CmdCase{"cmd /c echo a ^& b", "a & b\r\n", 0, nullptr, nullptr},
         CmdCase{"cmd /c \"echo one & echo two\"", "one \r\ntwo\r\n", 0, nullptr, nullptr},
+        // An unpaired leading quote is the last quote too: removed once, nothing repeated.
+        CmdCase{"cmd /c \"echo a & echo b", "a \r\nb\r\n", 0, nullptr, nullptr},
+        CmdCase{"cmd /c \"echo lone", "lone\r\n", 0, nullptr, nullptr},
         CmdCase{"cmd /c echo hi>out.txt", "", 0, "out.txt", "hi\r\n"},
         CmdCase{"cmd /c echo abc2>out.txt", "", 0, "out.txt", "abc2\r\n"},
         CmdCase{"cmd /c echo first>out.txt&echo second>>out.txt", "", 0, "out.txt", "first\r\nsecond\r\n"},

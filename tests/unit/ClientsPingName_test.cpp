@@ -48,6 +48,7 @@ TEST(ClientsPingName, Lines) {
         {"Pinging .mshome.net [10.0.0.2] with 32 bytes of data:\n", ""},
         {"Pinging 10.0.0.2 with 32 bytes of data: (mshome.net)\n", ""},
         {"Pinging host [10.0.0.2] via x.mshome.net\n", ""},
+        {"Pinging a\rphone.mshome.net [10.0.0.2] with 32 bytes of data:\n", "phone"},
         {"", ""},
     };
     for (const auto& [output, name] : rows) {

@@ -139,6 +139,11 @@ TEST(SettingsRecord, TextFieldsRoundTripEvenOutsideTheCodePage) {
         L"line\nend",
         L"=?UTF-8?B?bXk=?=",  // typed to look like an encoded word
         L"\U0001F4F6",        // outside the basic plane
+        // Unpaired surrogates: Windows keeps names as unchecked UTF-16, so a connection may
+        // carry one, and it must come back exactly (not as the encoded word's text).
+        std::wstring(L"Wi-Fi ") + wchar_t(0xDE75),
+        std::wstring(1, wchar_t(0xD83D)) + L"x",
+        std::wstring(1, wchar_t(0xDC00)) + wchar_t(0xD800),
     };
     for (const std::wstring& name : names) {
         SettingsRecord r = FirstRunRecord();
@@ -206,7 +211,8 @@ TEST(SettingsRecord, Base64MatchesTheStandardVectors) {
         EXPECT_TRUE(DecodeBase64(encoded, back)) << "encoded: " << encoded;
         EXPECT_EQ(back, plain) << "encoded: " << encoded;
     }
-    for (const std::string bad : {"Zg=", "Z===", "Zg=a", "=Zg=", "Zm9v!A==", "Zg==Zg=="}) {
+    // "Zh==" and "Zm9=" carry bits past the last byte: the same bytes would have two spellings.
+    for (const std::string bad : {"Zg=", "Z===", "Zg=a", "=Zg=", "Zm9v!A==", "Zg==Zg==", "Zh==", "Zm9="}) {
         std::string out;
         EXPECT_FALSE(DecodeBase64(bad, out)) << "encoded: " << bad;
     }

@@ -138,6 +138,11 @@ std::string StripCmdSlashCQuotes(const std::string& input) {
         return text;
     }
     const std::size_t last = text.rfind('"');
+    if (last == 0) {
+        // The leading quote is also the last one: cmd removes it once and keeps the rest, so
+        // `cmd /c "echo a & echo b` runs both echoes.
+        return text.substr(1);
+    }
     std::size_t quotes = 0;
     for (const char ch : text) {
         quotes += ch == '"' ? 1 : 0;

@@ -22,12 +22,13 @@ std::string NameFromPingOutput(const std::string& output, const std::string& add
         if (at == std::string_view::npos || line.find(kSharingDomain) == std::string_view::npos) {
             continue;
         }
-        // The word before " [address]".
+        // The word before " [address]". A carriage return also ends a word: a lone one inside
+        // a garbled line must not end up in the name the clients grid shows.
         std::string_view before = line.substr(0, at);
-        while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) {
+        while (!before.empty() && (before.back() == ' ' || before.back() == '\t' || before.back() == '\r')) {
             before.remove_suffix(1);
         }
-        const std::size_t space = before.find_last_of(" \t");
+        const std::size_t space = before.find_last_of(" \t\r");
         std::string_view name = space == std::string_view::npos ? before : before.substr(space + 1);
         const std::size_t domain = name.find(kSharingDomain);
         if (domain == std::string_view::npos) {

@@ -92,6 +92,11 @@ bool DecodeBase64(const std::string& text, std::string& bytes) {
             }
             n = n << 6 | static_cast<std::uint32_t>(value);
         }
+        // The bits that padding leaves over must be zero, or several texts would read as the
+        // same bytes ("QQ==" and "QR==") and a field would not be written back as it was read.
+        if ((padding == 2 && (n & 0xFFFF) != 0) || (padding == 1 && (n & 0xFF) != 0)) {
+            return false;
+        }
         out += static_cast<char>(n >> 16 & 0xFF);
         if (padding < 2) {
             out += static_cast<char>(n >> 8 & 0xFF);
@@ -119,7 +124,7 @@ std::wstring DecodeSettingsText(const std::string& field, CodePageDecoder decode
     if (field.size() >= start.size() + end.size() && StartsWith(field, start) && EndsWith(field, end)) {
         std::string utf8;
         if (DecodeBase64(field.substr(start.size(), field.size() - start.size() - end.size()), utf8)) {
-            if (std::optional<std::wstring> text = DecodeUtf8(utf8)) {
+            if (std::optional<std::wstring> text = DecodeUtf8KeepingLoneSurrogates(utf8)) {
                 return *text;
             }
         }

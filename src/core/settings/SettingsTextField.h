@@ -24,8 +24,9 @@ inline constexpr const char* kEncodedWordEnd = "?=";
 // back as typed.
 std::string EncodeSettingsText(const std::wstring& text, CodePageEncoder encode = DefaultCodePageEncoder);
 
-// The text of a field: an encoded word (whose content is well-formed UTF-8) is decoded, anything
-// else is read in the code page.
+// The text of a field: an encoded word (whose content is UTF-8, where a surrogate without its
+// partner may stand on its own, as EncodeUtf8 writes it) is decoded, anything else is read in
+// the code page.
 std::wstring DecodeSettingsText(const std::string& field, CodePageDecoder decode = DefaultCodePageDecoder);
 
 // Standard base64 with padding (RFC 4648 section 4); Decode answers false for malformed input.

@@ -15,9 +15,7 @@ void AppendCodePoint(std::wstring& out, char32_t cp) {
     out.push_back(static_cast<wchar_t>(cp));
 }
 
-}  // namespace
-
-std::optional<std::wstring> DecodeUtf8(const std::string& bytes) {
+std::optional<std::wstring> Decode(const std::string& bytes, bool keepSurrogates) {
     std::wstring out;
     out.reserve(bytes.size());
     std::size_t i = 0;
@@ -53,13 +51,23 @@ std::optional<std::wstring> DecodeUtf8(const std::string& bytes) {
             }
             cp = (cp << 6) | (next & 0x3F);
         }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if (cp < minimum || cp > 0x10FFFF || (!keepSurrogates && cp >= 0xD800 && cp <= 0xDFFF)) {
             return std::nullopt;
         }
         AppendCodePoint(out, cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
+}
+
+}  // namespace
+
+std::optional<std::wstring> DecodeUtf8(const std::string& bytes) {
+    return Decode(bytes, false);
+}
+
+std::optional<std::wstring> DecodeUtf8KeepingLoneSurrogates(const std::string& bytes) {
+    return Decode(bytes, true);
 }
 
 std::string EncodeUtf8(const std::wstring& text) {

@@ -147,6 +147,11 @@ std::optional<std::string> UnprotectSecret(const std::string& field) {
         return std::nullopt;
     }
     const std::string payload = SecretPayload(field);
+    // A damaged file can hold the bare tag; libsodium must not be handed an empty buffer (a null
+    // pointer), and no payload that short could hold a nonce and a tag anyway.
+    if (payload.empty()) {
+        return std::nullopt;
+    }
     std::vector<unsigned char> box(payload.size());
     std::size_t length = 0;
     if (sodium_base642bin(box.data(), box.size(), payload.data(), payload.size(), nullptr, &length, nullptr,
