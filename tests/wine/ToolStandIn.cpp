@@ -4,6 +4,8 @@
 // the line travels over TCP to a listener on 127.0.0.1 that runs `simhost exec` and returns the
 // exit code and both outputs.
 //
+// Only the script hosts see a change to their line: the script's path in its Linux form.
+//
 // Request:  [line][Unix working directory][standard input], each a 32-bit length and UTF-8 bytes.
 // Answer:   32-bit exit code, then [stdout][stderr] as lengths and bytes.
 #include <winsock2.h>
@@ -50,19 +52,53 @@ std::wstring Arguments() {
     return line;  // keeps its leading blank, as the tool's own parser would see it
 }
 
-std::string UnixWorkingDirectory() {
+// Wine's own name for a Windows path on the Linux side; empty outside Wine.
+std::string UnixPath(const std::wstring& path) {
     using ToUnix = char*(CDECL*)(const wchar_t*);
     const auto toUnix = reinterpret_cast<ToUnix>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-    wchar_t folder[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, folder);
-    char* unix = toUnix != nullptr ? toUnix(folder) : nullptr;
+    char* unix = toUnix != nullptr ? toUnix(path.c_str()) : nullptr;
     if (unix == nullptr) {
         return {};
     }
     std::string out = unix;
     HeapFree(GetProcessHeap(), 0, unix);
     return out;
+}
+
+std::string UnixWorkingDirectory() {
+    wchar_t folder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    return UnixPath(folder);
+}
+
+// The script host opens its script file: the simulated one does that on Linux, so the script's
+// path (the first argument that is not a "//" option) is handed over in its Linux form.
+std::string ScriptHostLine(const std::wstring& tool, const std::wstring& arguments) {
+    std::size_t at = 0;
+    for (;;) {
+        while (at < arguments.size() && (arguments[at] == L' ' || arguments[at] == L'\t')) {
+            ++at;
+        }
+        const bool quoted = at < arguments.size() && arguments[at] == L'"';
+        std::size_t end = quoted ? arguments.find(L'"', at + 1) : arguments.find_first_of(L" \t", at);
+        if (end == std::wstring::npos) {
+            end = arguments.size();
+        }
+        const std::wstring word = quoted ? arguments.substr(at + 1, end - at - 1) : arguments.substr(at, end - at);
+        const std::size_t next = quoted && end < arguments.size() ? end + 1 : end;
+        if (word.empty()) {
+            return Utf8(tool + arguments);
+        }
+        if (word.compare(0, 2, L"//") != 0) {
+            const std::string unix = UnixPath(word);
+            if (unix.empty()) {
+                return Utf8(tool + arguments);
+            }
+            return Utf8(tool + arguments.substr(0, at)) + "\"" + unix + "\"" + Utf8(arguments.substr(next));
+        }
+        at = next;
+    }
 }
 
 // findstr filters what is piped into it; no other tool here reads its input.
@@ -133,7 +169,8 @@ void WriteAll(DWORD which, const std::string& bytes) {
 
 int main() {
     const std::wstring tool = ToolName();
-    const std::string line = Utf8(tool + Arguments());
+    const bool scriptHost = _wcsicmp(tool.c_str(), L"cscript") == 0 || _wcsicmp(tool.c_str(), L"wscript") == 0;
+    const std::string line = scriptHost ? ScriptHostLine(tool, Arguments()) : Utf8(tool + Arguments());
     const char* port = std::getenv("SKYVANE_SIMHOST_PORT");
     WSADATA wsa;
     if (port == nullptr || WSAStartup(MAKEWORD(2, 2), &wsa) != 0) {
