@@ -192,6 +192,10 @@ bool SaveSettingsFromWindow(HotspotFrame& frame) {
                         options.autoRestart);
 }
 
+// A file name in the file system's own form, which the toolkit gives narrow or wide by system.
+static std::filesystem::path FileSystemPath(const char* name) { return name; }
+static std::filesystem::path FileSystemPath(const wchar_t* name) { return name; }
+
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     wxLogNull quiet;  // failures here are silent: the previous file simply stays
     const wxString target(path.c_str(), *wxConvFileName);
@@ -205,8 +209,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     written = file.Close() && written;
     std::error_code error;
     if (written) {
-        std::filesystem::rename(std::filesystem::path(std::string(temp.fn_str())),
-                                std::filesystem::path(path), error);
+        std::filesystem::rename(FileSystemPath(temp.fn_str()), FileSystemPath(target.fn_str()), error);
     }
     if (!written || error) {
         wxRemoveFile(temp);

@@ -2,11 +2,12 @@
 // (timer ticks, the ends of queued commands, clicks), the way MsgWaitForMultipleObjects allows.
 #include "platform/ShellExecute.h"
 
+// The toolkit's headers first: they bring <winsock2.h>, which must precede <windows.h>.
+#include <wx/app.h>
+
 #include <windows.h>
 
 #include <shellapi.h>
-
-#include <wx/app.h>
 
 #include "platform/win32/Win32Handles.h"
 
