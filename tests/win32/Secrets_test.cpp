@@ -30,9 +30,12 @@ TEST(SecretProtection, RoundTripsThroughDataProtection) {
     const std::string field = platform::ProtectSecret("pa$$#word");
     EXPECT_NE(platform::ProtectSecret("pa$$#word"), field) << "each protection is salted";
 
+    // Damage where the protection keeps its signature (the end), or a cut-off field.
     std::string damaged = field;
-    damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'A' ? 'B' : 'A';
+    const std::size_t at = damaged.size() - 10;
+    damaged[at] = damaged[at] == 'A' ? 'B' : 'A';
     EXPECT_EQ(platform::UnprotectSecret(damaged), std::nullopt);
+    EXPECT_EQ(platform::UnprotectSecret(field.substr(0, field.size() - 8)), std::nullopt);
     EXPECT_EQ(platform::UnprotectSecret("{dpapi}not base64!"), std::nullopt);
     EXPECT_EQ(platform::UnprotectSecret("{sodium}AAAA"), std::nullopt) << "another system's protection";
     EXPECT_EQ(platform::UnprotectSecret("clear text"), "clear text") << "older files";

@@ -78,8 +78,10 @@ bool FromUrlSafeBase64(std::string text, std::vector<BYTE>& out) {
 }  // namespace
 
 std::string ProtectSecret(const std::string& plain) {
+    // One spare byte, so an empty password still hands the service a valid pointer.
     std::vector<BYTE> bytes(plain.begin(), plain.end());
-    DATA_BLOB input{static_cast<DWORD>(bytes.size()), bytes.data()};
+    bytes.push_back(0);
+    DATA_BLOB input{static_cast<DWORD>(plain.size()), bytes.data()};
     BlobOwner output;
     const BOOL protectedOk =
         CryptProtectData(&input, kDescription, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &output.blob);
