@@ -148,8 +148,9 @@ TEST(HostSystem, AnswersTheProgramsQuestions) {
     ASSERT_GT(exe.size(), 4u);
     EXPECT_EQ(exe.substr(exe.size() - 4), ".exe");
     EXPECT_EQ(platform::SettingsFolder(), exe.substr(0, exe.find_last_of('\\') + 1));
-    const std::string appData = platform::AppDataFolder();
-    EXPECT_EQ(appData.substr(appData.size() - 9), "\\Skyvane\\");
+    wchar_t roaming[MAX_PATH] = {};
+    ASSERT_GT(GetEnvironmentVariableW(L"APPDATA", roaming, MAX_PATH), 0u);
+    EXPECT_EQ(platform::AppDataFolder(), platform::ToSystemCodePage(roaming) + "\\Skyvane\\");
 
     // The simulated host and the test command give Wine an English (Windows-1252) locale.
     ASSERT_EQ(GetACP(), 1252u);
