@@ -193,8 +193,8 @@ bool SaveSettingsFromWindow(HotspotFrame& frame) {
 }
 
 // A file name in the file system's own form, which the toolkit gives narrow or wide by system.
-static std::filesystem::path FileSystemPath(const char* name) { return name; }
-static std::filesystem::path FileSystemPath(const wchar_t* name) { return name; }
+[[maybe_unused]] static std::filesystem::path FileSystemPath(const char* name) { return name; }
+[[maybe_unused]] static std::filesystem::path FileSystemPath(const wchar_t* name) { return name; }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     wxLogNull quiet;  // failures here are silent: the previous file simply stays
