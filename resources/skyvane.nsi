@@ -4,7 +4,8 @@
 ;   EXE       path of the built Skyvane.exe
 ;   OUTFILE   path of the installer to write
 ;   RESET     path of reset.bat (optional: installed as resources\reset.bat beside the program)
-Unicode true
+; The program is 64-bit, and so is the installer: it runs where the program can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
