@@ -147,7 +147,8 @@ std::vector<std::wstring> StatusFields(HWND bar) {
 
 BOOL CALLBACK Describe(HWND child, LPARAM) {
     const std::wstring kind = ClassOf(child);
-    if (kind == WC_TABCONTROLW) {
+    // wx registers the tab control under a class name of its own ("_wx_SysTabCtl32").
+    if (kind == WC_TABCONTROLW || kind.find(L"SysTabCtl32") != std::wstring::npos) {
         for (const std::wstring& label : TabLabels(child)) {
             std::printf("tab: %s\n", Utf8(label).c_str());
         }
