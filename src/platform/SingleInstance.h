@@ -1,5 +1,6 @@
 // One running copy per user session, and the way a second start brings the first copy forward.
-// Windows: a named semaphore plus a window property that marks our main window. POSIX: a lock
+// Windows: a named semaphore, and a message-only window of a class named after it through which
+// a second start asks the first copy for its main window. POSIX: a lock
 // file held with flock (the kernel drops it when the process dies, so a crash leaves no stale
 // lock) and a local socket on which the first copy listens for "activate".
 #pragma once

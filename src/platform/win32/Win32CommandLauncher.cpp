@@ -1,0 +1,84 @@
+// Console command lines as hidden children: the asynchronous start goes through the toolkit, the
+// blocking one through CreateProcessW with both pipes drained as the child writes.
+#include "platform/CommandLauncher.h"
+
+#include <windows.h>
+
+#include <thread>
+
+#include <wx/process.h>
+#include <wx/utils.h>
+
+#include "platform/win32/Win32Handles.h"
+
+namespace skyvane::platform {
+namespace {
+
+using win32::UniqueHandle;
+
+bool MakePipe(UniqueHandle& readEnd, UniqueHandle& writeEnd) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    if (!CreatePipe(&read, &write, &inherit, 0)) {
+        return false;
+    }
+    readEnd.Reset(read);
+    writeEnd.Reset(write);
+    // Only the child's end is inherited, or the pipe would never report its end.
+    return SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0) != FALSE;
+}
+
+void Drain(HANDLE pipe, std::string& sink) {
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        sink.append(buffer, got);
+    }
+}
+
+}  // namespace
+
+long StartCommandLine(const std::wstring& commandLine, wxProcess* process) {
+    return wxExecute(wxString(commandLine), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process);
+}
+
+CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {
+    CapturedRun run;
+    UniqueHandle outRead, outWrite, errRead, errWrite;
+    if (!MakePipe(outRead, outWrite) || !MakePipe(errRead, errWrite)) {
+        return run;
+    }
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const UniqueHandle input(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                         OPEN_EXISTING, 0, nullptr));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdInput = input.Get();
+    startup.hStdOutput = outWrite.Get();
+    startup.hStdError = errWrite.Get();
+    PROCESS_INFORMATION child{};
+    std::wstring line = commandLine;  // CreateProcessW may write into it
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                        &startup, &child)) {
+        return run;
+    }
+    const UniqueHandle process(child.hProcess);
+    const UniqueHandle thread(child.hThread);
+    // Our copies of the child's ends go, so the reads end when the child's do.
+    outWrite.Reset();
+    errWrite.Reset();
+    std::thread errors([&] { Drain(errRead.Get(), run.stderrBytes); });
+    Drain(outRead.Get(), run.stdoutBytes);
+    errors.join();
+    WaitForSingleObject(process.Get(), INFINITE);
+    DWORD exitCode = 0;
+    if (GetExitCodeProcess(process.Get(), &exitCode)) {
+        run.exitCode = static_cast<int>(exitCode);
+    }
+    return run;
+}
+
+}  // namespace skyvane::platform

@@ -1,0 +1,41 @@
+// The executable's own path and the per-user data folder, as Windows names them.
+#include "platform/Paths.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "ProductSettings.h"
+#include "platform/CodePage.h"
+
+namespace skyvane::platform {
+
+const char kPathSeparator = '\\';
+
+std::string ExecutablePath() {
+    std::vector<wchar_t> buffer(2048, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length >= buffer.size()) {
+        return {};
+    }
+    // Narrow paths are opened through the ANSI code page, so that is the form that finds the file.
+    return ToSystemCodePage(std::wstring(buffer.data(), length));
+}
+
+std::string AppDataFolder() {
+    const wchar_t* appData = _wgetenv(L"AppData");
+    std::string base = appData != nullptr ? ToSystemCodePage(appData) : std::string();
+    if (!base.empty() && base.back() == '\\') {
+        base.pop_back();
+    }
+    return base + "\\" + product::kName + "\\";
+}
+
+std::string SettingsFolder() {
+    std::string folder = ExecutablePath();
+    folder.erase(folder.find_last_of('\\') + 1);
+    return folder;
+}
+
+}  // namespace skyvane::platform

@@ -1,0 +1,72 @@
+// Hidden programs started through the shell. The wait keeps the GUI thread's messages flowing
+// (timer ticks, the ends of queued commands, clicks), the way MsgWaitForMultipleObjects allows.
+#include "platform/ShellExecute.h"
+
+// The toolkit's headers first: they bring <winsock2.h>, which must precede <windows.h>.
+#include <wx/app.h>
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "platform/win32/Win32Handles.h"
+
+namespace skyvane::platform {
+namespace {
+
+SHELLEXECUTEINFOW Request(const ShellRequest& request, ULONG mask) {
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = mask;
+    info.lpVerb = request.verb.empty() ? nullptr : request.verb.c_str();
+    info.lpFile = request.file.c_str();
+    info.lpParameters = request.parameters.empty() ? nullptr : request.parameters.c_str();
+    info.lpDirectory = request.directory.empty() ? nullptr : request.directory.c_str();
+    info.nShow = SW_HIDE;
+    return info;
+}
+
+void DispatchPendingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        // No keyboard translation: nothing typed is meant for a program we are waiting for.
+        DispatchMessageW(&message);
+    }
+    // Events the toolkit queued itself (CallAfter, posted events) wait for its loop otherwise.
+    if (wxTheApp != nullptr) {
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+}  // namespace
+
+int ShellExecuteAndWait(const ShellRequest& request) {
+    SHELLEXECUTEINFOW info = Request(request, SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI);
+    if (!ShellExecuteExW(&info) || info.hProcess == nullptr) {
+        return -1;  // nothing started, or nothing we could wait for
+    }
+    const win32::UniqueHandle process(info.hProcess);
+    HANDLE handles[] = {process.Get()};
+    for (;;) {
+        const DWORD woken = MsgWaitForMultipleObjects(1, handles, FALSE, INFINITE, QS_ALLINPUT);
+        if (woken == WAIT_OBJECT_0) {
+            break;
+        }
+        if (woken != WAIT_OBJECT_0 + 1) {
+            return -1;  // the wait itself failed; do not spin
+        }
+        DispatchPendingMessages();
+    }
+    DWORD exitCode = 0;
+    if (!GetExitCodeProcess(process.Get(), &exitCode)) {
+        return -1;
+    }
+    return static_cast<int>(exitCode);
+}
+
+bool ShellExecuteNoWait(const ShellRequest& request) {
+    SHELLEXECUTEINFOW info = Request(request, SEE_MASK_FLAG_NO_UI);
+    return ShellExecuteExW(&info) != FALSE;
+}
+
+}  // namespace skyvane::platform

@@ -1,0 +1,203 @@
+// Stands in for a Windows console tool (netsh, net, arp, ping, findstr, cscript, wscript) inside
+// the Wine prefix of the Windows test stage, so that the Windows build runs its command lines
+// against the simulated host. Wine cannot wait for a Linux program nor hand back its output, so
+// the line travels over TCP to a listener on 127.0.0.1 that runs `simhost exec` and returns the
+// exit code and both outputs.
+//
+// Only the script hosts see a change to their line: the script's path in its Linux form.
+//
+// Request:  [line][Unix working directory][standard input], each a 32-bit length and UTF-8 bytes.
+// Answer:   32-bit exit code, then [stdout][stderr] as lengths and bytes.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr,
+                        nullptr);
+    return out;
+}
+
+// The tool's name is the name this copy was installed under ("netsh" for netsh.exe).
+std::wstring ToolName() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name = path;
+    name.erase(0, name.find_last_of(L"\\/") + 1);
+    const std::size_t dot = name.find_last_of(L'.');
+    return dot == std::wstring::npos ? name : name.substr(0, dot);
+}
+
+// The command line as the caller wrote it, minus its program token (which may be a full path).
+std::wstring Arguments() {
+    const wchar_t* line = GetCommandLineW();
+    bool quoted = false;
+    while (*line != L'\0' && (quoted || (*line != L' ' && *line != L'\t'))) {
+        if (*line == L'"') {
+            quoted = !quoted;
+        }
+        ++line;
+    }
+    return line;  // keeps its leading blank, as the tool's own parser would see it
+}
+
+// Wine's own name for a Windows path on the Linux side; empty outside Wine.
+std::string UnixPath(const std::wstring& path) {
+    using ToUnix = char*(CDECL*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    char* unix = toUnix != nullptr ? toUnix(path.c_str()) : nullptr;
+    if (unix == nullptr) {
+        return {};
+    }
+    std::string out = unix;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return out;
+}
+
+std::string UnixWorkingDirectory() {
+    wchar_t folder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    return UnixPath(folder);
+}
+
+// The script host opens its script file: the simulated one does that on Linux, so the script's
+// path (the first argument that is not a "//" option) is handed over in its Linux form.
+std::string ScriptHostLine(const std::wstring& tool, const std::wstring& arguments) {
+    std::size_t at = 0;
+    for (;;) {
+        while (at < arguments.size() && (arguments[at] == L' ' || arguments[at] == L'\t')) {
+            ++at;
+        }
+        const bool quoted = at < arguments.size() && arguments[at] == L'"';
+        std::size_t end = quoted ? arguments.find(L'"', at + 1) : arguments.find_first_of(L" \t", at);
+        if (end == std::wstring::npos) {
+            end = arguments.size();
+        }
+        const std::wstring word = quoted ? arguments.substr(at + 1, end - at - 1) : arguments.substr(at, end - at);
+        const std::size_t next = quoted && end < arguments.size() ? end + 1 : end;
+        if (word.empty()) {
+            return Utf8(tool + arguments);
+        }
+        if (word.compare(0, 2, L"//") != 0) {
+            const std::string unix = UnixPath(word);
+            if (unix.empty()) {
+                return Utf8(tool + arguments);
+            }
+            return Utf8(tool + arguments.substr(0, at)) + "\"" + unix + "\"" + Utf8(arguments.substr(next));
+        }
+        at = next;
+    }
+}
+
+// findstr filters what is piped into it; no other tool here reads its input.
+std::string StandardInput(const std::wstring& tool) {
+    std::string bytes;
+    if (_wcsicmp(tool.c_str(), L"findstr") != 0) {
+        return bytes;
+    }
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(input, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+bool SendAll(SOCKET s, const std::string& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const int n = send(s, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
+        if (n <= 0) {
+            return false;
+        }
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ReceiveAll(SOCKET s, std::string& bytes, std::size_t size) {
+    bytes.assign(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        const int n = recv(s, bytes.data() + got, static_cast<int>(size - got), 0);
+        if (n <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string Framed(const std::string& bytes) {
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    std::string out(reinterpret_cast<const char*>(&size), 4);
+    return out + bytes;
+}
+
+bool ReceiveFramed(SOCKET s, std::string& bytes) {
+    std::string size;
+    if (!ReceiveAll(s, size, 4)) {
+        return false;
+    }
+    std::uint32_t length = 0;
+    memcpy(&length, size.data(), 4);
+    return ReceiveAll(s, bytes, length);
+}
+
+void WriteAll(DWORD which, const std::string& bytes) {
+    const HANDLE handle = GetStdHandle(which);
+    DWORD written = 0;
+    if (!bytes.empty()) {
+        WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+}
+
+}  // namespace
+
+int main() {
+    const std::wstring tool = ToolName();
+    const bool scriptHost = _wcsicmp(tool.c_str(), L"cscript") == 0 || _wcsicmp(tool.c_str(), L"wscript") == 0;
+    const std::string line = scriptHost ? ScriptHostLine(tool, Arguments()) : Utf8(tool + Arguments());
+    const char* port = std::getenv("SKYVANE_SIMHOST_PORT");
+    WSADATA wsa;
+    if (port == nullptr || WSAStartup(MAKEWORD(2, 2), &wsa) != 0) {
+        WriteAll(STD_ERROR_HANDLE, "stand-in: SKYVANE_SIMHOST_PORT is not set\r\n");
+        return 9009;
+    }
+    const SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<u_short>(std::atoi(port)));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (s == INVALID_SOCKET || connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        WriteAll(STD_ERROR_HANDLE, "stand-in: no simulated host listening\r\n");
+        return 9009;
+    }
+    std::string exitCode, out, err;
+    const bool answered = SendAll(s, Framed(line) + Framed(UnixWorkingDirectory()) + Framed(StandardInput(tool))) &&
+                          ReceiveAll(s, exitCode, 4) && ReceiveFramed(s, out) && ReceiveFramed(s, err);
+    closesocket(s);
+    WSACleanup();
+    if (!answered) {
+        WriteAll(STD_ERROR_HANDLE, "stand-in: the simulated host did not answer\r\n");
+        return 9009;
+    }
+    WriteAll(STD_OUTPUT_HANDLE, out);
+    WriteAll(STD_ERROR_HANDLE, err);
+    std::int32_t code = 0;
+    memcpy(&code, exitCode.data(), 4);
+    return code;
+}
