@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/HiddenRunner.h"
-#include "engine/Pause.h"
+#include "engine/Scheduler.h"
 #include "platform/CodePage.h"
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
@@ -101,9 +101,17 @@ private:
     HWND window_ = nullptr;
 };
 
+// Remembers the pauses after a hidden program instead of waiting them out.
+class RecordingScheduler : public Scheduler {
+public:
+    void After(int /*ms*/, Step step) override { step(); }
+    void WaitDispatching(int ms) override { pauses.push_back(ms); }
+    std::vector<int> pauses;
+};
+
 TEST(HiddenRunner, WaitsForTheExitCodeWhileMessagesAreHandled) {
-    RecordingPauser pauses;
-    HiddenRunner runner(pauses);
+    RecordingScheduler pauses;
+    ShellHiddenRunner runner(pauses);
     MessageCounter counter;
 
     PostMessageW(counter.Window(), WM_APP + 7, 0, 0);
