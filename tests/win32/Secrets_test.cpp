@@ -9,7 +9,7 @@
 
 #include "core/settings/ProtectedSecretForm.h"
 #include "engine/HiddenRunner.h"
-#include "engine/Pause.h"
+#include "engine/WxScheduler.h"
 #include "engine/Scripts.h"
 #include "platform/CodePage.h"
 #include "platform/Resources.h"
@@ -58,8 +58,8 @@ TEST(Resources, ScriptsAreWrittenByteForByte) {
     GetTempPathW(MAX_PATH, temp);
     const std::string folder =
         platform::ToSystemCodePage(temp) + "skyvane-scripts-" + std::to_string(GetCurrentProcessId()) + "\\";
-    RecordingPauser pauses;
-    HiddenRunner runner(pauses);
+    WxScheduler pauses;  // nothing is run, so nothing waits
+    ShellHiddenRunner runner(pauses);
     Scripts scripts(folder, runner);
     scripts.ExtractScripts();  // the folder does not exist yet: made on the way
 
