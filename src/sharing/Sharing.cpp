@@ -1,5 +1,6 @@
 #include "sharing/Sharing.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -54,9 +55,13 @@ bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstr
         screen_.ShowStatusEntry(kUnsafeNameText, kStatusError);
         return false;
     }
-    if (IsReadableFile(scripts.SharingScriptPath())) {
-        runner_.RunHiddenAndWait(L"open", L"cmd", *parameters, L"", 500);
+    // An answer left by an earlier run must never count as this run's: without a fresh one
+    // (the script gone, as a virus scanner's quarantine does) the switch has failed.
+    std::remove(scripts.SharingOutputPath().c_str());
+    if (!IsReadableFile(scripts.SharingScriptPath())) {
+        return false;
     }
+    runner_.RunHiddenAndWait(L"open", L"cmd", *parameters, L"", 500);
     return ReportsSuccess(scripts.SharingOutputPath());
 }
 

@@ -15,17 +15,29 @@ bool IsSafeScriptArgument(const std::wstring& text) {
     return text.empty() || text.back() != L'\\';
 }
 
+bool IsSafeQuotedPath(const std::wstring& path) {
+    // Windows paths cannot hold a double quote, but they can hold "%", which cmd expands even
+    // inside quotes.
+    for (const wchar_t ch : path) {
+        if (ch == L'"' || ch == L'%' || static_cast<std::uint32_t>(ch) < 0x20) {
+            return false;
+        }
+    }
+    return !path.empty();
+}
+
 std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptPath,
                                                      const std::wstring& outputPath,
                                                      const std::wstring& internetName,
                                                      const std::wstring& hotspotName,
                                                      const std::wstring& enable) {
     if (!IsSafeScriptArgument(internetName) || !IsSafeScriptArgument(hotspotName) ||
-        !IsSafeScriptArgument(enable)) {
+        !IsSafeScriptArgument(enable) || !IsSafeQuotedPath(scriptPath) || !IsSafeQuotedPath(outputPath)) {
         return std::nullopt;
     }
-    return L"/c cscript " + scriptPath + L" \"" + internetName + L"\" \"" + hotspotName + L"\" " + enable +
-           L">" + outputPath;
+    // The paths are quoted too: a profile folder may hold blanks ("John Smith") or "&".
+    return L"/c cscript \"" + scriptPath + L"\" \"" + internetName + L"\" \"" + hotspotName + L"\" " + enable +
+           L">\"" + outputPath + L"\"";
 }
 
 std::optional<std::wstring> SharingOffParameters(const std::wstring& internetName,

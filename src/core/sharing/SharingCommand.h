@@ -18,9 +18,13 @@ namespace skyvane {
 // with a backslash.
 bool IsSafeScriptArgument(const std::wstring& text);
 
-// "/c cscript <script> "<internet>" "<hotspot>" <enable>><output>", for the cmd run that waits
-// and keeps the script's console output in `outputPath`. The paths are ours and go in as they
-// are; nullopt when a name or the switch text is not safe.
+// A path that can stand inside double quotes on a cmd line: no quote, no percent sign, no
+// control character, not empty.
+bool IsSafeQuotedPath(const std::wstring& path);
+
+// "/c cscript "<script>" "<internet>" "<hotspot>" <enable>>"<output>"", for the cmd run that
+// waits and keeps the script's console output in `outputPath`. Nullopt when a name, the switch
+// text or a path is not safe.
 std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptPath,
                                                      const std::wstring& outputPath,
                                                      const std::wstring& internetName,
