@@ -5,6 +5,7 @@
 #include "ProductSettings.h"
 #include "core/Markers.h"
 #include "platform/CodePage.h"
+#include "platform/DesktopStartup.h"
 #include "platform/Registry.h"
 #include "settings/RegistryAccess.h"
 
@@ -52,10 +53,12 @@ std::wstring ReadStartupEntry() {
 void AddStartupEntry(const std::string& executablePath) {
     WriteRegistryString(kRunKeyPath, ProductWord(),
                         L"\"" + platform::FromSystemCodePage(executablePath) + L"\"");
+    platform::AddDesktopStartup(executablePath);
 }
 
 void RemoveStartupEntry() {
     DeleteRegistryValue(kRunKeyPath, ProductWord());
+    platform::RemoveDesktopStartup();
 }
 
 }  // namespace skyvane

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "platform/DesktopStartup.h"
 #include "platform/Registry.h"
 #include "settings/ProgramRegistry.h"
 #include "hotspot/HotspotControl.h"
@@ -127,12 +131,29 @@ TEST_F(RegistryOperations, ProgramKeyIsCreatedAndItsValuesRead) {
     }
 }
 
-TEST_F(RegistryOperations, StartupEntryHoldsTheQuotedExecutablePath) {
+TEST_F(RegistryOperations, StartupEntryHoldsTheQuotedExecutablePathAndTheDesktopFollows) {
+    const std::string desktop = platform::DesktopStartupFile();
+    ASSERT_FALSE(desktop.empty());
     EXPECT_EQ(ReadStartupEntry(), L"");
-    AddStartupEntry("/opt/skyvane/skyvane");
-    EXPECT_EQ(ReadStartupEntry(), L"\"/opt/skyvane/skyvane\"");
+    EXPECT_FALSE(std::filesystem::exists(desktop));
+
+    AddStartupEntry("/opt/sky vane/skyvane");
+    EXPECT_EQ(ReadStartupEntry(), L"\"/opt/sky vane/skyvane\"");
+    std::ifstream file(desktop);
+    const std::string entry{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(entry.find("[Desktop Entry]\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nExec=\"/opt/sky vane/skyvane\"\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos) << entry;
+
+    // A path the desktop would read as a variable or an escape is escaped for it.
+    AddStartupEntry("/opt/$HOME/a\"b");
+    std::ifstream again(desktop);
+    const std::string escaped{std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()};
+    EXPECT_NE(escaped.find("\nExec=\"/opt/\\\\$HOME/a\\\\\"b\"\n"), std::string::npos) << escaped;
+
     RemoveStartupEntry();
     EXPECT_EQ(ReadStartupEntry(), L"");
+    EXPECT_FALSE(std::filesystem::exists(desktop));
 }
 
 }  // namespace
