@@ -45,14 +45,7 @@ void HotspotControl::InspectHotspot() {
     // "Checking" is not redrawn by a language switch: its entry is left as it was.
     screen_.ShowStatusText(screen_.Text(70), kStatusChecking);
     screen_.Presentation().statusKind = kStatusChecking;
-    if (!mainQueue_.Enqueue({
-            {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
-            {"WLAN_INFO", kGroupMarkerId},
-            {kShowHostedNetwork, "WLAN_STATUS"},
-            {"WLAN_STATUS", kGroupMarkerId},
-            {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
-            {"WLAN_SECURITY", kGroupMarkerId},
-        })) {
+    if (!mainQueue_.Enqueue(InspectionGroups())) {
         return;
     }
     mainQueue_.StartNext();

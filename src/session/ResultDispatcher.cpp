@@ -1,5 +1,7 @@
 #include "session/ResultDispatcher.h"
 
+#include <vector>
+
 #include <wx/log.h>
 
 #include "clients/ClientsPage.h"
@@ -161,15 +163,10 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
         program.serviceStartAllowed = false;
         // Start the service once, then look at everything again.
         mainQueue_.Clear();
-        const bool queued = mainQueue_.Enqueue({
-            {"cmd /c net start wlansvc", "WLAN_SVC_START"},
-            {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
-            {"WLAN_INFO", kGroupMarkerId},
-            {kShowHostedNetwork, "WLAN_STATUS"},
-            {"WLAN_STATUS", kGroupMarkerId},
-            {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
-            {"WLAN_SECURITY", kGroupMarkerId},
-        });
+        // The service's start runs in the drivers' group: its own failure drops that query too.
+        std::vector<QueueEntry> groups = InspectionGroups();
+        groups.insert(groups.begin(), {"cmd /c net start wlansvc", "WLAN_SVC_START"});
+        const bool queued = mainQueue_.Enqueue(groups);
         (void)queued;  // the queue was emptied just before: these always fit
         return;
     }

@@ -21,6 +21,14 @@ std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand) {
     };
 }
 
+std::vector<QueueEntry> InspectionGroups() {
+    return {
+        {"cmd /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId},
+        {kShowHostedNetwork, "WLAN_STATUS"},             {"WLAN_STATUS", kGroupMarkerId},
+        {kShowHostedNetworkSecurity, "WLAN_SECURITY"},   {"WLAN_SECURITY", kGroupMarkerId},
+    };
+}
+
 std::vector<QueueEntry> StopHotspotGroups() {
     return {
         {kStopHostedNetwork, "STOP_WIFI_BUTTON"},

@@ -33,4 +33,8 @@ std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand);
 // The stop command as its own group STOP_WIFI_BUTTON.
 std::vector<QueueEntry> StopHotspotGroups();
 
+// The inspection of the hosted network: the drivers (WLAN_INFO), the status (WLAN_STATUS) and the
+// security settings (WLAN_SECURITY), each a group of its own.
+std::vector<QueueEntry> InspectionGroups();
+
 }  // namespace skyvane
