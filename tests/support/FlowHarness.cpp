@@ -9,6 +9,7 @@
 #include "core/text/Utf8.h"
 #include "platform/CodePage.h"
 #include "platform/CommandLauncher.h"
+#include "platform/posix/PosixSimhost.h"
 #include "support/SimHost.h"
 
 extern char** environ;
@@ -16,26 +17,8 @@ extern char** environ;
 namespace skyvane::test {
 namespace {
 
-bool EndsWithNoCase(const std::wstring& text, const std::wstring& suffix) {
-    if (text.size() < suffix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-        if (std::towlower(text[text.size() - suffix.size() + i]) != std::towlower(suffix[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// What Windows' shell makes of a request: a script opens in its host, a program runs with its
-// parameters.
 std::string ShellLine(const std::wstring& file, const std::wstring& parameters) {
-    std::wstring line = EndsWithNoCase(file, L".vbs") ? L"wscript \"" + file + L"\"" : file;
-    if (!parameters.empty()) {
-        line += L" " + parameters;
-    }
-    return EncodeUtf8(line);
+    return EncodeUtf8(platform::ShellCommandLine(file, parameters));
 }
 
 int RunIn(const std::string& line, const std::wstring& directory) {

@@ -7,6 +7,7 @@
 #include "ProductSettings.h"
 #include "platform/AtomicFile.h"
 #include "platform/DesktopStartup.h"
+#include "platform/posix/PosixSimhost.h"
 
 namespace skyvane::platform {
 namespace {
@@ -36,15 +37,8 @@ std::string LowerProductName() {
 }  // namespace
 
 std::string DesktopStartupFile() {
-    std::string base;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/') {
-        base = config;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        base = std::string(home) + "/.config";
-    } else {
-        return {};
-    }
-    return base + "/autostart/" + LowerProductName() + ".desktop";
+    const std::string base = XdgConfigHome();
+    return base.empty() ? std::string() : base + "/autostart/" + LowerProductName() + ".desktop";
 }
 
 void AddDesktopStartup(const std::string& executablePath) {

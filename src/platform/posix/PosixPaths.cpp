@@ -8,6 +8,7 @@
 
 #include "ProductSettings.h"
 #include "platform/Paths.h"
+#include "platform/posix/PosixSimhost.h"
 #include "store/HostStore.h"
 
 namespace skyvane::platform {
@@ -40,13 +41,19 @@ std::string AppDataFolder() {
     return base + "/" + product::kName + "/";
 }
 
-std::string SettingsFolder() {
-    std::string base;
+std::string XdgConfigHome() {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/') {
-        base = config;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        base = std::string(home) + "/.config";
-    } else {
+        return config;
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.config";
+    }
+    return {};
+}
+
+std::string SettingsFolder() {
+    std::string base = XdgConfigHome();
+    if (base.empty()) {
         base = "/tmp";
     }
     std::string folder = base + "/skyvane/";

@@ -31,21 +31,8 @@ bool EndsWithNoCase(const std::wstring& text, const std::wstring& suffix) {
     return true;
 }
 
-// What Windows' shell makes of the request: programs run with their parameters, a script is
-// opened by its host the way the .vbs association does ("WScript.exe" "%1" %*).
 std::wstring WindowsCommandLine(const ShellRequest& request) {
-    std::wstring line;
-    if (EndsWithNoCase(request.file, L".vbs")) {
-        line = L"wscript \"" + request.file + L"\"";
-    } else if (request.file.find(L' ') != std::wstring::npos) {
-        line = L"\"" + request.file + L"\"";
-    } else {
-        line = request.file;
-    }
-    if (!request.parameters.empty()) {
-        line += L" " + request.parameters;
-    }
-    return line;
+    return ShellCommandLine(request.file, request.parameters);
 }
 
 long Start(const ShellRequest& request, wxProcess* process) {
@@ -60,6 +47,23 @@ long Start(const ShellRequest& request, wxProcess* process) {
 }
 
 }  // namespace
+
+// What Windows' shell makes of the request: programs run with their parameters, a script is
+// opened by its host the way the .vbs association does ("WScript.exe" "%1" %*).
+std::wstring ShellCommandLine(const std::wstring& file, const std::wstring& parameters) {
+    std::wstring line;
+    if (EndsWithNoCase(file, L".vbs")) {
+        line = L"wscript \"" + file + L"\"";
+    } else if (file.find(L' ') != std::wstring::npos) {
+        line = L"\"" + file + L"\"";
+    } else {
+        line = file;
+    }
+    if (!parameters.empty()) {
+        line += L" " + parameters;
+    }
+    return line;
+}
 
 int ShellExecuteAndWait(const ShellRequest& request) {
     const std::string simhost = SimhostPath();
