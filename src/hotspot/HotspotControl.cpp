@@ -12,16 +12,13 @@
 #include "engine/QueueRunner.h"
 #include "engine/Scheduler.h"
 #include "platform/CodePage.h"
-#include "platform/Registry.h"
-#include "settings/RegistryAccess.h"
+#include "settings/WirelessProfiles.h"
 #include "sharing/InternetSourcePicker.h"
 #include "sharing/Sharing.h"
 #include "state/Screen.h"
 
 namespace skyvane {
 namespace {
-
-const std::wstring kProfilesKey = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\NetworkList\\Profiles";
 
 // The adapter is given a moment between the cache clearing and the start or stop.
 constexpr int kStartStopPauseMs = 500;
@@ -133,6 +130,7 @@ bool HotspotControl::StartHotspot() {
 }
 
 void HotspotControl::CreateAndStart(const std::string& createCommand) {
+    // A new configuration starts without the wireless networks Windows remembers.
     DeleteWirelessProfiles();
     if (!mainQueue_.Enqueue(CreateAndStartGroups(createCommand))) {
         StartRefused();
@@ -166,21 +164,6 @@ void HotspotControl::StopHotspot() {
 
 void HotspotControl::ClearHotspotArpCache() {
     ClearArpCache(launcher_, screen_.State().adapter.connectionName);
-}
-
-void HotspotControl::DeleteWirelessProfiles() {
-    std::unique_ptr<platform::RegistryKey> profiles;
-    if (platform::RegOpenKey(kProfilesKey, platform::RegAccess::Read, profiles) != platform::RegStatus::Ok) {
-        return;
-    }
-    std::vector<std::wstring> names;
-    profiles->EnumSubKeys(names);
-    for (const std::wstring& name : names) {
-        // NameType is a DWORD; 71 marks a wireless network and reads as the letter G.
-        if (ReadRegistryString(kProfilesKey + L"\\" + name, L"NameType") == L"G") {
-            platform::RegDeleteKeyTree(kProfilesKey + L"\\" + name);
-        }
-    }
 }
 
 }  // namespace skyvane

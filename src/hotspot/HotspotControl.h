@@ -44,7 +44,6 @@ public:
 
     // Forgets every wireless network profile Windows has recorded (before each create, and by
     // the Wi-Fi reset).
-    static void DeleteWirelessProfiles();
 
 private:
     void CreateAndStart(const std::string& createCommand);

@@ -102,7 +102,9 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       hotspot_(screen_, mainQueue_, *launcher_, *scheduler_, sharing_, internetSource_),
       clients_(screen_, clientsQueue_, *launcher_, sharing_),
       monitor_(screen_, hotspot_, clients_, sharing_, internetSource_, scripts_, mainQueue_),
-      dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_) {
+      dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_),
+      fixedAddress_(screen_, scripts_, *runner_),
+      wifiReset_(screen_, *runner_) {
     state_.paths = FormPaths();
     state_.texts.FillTextTable();
 }
@@ -128,6 +130,9 @@ void HotspotSession::BeginFirstWork() {
         sharing_.Restore(*values.sharedConnection);
     }
     state_.showUpdateDialog = values.showUpdateDialog;
+    if (values.selfAssignAddress) {
+        screen_.View().SetOption(OptionBox::FixedAddress, *values.selfAssignAddress);
+    }
 }
 
 void HotspotSession::LoadSavedState() {

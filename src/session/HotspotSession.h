@@ -16,6 +16,8 @@
 #include "hotspot/HotspotControl.h"
 #include "hotspot/Monitor.h"
 #include "session/ResultDispatcher.h"
+#include "settings/WifiReset.h"
+#include "sharing/FixedAddress.h"
 #include "sharing/InternetSourcePicker.h"
 #include "sharing/Sharing.h"
 #include "state/ProgramState.h"
@@ -81,6 +83,8 @@ public:
     skyvane::Monitor& HotspotMonitor() { return monitor_; }
     InternetSourcePicker& InternetSource() { return internetSource_; }
     skyvane::Sharing& SharingState() { return sharing_; }
+    skyvane::FixedAddress& HotspotAddress() { return fixedAddress_; }
+    skyvane::WifiReset& Reset() { return wifiReset_; }
 
 private:
     class MainQueueHooks;
@@ -112,6 +116,8 @@ private:
     ClientsPage clients_;
     skyvane::Monitor monitor_;
     ResultDispatcher dispatcher_;
+    skyvane::FixedAddress fixedAddress_;
+    skyvane::WifiReset wifiReset_;
 
     bool ready_ = false;
     bool exitStarted_ = false;

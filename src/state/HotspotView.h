@@ -43,6 +43,7 @@ enum class OptionBox {
     AutoRefreshClients, // ID_CHECKBOX7
     CheckUpdates,       // ID_CHECKBOX4
     AutoRestart,        // ID_CHECKBOX1
+    FixedAddress,       // ID_CHECKBOX6
 };
 
 // The head of the Connected clients page: either the red "no hotspot" line, or "Clients:" with

@@ -17,6 +17,7 @@
 #include "platform/PasswordField.h"
 #include "platform/Paths.h"
 #include "ui/HotspotDetailsWindow.h"
+#include "ui/IpAssignConfirmDialog.h"
 #include "ui/PasswordGenerator.h"
 #include "settings/ProgramRegistry.h"
 #include "ui/ControlIds.h"
@@ -50,10 +51,19 @@ void HotspotFrame::BindEvents() {
     Bind(wxEVT_TIMER, &HotspotFrame::OnMonitorTick, this, kMonitorTimerId);
 }
 
-// Handlers whose features are not part of the window yet take the event and do nothing, so
-// the control stays quiet rather than doing a toolkit default.
-void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {}
-void HotspotFrame::OnFixedAddress(wxCommandEvent& /*event*/) {}
+void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {
+    session_->Reset().ResetClicked();
+}
+
+void HotspotFrame::OnFixedAddress(wxCommandEvent& /*event*/) {
+    FixedAddress& address = session_->HotspotAddress();
+    if (address.SelfAssignIpToggled(controls_.fixedAddress->IsChecked()) == FixedAddress::Toggle::NeedsConfirmation) {
+        const ProgramState& state = session_->State();
+        AskFixedAddressConfirmation(this, state.texts, state.languageIndex, [this] {
+            session_->HotspotAddress().ConfirmSelfAssignIp();
+        });
+    }
+}
 
 void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {
     const ProgramState& state = session_->State();

@@ -52,6 +52,7 @@ wxWindow* HotspotFrame::OptionWindow(OptionBox box) const {
         case OptionBox::AutoRefreshClients: return c.autoRefreshClients;
         case OptionBox::CheckUpdates: return c.checkUpdates;
         case OptionBox::AutoRestart: return c.autoRestart;
+        case OptionBox::FixedAddress: return c.fixedAddress;
     }
     return nullptr;
 }

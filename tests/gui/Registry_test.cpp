@@ -11,7 +11,7 @@
 #include "platform/DesktopStartup.h"
 #include "platform/Registry.h"
 #include "settings/ProgramRegistry.h"
-#include "hotspot/HotspotControl.h"
+#include "settings/WirelessProfiles.h"
 #include "settings/RegistryAccess.h"
 #include "support/SimHost.h"
 
@@ -176,7 +176,7 @@ TEST(WirelessProfiles, OnlyWirelessProfilesAreDeletedWithEverythingBelowThem) {
     add(L"{A0000000-0000-0000-0000-000000000002}\\Deeper\\Still", 1);
     add(L"{A0000000-0000-0000-0000-000000000003}", 6);
 
-    HotspotControl::DeleteWirelessProfiles();
+    DeleteWirelessProfiles();
 
     std::unique_ptr<platform::RegistryKey> key;
     ASSERT_EQ(platform::RegOpenKey(profiles, RegAccess::Read, key), RegStatus::Ok);

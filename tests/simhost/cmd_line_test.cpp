@@ -83,5 +83,39 @@ TEST_F(SimhostTest, BatchFileRunsWithItsParameters) {
     EXPECT_TRUE(HasLine(result.out, "The hosted network mode has been set to disallow.")) << result.out;
 }
 
+struct BatchIfCase {
+    const char* parameters;
+    const char* out;
+    int exitCode;
+};
+
+void PrintTo(const BatchIfCase& c, std::ostream* os) { *os << c.parameters; }
+
+class BatchIfTest : public SimhostTest, public ::testing::WithParamInterface<BatchIfCase> {};
+
+// `if` compares the operands with their quotes; a quoted parameter holding & stays one operand,
+// and the command after a false test never runs.
+TEST_P(BatchIfTest, ComparesAsCmdDoes) {
+    WriteFile("check.bat",
+              "@echo off\r\n"
+              "if /i not \"%~1\"==\"r\" exit /b 3\r\n"
+              "if not \"%~2\"==\"\" echo \"name=%~2\"\r\n"
+              "if \"%~2\"==\"\" echo no name\r\n"
+              "if %1==R echo upper\r\n"
+              "exit /b 0\r\n");
+    const BatchIfCase& c = GetParam();
+    const RunResult result = Exec("cmd /c " + Work() + "/check.bat " + c.parameters);
+    EXPECT_EQ(result.out, c.out) << result.err;
+    EXPECT_EQ(result.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchIfTest,
+    ::testing::Values(BatchIfCase{"r", "no name\r\n", 0},
+                      BatchIfCase{"R \"Wi-Fi 2\"", "\"name=Wi-Fi 2\"\r\nupper\r\n", 0},
+                      BatchIfCase{"r \"Tom&Jerry\"", "\"name=Tom&Jerry\"\r\n", 0},
+                      BatchIfCase{"x \"Wi-Fi\"", "", 3},
+                      BatchIfCase{"", "", 3}));
+
 }  // namespace
 }  // namespace skyvane::simhost::testing

@@ -107,6 +107,85 @@ std::string ExpandBatchLine(const std::string& line, const std::string& self, co
     return out;
 }
 
+// One operand of an `if` comparison: a quoted text with its quotes, or a word up to a blank or
+// "==". Advances `at` past it.
+std::string IfOperand(const std::string& text, std::size_t& at) {
+    const std::size_t begin = at;
+    if (at < text.size() && text[at] == '"') {
+        const std::size_t close = text.find('"', at + 1);
+        at = close == std::string::npos ? text.size() : close + 1;
+    } else {
+        while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text.compare(at, 2, "==") != 0) {
+            ++at;
+        }
+    }
+    return text.substr(begin, at - begin);
+}
+
+void SkipBlanks(const std::string& text, std::size_t& at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+        ++at;
+    }
+}
+
+// `if [/i] [not] a==b command` on an expanded line, as cmd compares: the operands with their
+// quotes, exactly or (/i) without regard to case. Gives the command when the test holds, else
+// empty; false when the line is not a comparison cmd would accept.
+bool EvaluateIf(const std::string& line, std::string& command) {
+    std::size_t at = 2;  // after "if"
+    SkipBlanks(line, at);
+    bool ignoreCase = false;
+    bool negate = false;
+    if (AsciiLower(line.substr(at, 3)) == "/i ") {
+        ignoreCase = true;
+        at += 3;
+        SkipBlanks(line, at);
+    }
+    if (AsciiLower(line.substr(at, 4)) == "not ") {
+        negate = true;
+        at += 4;
+        SkipBlanks(line, at);
+    }
+    const std::string left = IfOperand(line, at);
+    SkipBlanks(line, at);
+    if (left.empty() || line.compare(at, 2, "==") != 0) {
+        return false;
+    }
+    at += 2;
+    SkipBlanks(line, at);
+    const std::string right = IfOperand(line, at);
+    const bool equal = ignoreCase ? AsciiLower(left) == AsciiLower(right) : left == right;
+    command = equal != negate ? Trim(line.substr(at)) : std::string();
+    return true;
+}
+
+// Runs one line of a batch file after its parameters are expanded. Sets `exitCode` and returns
+// true when the line ends the batch file.
+bool RunBatchLine(HostStore& store, const std::string& line, const Io& io, int depth, int& last, int& exitCode) {
+    const std::string lower = AsciiLower(line);
+    if (line.empty() || line[0] == ':' || lower.rfind("rem", 0) == 0 || lower == "echo off" ||
+        lower.rfind("setlocal", 0) == 0 || lower.rfind("endlocal", 0) == 0) {
+        return false;
+    }
+    if (lower.rfind("exit", 0) == 0) {
+        const auto words = SplitWords(line);
+        const std::string code = words.size() >= 3 ? words[2] : (words.size() == 2 && words[1] != "/b" ? words[1] : "");
+        exitCode = code.empty() ? last : std::atoi(code.c_str());
+        return true;
+    }
+    if (lower.rfind("if ", 0) == 0) {
+        std::string command;
+        if (!EvaluateIf(line, command)) {
+            io.writeErr("The syntax of the command is incorrect.\r\n");
+            last = 1;
+            return false;
+        }
+        return !command.empty() && RunBatchLine(store, command, io, depth, last, exitCode);
+    }
+    last = RunCmdLine(store, line, io, depth + 1);
+    return false;
+}
+
 int RunBatch(HostStore& store, const std::string& path, const std::string& params, const Io& io, int depth) {
     bool ok = false;
     const std::string text = ReadTextFile(path, ok);
@@ -126,17 +205,10 @@ int RunBatch(HostStore& store, const std::string& path, const std::string& param
         if (!line.empty() && line[0] == '@') {
             line = Trim(line.substr(1));
         }
-        const std::string lower = AsciiLower(line);
-        if (line.empty() || line[0] == ':' || lower.rfind("rem", 0) == 0 || lower == "echo off" ||
-            lower.rfind("setlocal", 0) == 0 || lower.rfind("endlocal", 0) == 0) {
-            continue;
+        int exitCode = 0;
+        if (RunBatchLine(store, ExpandBatchLine(line, path, params), io, depth, last, exitCode)) {
+            return exitCode;
         }
-        if (lower.rfind("exit", 0) == 0) {
-            const auto words = SplitWords(line);
-            const std::string code = words.size() >= 3 ? words[2] : (words.size() == 2 && words[1] != "/b" ? words[1] : "");
-            return code.empty() ? last : std::atoi(code.c_str());
-        }
-        last = RunCmdLine(store, ExpandBatchLine(line, path, params), io, depth + 1);
     }
     return last;
 }

@@ -1,0 +1,50 @@
+#include "settings/WifiReset.h"
+
+#include "core/settings/ResetScript.h"
+#include "engine/FileChecks.h"
+#include "engine/HiddenRunner.h"
+#include "platform/CodePage.h"
+#include "settings/ProgramRegistry.h"
+#include "settings/RegistryAccess.h"
+#include "settings/WirelessProfiles.h"
+#include "state/Screen.h"
+
+namespace skyvane {
+namespace {
+
+constexpr int kAlreadyResetText = 88;   // "A reset has already been done"
+constexpr int kMessageCaption = 89;     // "Message"
+constexpr int kHotspotActiveText = 99;  // "Wi-Fi settings cannot be reseted while a hotspot is active"
+constexpr int kResetDoneText = 65;      // "Wlan configuration has been reseted"
+
+}  // namespace
+
+void WifiReset::ResetClicked() {
+    HotspotView& view = screen_.View();
+    if (resetDone_) {
+        view.ShowMessage(screen_.Text(kAlreadyResetText), screen_.Text(kMessageCaption));
+        return;
+    }
+    if (screen_.Presentation().hotspotState != kHotspotNone) {
+        view.ShowMessage(screen_.Text(kHotspotActiveText), screen_.Text(kMessageCaption));
+        return;
+    }
+    resetDone_ = true;
+
+    // Only the boxes change; the settings file takes them at exit like any other change.
+    view.SetOption(OptionBox::CheckUpdates, true);
+    view.SetOption(OptionBox::CloseToTray, true);
+
+    DeleteWirelessProfiles();
+    DeleteRegistryValue(ProgramKeyPath(), L"ShowUpdateDialog");
+
+    const ProgramState& state = screen_.State();
+    if (IsReadableFile(state.paths.resetScript)) {
+        // Nobody waits for it or reads its outcome.
+        runner_.LaunchHidden(L"open", platform::FromSystemCodePage(state.paths.resetScript),
+                             ResetScriptParameters(state.adapter.connectionName), L"");
+    }
+    screen_.ShowStatusEntry(kResetDoneText, kStatusInfo);
+}
+
+}  // namespace skyvane

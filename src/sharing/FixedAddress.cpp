@@ -1,0 +1,136 @@
+#include "sharing/FixedAddress.h"
+
+#include "core/sharing/FixedAddressCommands.h"
+#include "engine/FileChecks.h"
+#include "engine/HiddenRunner.h"
+#include "engine/Scripts.h"
+#include "platform/CodePage.h"
+#include "settings/ProgramRegistry.h"
+#include "settings/RegistryAccess.h"
+#include "state/Screen.h"
+
+namespace skyvane {
+namespace {
+
+constexpr int kMessageCaption = 89;  // "Message"
+constexpr int kStopHotspotFirstText =
+    116;  // "To apply this option the running hotspot must be first stopped!"
+constexpr int kCommandPauseMs = 200;
+
+const wchar_t* const kSelfAssignValue = L"SelfAssignIPAddress";
+const wchar_t* const kBackupMadeValue = L"BackupTcpipHostedNetwork";
+
+std::wstring Wide(const std::string& text) {
+    return platform::FromSystemCodePage(text);
+}
+
+}  // namespace
+
+FixedAddress::Toggle FixedAddress::SelfAssignIpToggled(bool checked) {
+    HotspotView& view = screen_.View();
+    if (screen_.Presentation().hotspotState != kHotspotNone) {
+        view.SetOption(OptionBox::FixedAddress, !checked);
+        view.ShowMessage(screen_.Text(kStopHotspotFirstText), screen_.Text(kMessageCaption));
+        return Toggle::Refused;
+    }
+    if (!checked) {
+        SelfAssignIpApply();
+        return Toggle::Applied;
+    }
+    // Ticked only once the user has said yes.
+    view.SetOption(OptionBox::FixedAddress, false);
+    return Toggle::NeedsConfirmation;
+}
+
+void FixedAddress::ConfirmSelfAssignIp() {
+    // The question does not hold the window: a hotspot may have been started meanwhile, and
+    // switching the hosted network off would end it.
+    if (screen_.Presentation().hotspotState != kHotspotNone) {
+        screen_.View().ShowMessage(screen_.Text(kStopHotspotFirstText), screen_.Text(kMessageCaption));
+        return;
+    }
+    screen_.View().SetOption(OptionBox::FixedAddress, true);
+    SelfAssignIpApply();
+}
+
+std::string FixedAddress::BackupFilePath() const {
+    return scripts_.AppDataFolder() +
+           platform::ToSystemCodePage(AdapterBackupFileName(Wide(screen_.State().adapter.adapterGuid)));
+}
+
+std::wstring FixedAddress::AdapterKey() const {
+    return AdapterTcpipKeyPath(Wide(screen_.State().adapter.adapterGuid));
+}
+
+void FixedAddress::SelfAssignIpApply() {
+    const std::string backup = BackupFilePath();
+    const std::wstring selfAssign = ReadRegistryString(ProgramKeyPath(), kSelfAssignValue);
+    const std::wstring backupMade = ReadRegistryString(ProgramKeyPath(), kBackupMadeValue);
+    const bool checked = screen_.View().OptionChecked(OptionBox::FixedAddress);
+
+    if (checked) {
+        // A backup that was made once but has gone is made again before anything changes. Never
+        // on the way off: the key then holds the fixed address itself, and importing such a
+        // "backup" after removing the address would put it straight back.
+        if (backupMade == L"1" && !IsReadableFile(backup)) {
+            ExportAdapterBackup();
+        }
+        if (selfAssign == L"1" && backupMade != L"1" && !IsReadableFile(backup)) {
+            ExportAdapterBackup();
+        }
+        if (!IsReadableFile(backup)) {
+            ExportAdapterBackup();
+            WriteRegistryString(ProgramKeyPath(), kBackupMadeValue, L"1");
+        }
+        WriteRegistryString(ProgramKeyPath(), kSelfAssignValue, L"1");
+        ApplyFixedAddress();
+        return;
+    }
+    if (IsReadableFile(backup)) {
+        DeleteRegistryValue(ProgramKeyPath(), kSelfAssignValue);
+        RemoveFixedAddress();
+        ImportAdapterBackup();
+    } else {
+        RemoveFixedAddress();
+        DeleteRegistryValue(ProgramKeyPath(), kSelfAssignValue);
+        DeleteRegistryValue(ProgramKeyPath(), kBackupMadeValue);
+    }
+}
+
+void FixedAddress::ApplyFixedAddress() {
+    // The new address takes effect when the adapter next comes up; a start allows it again.
+    DisallowHostedNetwork();
+    const std::string& scope = screen_.State().adapter.scopeAddress;
+    WriteRegistryMultiString(AdapterKey(), L"IPAddress", scope.empty() ? kUnknownAddress : scope);
+    WriteRegistryMultiString(AdapterKey(), L"SubnetMask", kFixedSubnetMask);
+}
+
+void FixedAddress::RemoveFixedAddress() {
+    DisallowHostedNetwork();
+    DeleteRegistryValue(AdapterKey(), L"IPAddress");
+    DeleteRegistryValue(AdapterKey(), L"SubnetMask");
+}
+
+void FixedAddress::ExportAdapterBackup() {
+    // A path that cannot be passed safely makes no backup, as a failed export would; the next
+    // change tries again.
+    if (const auto parameters = ExportBackupParameters(AdapterKey(), Wide(BackupFilePath()))) {
+        RunCmd(*parameters);
+    }
+}
+
+void FixedAddress::ImportAdapterBackup() {
+    if (const auto parameters = ImportBackupParameters(Wide(BackupFilePath()))) {
+        RunCmd(*parameters);
+    }
+}
+
+void FixedAddress::DisallowHostedNetwork() {
+    RunCmd(kDisallowHostedNetworkParameters);
+}
+
+void FixedAddress::RunCmd(const std::wstring& parameters) {
+    runner_.RunHiddenAndWait(L"open", L"cmd", parameters, L"", kCommandPauseMs);
+}
+
+}  // namespace skyvane

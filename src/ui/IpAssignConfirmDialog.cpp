@@ -1,0 +1,77 @@
+#include "ui/IpAssignConfirmDialog.h"
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+
+namespace skyvane {
+namespace {
+
+constexpr int kTitle = 89;      // "Message"
+constexpr int kQuestion = 115;  // what the fixed address does, and "Are you sure ...?"
+constexpr int kYes = 97;
+constexpr int kNo = 98;
+constexpr int kMessageWidth = 302;
+
+}  // namespace
+
+IpAssignConfirmDialog::IpAssignConfirmDialog(wxWindow* parent, wxWindowID id, std::function<void()> onYes)
+    : onYes_(std::move(onYes)) {
+    Create(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "id");
+    SetClientSize(319, 124);
+    message_ =
+        new wxStaticText(this, ID_STATICTEXT1, "-", wxPoint(8, 8), wxSize(304, 72), 0, "ID_STATICTEXT1");
+    message_->SetMaxSize(wxSize(kMessageWidth, 70));
+    yes_ = new wxButton(this, ID_BUTTON1, "Yes", wxPoint(144, 88), wxDefaultSize, 0, wxDefaultValidator,
+                        "ID_BUTTON1");
+    no_ = new wxButton(this, ID_BUTTON2, "NO", wxPoint(224, 88), wxDefaultSize, 0, wxDefaultValidator,
+                       "ID_BUTTON2");
+    Bind(wxEVT_BUTTON, &IpAssignConfirmDialog::OnYes, this, ID_BUTTON1);
+    Bind(wxEVT_BUTTON, &IpAssignConfirmDialog::OnNo, this, ID_BUTTON2);
+    Bind(wxEVT_CLOSE_WINDOW, &IpAssignConfirmDialog::OnClose, this);
+}
+
+void IpAssignConfirmDialog::SetTexts(const wxString& title, const wxString& message, const wxString& yesLabel,
+                                     const wxString& noLabel) {
+    SetTitle(title);
+    message_->SetLabel(message);
+    message_->Wrap(kMessageWidth);
+    yes_->SetLabel(yesLabel);
+    no_->SetLabel(noLabel);
+}
+
+void IpAssignConfirmDialog::OnYes(wxCommandEvent& /*event*/) {
+    Hide();
+    // The apply waits for reg and netsh while events are handled; the dialog must not go
+    // before it returns.
+    const std::function<void()> onYes = onYes_;
+    onYes_ = nullptr;
+    if (onYes) {
+        onYes();
+    }
+    Destroy();
+}
+
+void IpAssignConfirmDialog::OnNo(wxCommandEvent& /*event*/) {
+    Destroy();
+}
+
+void IpAssignConfirmDialog::OnClose(wxCloseEvent& event) {
+    // The close box puts it away; it goes with the main window.
+    if (!event.CanVeto()) {
+        event.Skip();
+        return;
+    }
+    Hide();
+}
+
+IpAssignConfirmDialog* AskFixedAddressConfirmation(wxWindow* parent, const TextTable& texts, int language,
+                                                   std::function<void()> onYes) {
+    auto* dialog = new IpAssignConfirmDialog(parent, wxID_ANY, std::move(onYes));
+    auto text = [&](int entry) { return wxString(texts.Text(language, entry)); };
+    dialog->SetTexts(text(kTitle), text(kQuestion), text(kYes), text(kNo));
+    dialog->Show();
+    return dialog;
+}
+
+}  // namespace skyvane

@@ -1,0 +1,310 @@
+// The Settings page's system changes on the simulated host: the Wi-Fi reset and the hotspot's
+// fixed address, with the user's profile folder holding a blank and an ampersand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Markers.h"
+#include "core/text/Utf8.h"
+#include "platform/Registry.h"
+#include "session/HotspotSession.h"
+#include "settings/ProgramRegistry.h"
+#include "settings/RegistryAccess.h"
+#include "settings/WirelessProfiles.h"
+#include "support/FlowHarness.h"
+#include "support/SimHost.h"
+
+namespace skyvane {
+namespace {
+
+using platform::RegAccess;
+using platform::RegStatus;
+using platform::RegType;
+
+const std::wstring kHotspotTcpip =
+    L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\{8F3A2C61-5B7D-4E19-A2C4-"
+    L"6D1E9B0F7A35}";
+
+class SettingsPage : public testing::Test {
+protected:
+    void SetUp() override {
+        appData = host.Root() + "/Tom & Jerry Smith/AppData/Roaming";
+        std::filesystem::create_directories(appData);
+        setenv("AppData", appData.c_str(), 1);
+        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
+        session->BeginFirstWork();
+        session->LoadSavedState();
+        session->Ready();
+        clock.RunAll();
+    }
+    void TearDown() override {
+        session.reset();
+        unsetenv("AppData");
+    }
+
+    std::vector<std::wstring> Profiles() const {
+        std::unique_ptr<platform::RegistryKey> key;
+        std::vector<std::wstring> names;
+        if (platform::RegOpenKey(kNetworkProfilesKey, RegAccess::Read, key) == RegStatus::Ok) {
+            key->EnumSubKeys(names);
+        }
+        return names;
+    }
+    std::vector<std::wstring> ProfileTypes() const {
+        std::vector<std::wstring> types;
+        for (const std::wstring& name : Profiles()) {
+            types.push_back(ReadRegistryString(kNetworkProfilesKey + L"\\" + name, L"NameType"));
+        }
+        std::sort(types.begin(), types.end());
+        return types;
+    }
+    int Logged(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : host.LoggedCommands()) {
+            count += line.find(text) != std::string::npos;
+        }
+        return count;
+    }
+    std::string Mode() const { return host.StateJson()["hostednetwork"]["mode"]; }
+    std::wstring ProgramValue(const wchar_t* name) const {
+        return ReadRegistryString(ProgramKeyPath(), name);
+    }
+    bool Box() const { return view.OptionChecked(OptionBox::FixedAddress); }
+    // The user's click on the fixed-address box, then "YES" when asked.
+    void SwitchFixedAddressOn() {
+        view.SetOption(OptionBox::FixedAddress, true);
+        ASSERT_EQ(session->HotspotAddress().SelfAssignIpToggled(true),
+                  FixedAddress::Toggle::NeedsConfirmation);
+        session->HotspotAddress().ConfirmSelfAssignIp();
+    }
+    void SwitchFixedAddressOff() {
+        view.SetOption(OptionBox::FixedAddress, false);
+        ASSERT_EQ(session->HotspotAddress().SelfAssignIpToggled(false), FixedAddress::Toggle::Applied);
+    }
+    std::string ExportOf(const std::wstring& key) const {
+        const std::string file = host.Root() + "/compare.reg";
+        std::string line = "reg export \"HKLM\\";
+        for (const wchar_t ch : key) {
+            line += static_cast<char>(ch);
+        }
+        host.Exec(line + "\" \"" + file + "\" /y");
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    }
+
+    test::SimHost host;
+    test::ManualScheduler clock;
+    test::SimhostLauncher launcher{clock};
+    test::SimhostHiddenRunner runner{clock};
+    test::FakeView view;
+    std::unique_ptr<HotspotSession> session;
+    std::string appData;
+};
+
+TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {
+    // A third wireless profile with keys below it, an update dialog turned off, a hosted
+    // network left disallowed, and both options off.
+    std::unique_ptr<platform::RegistryKey> key;
+    ASSERT_EQ(platform::RegCreateKey(
+                  kNetworkProfilesKey + L"\\{B0000000-0000-0000-0000-00000000000B}\\Below\\Deeper",
+                  RegAccess::AllAccess, key),
+              RegStatus::Ok);
+    ASSERT_EQ(platform::RegOpenKey(kNetworkProfilesKey + L"\\{B0000000-0000-0000-0000-00000000000B}",
+                                   RegAccess::AllAccess, key),
+              RegStatus::Ok);
+    key->SetValue(L"NameType", {RegType::Dword, {71, 0, 0, 0}});
+    key.reset();
+    ASSERT_EQ(ProfileTypes(), (std::vector<std::wstring>{L"\x06", L"G", L"G", L"G"}));
+    WriteRegistryString(ProgramKeyPath(), L"ShowUpdateDialog", L"0");
+    host.Ctl({"set", "hostednetwork-mode", "disallow"});
+    view.SetOption(OptionBox::CheckUpdates, false);
+    view.SetOption(OptionBox::CloseToTray, false);
+
+    session->Reset().ResetClicked();
+
+    EXPECT_EQ(ProfileTypes(), std::vector<std::wstring>{L"\x06"}) << "only the wired profile stays";
+    EXPECT_EQ(ProgramValue(L"ShowUpdateDialog"), kFailureMarker);
+    EXPECT_TRUE(view.OptionChecked(OptionBox::CheckUpdates));
+    EXPECT_TRUE(view.OptionChecked(OptionBox::CloseToTray));
+    EXPECT_EQ(view.LastMessage(), L"Wlan configuration has been reseted");
+    EXPECT_EQ(view.messages.back().kind, kStatusInfo);
+    EXPECT_TRUE(view.boxes.empty());
+    EXPECT_EQ(Logged("resources/reset.bat r \"Local Area Connection* 12\""), 1);
+    EXPECT_EQ(Mode(), "allow") << "the batch file ran";
+
+    // Once per run: the second click changes nothing.
+    host.Ctl({"set", "hostednetwork-mode", "disallow"});
+    WriteRegistryString(ProgramKeyPath(), L"ShowUpdateDialog", L"0");
+    view.SetOption(OptionBox::CloseToTray, false);
+    session->Reset().ResetClicked();
+    EXPECT_EQ(view.boxes, std::vector<std::wstring>{L"A reset has already been done"});
+    EXPECT_EQ(Logged("reset.bat"), 1);
+    EXPECT_EQ(ProgramValue(L"ShowUpdateDialog"), L"0");
+    EXPECT_FALSE(view.OptionChecked(OptionBox::CloseToTray));
+    EXPECT_EQ(Mode(), "disallow");
+}
+
+TEST_F(SettingsPage, NoResetWhileAHotspotExists) {
+    session->State().presentation.hotspotState = kHotspotStarted;
+    session->Reset().ResetClicked();
+    EXPECT_EQ(view.boxes,
+              std::vector<std::wstring>{L"Wi-Fi settings cannot be reseted while a hotspot is active"});
+    EXPECT_EQ(ProfileTypes(), (std::vector<std::wstring>{L"\x06", L"G", L"G"}));
+    EXPECT_EQ(Logged("reset.bat"), 0);
+    EXPECT_FALSE(session->Reset().ResetDone()) << "a reset is still possible once the hotspot is gone";
+}
+
+struct HostileName {
+    const wchar_t* name;
+    const char* logged;  // the parameters the batch file is started with
+};
+
+void PrintTo(const HostileName& c, std::ostream* os) {
+    *os << EncodeUtf8(c.name);
+}
+
+class ResetNames : public SettingsPage, public testing::WithParamInterface<HostileName> {};
+
+// The name would switch the hosted network off again if cmd ever read it as commands.
+TEST_P(ResetNames, ConnectionNameNeverChangesWhatTheBatchFileRuns) {
+    session->State().adapter.connectionName = GetParam().name;
+    host.Ctl({"set", "hostednetwork-mode", "disallow"});
+    session->Reset().ResetClicked();
+    EXPECT_EQ(Logged(std::string("reset.bat ") + GetParam().logged), 1) << host.LoggedCommands().back();
+    EXPECT_EQ(Mode(), "allow");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResetNames,
+    testing::Values(HostileName{L"Wi-Fi (5G) ^ & netsh wlan set hostednetwork mode=disallow",
+                                "r \"Wi-Fi (5G) ^ & netsh wlan set hostednetwork mode=disallow\""},
+                    HostileName{L"Wi-Fi | netsh wlan set hostednetwork mode=disallow",
+                                "r \"Wi-Fi | netsh wlan set hostednetwork mode=disallow\""},
+                    HostileName{L"Wi-Fi\" & netsh wlan set hostednetwork mode=disallow & \"", "r"},
+                    HostileName{L"Wi-Fi %ComSpec% & netsh wlan set hostednetwork mode=disallow", "r"},
+                    HostileName{L"", "r"}));
+
+TEST_F(SettingsPage, FixedAddressWalksThroughItsStates) {
+    const std::string backup = session->HotspotAddress().BackupFilePath();
+    ASSERT_NE(backup.find("Tom & Jerry Smith"), std::string::npos);
+    const std::string before = ExportOf(kHotspotTcpip);
+
+    // Ticked: nothing happens before the answer; "NO" leaves everything as it was.
+    view.SetOption(OptionBox::FixedAddress, true);
+    EXPECT_EQ(session->HotspotAddress().SelfAssignIpToggled(true), FixedAddress::Toggle::NeedsConfirmation);
+    EXPECT_FALSE(Box());
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
+    EXPECT_EQ(Logged("cmd /c reg export"), 0);
+
+    // "YES": one export, both program values, the network disallowed, the address written.
+    session->HotspotAddress().ConfirmSelfAssignIp();
+    EXPECT_TRUE(Box());
+    EXPECT_EQ(Logged("cmd /c reg export"), 1);
+    EXPECT_TRUE(std::filesystem::exists(backup));
+    EXPECT_EQ(ProgramValue(L"BackupTcpipHostedNetwork"), L"1");
+    EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), L"1");
+    EXPECT_EQ(Mode(), "disallow");
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"SubnetMask"), L"255.255.255.0");
+    std::unique_ptr<platform::RegistryKey> key;
+    platform::RegValue mask;
+    ASSERT_EQ(platform::RegOpenKey(kHotspotTcpip, RegAccess::Read, key), RegStatus::Ok);
+    ASSERT_EQ(key->QueryValue(L"SubnetMask", mask, 1024), RegStatus::Ok);
+    EXPECT_EQ(mask.type, RegType::MultiSz);
+    EXPECT_EQ(mask.data.size(), 2 * 13 + 4u);
+
+    // Off with the backup: the fixed values go, the backup comes back; file and mark stay.
+    host.Ctl({"set", "hostednetwork-mode", "allow"});
+    SwitchFixedAddressOff();
+    EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
+    EXPECT_EQ(ProgramValue(L"BackupTcpipHostedNetwork"), L"1");
+    EXPECT_TRUE(std::filesystem::exists(backup));
+    EXPECT_EQ(Mode(), "disallow");
+    EXPECT_EQ(Logged("cmd /c reg import"), 1);
+    EXPECT_EQ(ExportOf(kHotspotTcpip), before) << "the adapter's key is as it was";
+
+    // On again: the backup there is kept, no new export.
+    SwitchFixedAddressOn();
+    EXPECT_EQ(Logged("cmd /c reg export"), 1);
+    EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), L"1");
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
+
+    // Off without a backup (the file removed by hand): both values and both marks go.
+    std::filesystem::remove(backup);
+    SwitchFixedAddressOff();
+    EXPECT_EQ(Logged("cmd /c reg export"), 1);
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), kFailureMarker);
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"SubnetMask"), kFailureMarker);
+    EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
+    EXPECT_EQ(ProgramValue(L"BackupTcpipHostedNetwork"), kFailureMarker);
+    EXPECT_EQ(Logged("cmd /c reg import"), 1);
+}
+
+TEST_F(SettingsPage, AMissingBackupIsMadeAgainOnlyOnTheWayOn) {
+    const std::string before = ExportOf(kHotspotTcpip);
+    const std::string backup = session->HotspotAddress().BackupFilePath();
+    SwitchFixedAddressOn();
+    SwitchFixedAddressOff();
+    // The file goes (a cleaned profile); the mark stays. Switching on makes it again, from the
+    // adapter's own settings.
+    std::filesystem::remove(backup);
+    SwitchFixedAddressOn();
+    EXPECT_EQ(Logged("cmd /c reg export"), 2);
+    std::ifstream stream(backup, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()), before);
+
+    // Gone again while the address is fixed: switching off exports nothing (that copy would hold
+    // the fixed address) and removes the address for good.
+    std::filesystem::remove(backup);
+    SwitchFixedAddressOff();
+    EXPECT_EQ(Logged("cmd /c reg export"), 2);
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), kFailureMarker);
+}
+
+TEST_F(SettingsPage, TheFixedAddressWaitsUntilNoHotspotExists) {
+    session->State().presentation.hotspotState = kHotspotStarted;
+    view.SetOption(OptionBox::FixedAddress, true);
+    EXPECT_EQ(session->HotspotAddress().SelfAssignIpToggled(true), FixedAddress::Toggle::Refused);
+    EXPECT_FALSE(Box());
+    EXPECT_EQ(view.boxes,
+              std::vector<std::wstring>{L"To apply this option the running hotspot must be first stopped!"});
+
+    // Asked before the hotspot was started, answered after: still refused, nothing switched off.
+    session->HotspotAddress().ConfirmSelfAssignIp();
+    EXPECT_FALSE(Box());
+    EXPECT_EQ(view.boxes.size(), 2u);
+    EXPECT_EQ(Mode(), "allow");
+    EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), kFailureMarker);
+    EXPECT_FALSE(std::filesystem::exists(session->HotspotAddress().BackupFilePath()));
+}
+
+TEST_F(SettingsPage, TheOptionComesBackWithTheNextRun) {
+    struct Case {
+        const wchar_t* stored;  // nullptr: no value
+        bool checked;
+    };
+    for (const Case& c : {Case{L"1", true}, Case{L"true", false}, Case{L"0", false}, Case{nullptr, false}}) {
+        if (c.stored != nullptr) {
+            WriteRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress", c.stored);
+        } else {
+            DeleteRegistryValue(ProgramKeyPath(), L"SelfAssignIPAddress");
+        }
+        test::FakeView next;
+        HotspotSession again(next, SessionServices{&clock, &launcher, &runner});
+        again.BeginFirstWork();
+        EXPECT_EQ(next.OptionChecked(OptionBox::FixedAddress), c.checked)
+            << (c.stored ? c.stored : L"(none)");
+    }
+}
+
+}  // namespace
+}  // namespace skyvane
