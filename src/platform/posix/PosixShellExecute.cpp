@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <memory>
@@ -74,6 +76,9 @@ int ShellExecuteAndWait(const ShellRequest& request) {
     if (!directory.empty()) {
         posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
     }
+    // A hidden console's output is seen by nobody.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>(simhost.c_str()), const_cast<char*>("exec"), const_cast<char*>(line.c_str()),
                     nullptr};
     pid_t pid = 0;

@@ -1,0 +1,104 @@
+// The fixed-address box on the real main window: the question it asks, "NO" and "YES".
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+#include "core/Markers.h"
+#include "settings/ProgramRegistry.h"
+#include "settings/RegistryAccess.h"
+#include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
+#include "support/SimHost.h"
+#include "ui/HotspotFrame.h"
+#include "ui/IpAssignConfirmDialog.h"
+
+namespace skyvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::wstring kHotspotTcpip =
+    L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\{8F3A2C61-5B7D-4E19-A2C4-"
+    L"6D1E9B0F7A35}";
+
+class FixedAddressDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}});
+        frame->Show();
+        box = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName("ID_CHECKBOX6", frame));
+        ASSERT_NE(box, nullptr);
+    }
+    void TearDown() override {
+        frame->Destroy();
+        test::PumpFor(50ms);
+    }
+    // The user ticks the box; the question that comes up.
+    IpAssignConfirmDialog* Tick() {
+        box->SetValue(true);
+        wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+        click.SetEventObject(box);
+        click.SetInt(1);
+        box->GetEventHandler()->ProcessEvent(click);
+        for (wxWindow* child : frame->GetChildren()) {
+            if (auto* dialog = dynamic_cast<IpAssignConfirmDialog*>(child);
+                dialog != nullptr && dialog->IsShown()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+    static void Press(IpAssignConfirmDialog* dialog, const char* name) {
+        auto* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(name, dialog));
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+    bool DialogGone() const {
+        for (wxWindow* child : frame->GetChildren()) {
+            if (dynamic_cast<IpAssignConfirmDialog*>(child) != nullptr) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    test::SimHost host;
+    test::QuickScheduler pauses;
+    HotspotFrame* frame = nullptr;
+    wxCheckBox* box = nullptr;
+};
+
+TEST_F(FixedAddressDialog, NoLeavesEverythingAndYesAppliesTheAddress) {
+    IpAssignConfirmDialog* dialog = Tick();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(box->IsChecked()) << "ticked only once the user agrees";
+    EXPECT_EQ(dialog->GetTitle(), "Message");
+    EXPECT_EQ(dynamic_cast<wxButton*>(wxWindow::FindWindowByName("ID_BUTTON1", dialog))->GetLabel(), "YES");
+    EXPECT_EQ(dynamic_cast<wxButton*>(wxWindow::FindWindowByName("ID_BUTTON2", dialog))->GetLabel(), "NO");
+    const wxString question =
+        dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("ID_STATICTEXT1", dialog))->GetLabel();
+    EXPECT_TRUE(question.StartsWith("This setting will establish the IP address")) << question;
+    EXPECT_TRUE(question.EndsWith("Are you sure you want to apply this action?")) << question;
+
+    Press(dialog, "ID_BUTTON2");
+    ASSERT_TRUE(test::PumpUntil([&] { return DialogGone(); }, 2s));
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_EQ(ReadRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress"), kFailureMarker);
+
+    dialog = Tick();
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog, "ID_BUTTON1");
+    ASSERT_TRUE(test::PumpUntil([&] { return DialogGone(); }, 10s));
+    EXPECT_TRUE(box->IsChecked());
+    EXPECT_EQ(ReadRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress"), L"1");
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
+}
+
+}  // namespace
+}  // namespace skyvane
