@@ -1,5 +1,7 @@
 #include "ui/IpAssignConfirmDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/stattext.h>
 
@@ -11,6 +13,7 @@ constexpr int kQuestion = 115;  // what the fixed address does, and "Are you sur
 constexpr int kYes = 97;
 constexpr int kNo = 98;
 constexpr int kMessageWidth = 302;
+constexpr int kMessageHeight = 72;
 
 }  // namespace
 
@@ -38,6 +41,15 @@ void IpAssignConfirmDialog::SetTexts(const wxString& title, const wxString& mess
     message_->Wrap(kMessageWidth);
     yes_->SetLabel(yesLabel);
     no_->SetLabel(noLabel);
+    // The question ends the message: where the desktop's font needs more lines than the 72
+    // pixels the layout gives it, the dialog grows downwards rather than cut the question off.
+    message_->SetMaxSize(wxDefaultSize);
+    message_->InvalidateBestSize();
+    const int extra = std::max(0, message_->GetBestSize().y - kMessageHeight);
+    message_->SetSize(8, 8, 304, kMessageHeight + extra);
+    yes_->Move(144, 88 + extra);
+    no_->Move(224, 88 + extra);
+    SetClientSize(319, 124 + extra);
 }
 
 void IpAssignConfirmDialog::OnYes(wxCommandEvent& /*event*/) {

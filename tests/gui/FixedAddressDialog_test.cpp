@@ -85,6 +85,12 @@ TEST_F(FixedAddressDialog, NoLeavesEverythingAndYesAppliesTheAddress) {
         dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("ID_STATICTEXT1", dialog))->GetLabel();
     EXPECT_TRUE(question.StartsWith("This setting will establish the IP address")) << question;
     EXPECT_TRUE(question.EndsWith("Are you sure you want to apply this action?")) << question;
+    // All of it fits: the question is never cut off, and the buttons sit below it.
+    wxStaticText* text = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("ID_STATICTEXT1", dialog));
+    EXPECT_GE(text->GetSize().y, text->GetBestSize().y);
+    EXPECT_GE(wxWindow::FindWindowByName("ID_BUTTON1", dialog)->GetPosition().y, text->GetRect().GetBottom());
+    EXPECT_LE(wxWindow::FindWindowByName("ID_BUTTON1", dialog)->GetRect().GetBottom(),
+              dialog->GetClientSize().y);
 
     Press(dialog, "ID_BUTTON2");
     ASSERT_TRUE(test::PumpUntil([&] { return DialogGone(); }, 2s));
