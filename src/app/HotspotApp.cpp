@@ -23,13 +23,15 @@ HotspotFrame* gMainFrame = nullptr;
 constexpr int kActivationAttempts = 15;
 constexpr int kActivationRetryMs = 100;
 
-void ActivateFirstCopy() {
+// True when a running copy heard the request.
+bool ActivateFirstCopy() {
     for (int attempt = 0; attempt < kActivationAttempts; ++attempt) {
         if (platform::ActivateRunningInstance(product::kInstanceName)) {
-            return;
+            return true;
         }
         wxMilliSleep(kActivationRetryMs);
     }
+    return false;
 }
 
 }  // namespace
@@ -59,8 +61,16 @@ bool HotspotApp::OnInit() {
     bool alreadyRunning = false;
     instanceLock_ = platform::AcquireInstanceLock(product::kInstanceName, alreadyRunning);
     if (alreadyRunning) {
-        ActivateFirstCopy();
-        return false;
+        if (ActivateFirstCopy()) {
+            return false;
+        }
+        // Nobody answered: the lock's holder is going or gone, e.g. a copy killed outright whose
+        // lock is still held for a moment by a child between fork and exec. Once it is free,
+        // this start is the first copy.
+        instanceLock_ = platform::AcquireInstanceLock(product::kInstanceName, alreadyRunning);
+        if (alreadyRunning) {
+            return false;
+        }
     }
 
     if (IsVistaOrLater() && !platform::IsProcessElevated()) {

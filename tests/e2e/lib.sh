@@ -63,5 +63,12 @@ fail() {
     ps -o pid,ppid,stat,etime,args -C skyvane >&2 || true
     echo "last commands on the simulated host:" >&2
     simhost ctl log 2>&1 | tail -n 5 >&2 || true
+    # Who holds the single-instance lock, and what the program said: a start that found the lock
+    # taken ends without a window.
+    local lock="$SKYVANE_HOST_ROOT/run/skyvane_already_running.lock" fd
+    for fd in /proc/[0-9]*/fd/*; do
+        [[ "$(readlink "$fd" 2>/dev/null)" == "$lock" ]] && echo "lock held by: $(ps -o pid=,args= -p "$(cut -d/ -f3 <<<"$fd")")" >&2
+    done
+    [[ -s "$SKYVANE_HOST_ROOT/stderr.txt" ]] && { echo "program output:" >&2; tail -n 20 "$SKYVANE_HOST_ROOT/stderr.txt" >&2; }
     exit 1
 }
