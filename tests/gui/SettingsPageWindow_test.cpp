@@ -1,13 +1,17 @@
-// The fixed-address box on the real main window: the question it asks, "NO" and "YES".
+// The Settings page of the real main window: the fixed-address question ("NO" and "YES") and
+// the run-at-startup box with the registry and the desktop's autostart entry.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
 #include "core/Markers.h"
+#include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
 #include "support/GuiTestMain.h"
@@ -104,6 +108,60 @@ TEST_F(FixedAddressDialog, NoLeavesEverythingAndYesAppliesTheAddress) {
     EXPECT_TRUE(box->IsChecked());
     EXPECT_EQ(ReadRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress"), L"1");
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
+}
+
+class RunAtStartupBox : public testing::Test {
+protected:
+    void SetUp() override { setenv("XDG_CONFIG_HOME", (host.Root() + "/config").c_str(), 1); }
+    void TearDown() override {
+        if (frame != nullptr) {
+            frame->Destroy();
+        }
+        test::PumpFor(50ms);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    wxCheckBox* Open() {
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}});
+        return dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName("ID_CHECKBOX3", frame));
+    }
+    static void Click(wxCheckBox* box, bool checked) {
+        box->SetValue(checked);
+        wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+        click.SetEventObject(box);
+        click.SetInt(checked ? 1 : 0);
+        box->GetEventHandler()->ProcessEvent(click);
+    }
+    std::filesystem::path Desktop() const { return host.Root() + "/config/autostart/skyvane.desktop"; }
+
+    test::SimHost host;
+    test::QuickScheduler pauses;
+    HotspotFrame* frame = nullptr;
+};
+
+TEST_F(RunAtStartupBox, TickingAddsTheQuotedPathAndTheAutostartEntryUntickingRemovesBoth) {
+    wxCheckBox* box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->IsChecked());
+    Click(box, true);
+    EXPECT_EQ(ReadStartupEntry(), L"\"" + wxString(platform::ExecutablePath()).ToStdWstring() + L"\"");
+    EXPECT_TRUE(std::filesystem::exists(Desktop()));
+    Click(box, false);
+    EXPECT_EQ(ReadRegistryString(kRunKeyPath, L"Skyvane"), kFailureMarker);
+    EXPECT_FALSE(std::filesystem::exists(Desktop()));
+}
+
+TEST_F(RunAtStartupBox, TheBoxShowsWhetherAnyEntryIsThere) {
+    struct Case {
+        const wchar_t* data;
+        bool checked;
+    };
+    for (const Case& c : {Case{L"", false}, Case{L"\"C:\\Other\\Skyvane.exe\"", true}}) {
+        WriteRegistryString(kRunKeyPath, L"Skyvane", c.data);
+        EXPECT_EQ(Open()->IsChecked(), c.checked) << c.data;
+        frame->Destroy();
+        frame = nullptr;
+        test::PumpFor(50ms);
+    }
 }
 
 }  // namespace
