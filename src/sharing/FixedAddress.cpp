@@ -28,6 +28,11 @@ std::wstring Wide(const std::string& text) {
 
 FixedAddress::Toggle FixedAddress::SelfAssignIpToggled(bool checked) {
     HotspotView& view = screen_.View();
+    if (applying_) {
+        // A click while reg and netsh still run for the last one: that change goes on as it is.
+        view.SetOption(OptionBox::FixedAddress, !checked);
+        return Toggle::Refused;
+    }
     if (screen_.Presentation().hotspotState != kHotspotNone) {
         view.SetOption(OptionBox::FixedAddress, !checked);
         view.ShowMessage(screen_.Text(kStopHotspotFirstText), screen_.Text(kMessageCaption));
@@ -63,6 +68,18 @@ std::wstring FixedAddress::AdapterKey() const {
 }
 
 void FixedAddress::SelfAssignIpApply() {
+    // The window keeps handling clicks while the commands run; meanwhile no hotspot may be
+    // started (the hosted network is about to be switched off) and the option stays as it is.
+    HotspotPresentation& presentation = screen_.Presentation();
+    const bool wasBusy = presentation.operationInProgress;
+    presentation.operationInProgress = true;
+    applying_ = true;
+    BringSystemInLine();
+    applying_ = false;
+    presentation.operationInProgress = wasBusy;
+}
+
+void FixedAddress::BringSystemInLine() {
     const std::string backup = BackupFilePath();
     const std::wstring selfAssign = ReadRegistryString(ProgramKeyPath(), kSelfAssignValue);
     const std::wstring backupMade = ReadRegistryString(ProgramKeyPath(), kBackupMadeValue);

@@ -34,6 +34,7 @@ public:
     std::string BackupFilePath() const;
 
 private:
+    void BringSystemInLine();
     void ApplyFixedAddress();
     void RemoveFixedAddress();
     void ExportAdapterBackup();
@@ -45,6 +46,7 @@ private:
     Screen& screen_;
     Scripts& scripts_;
     HiddenRunner& runner_;
+    bool applying_ = false;
 };
 
 }  // namespace skyvane

@@ -287,6 +287,34 @@ TEST_F(SettingsPage, TheFixedAddressWaitsUntilNoHotspotExists) {
     EXPECT_FALSE(std::filesystem::exists(session->HotspotAddress().BackupFilePath()));
 }
 
+TEST_F(SettingsPage, ClicksWhileTheCommandsRunChangeNothing) {
+    view.name = L"Busy-Net";
+    view.password = L"12345678";
+    bool clicked = false;
+    runner.duringWait = [&] {
+        if (clicked) {
+            return;
+        }
+        clicked = true;
+        session->Hotspot().StartStopClicked();
+        view.SetOption(OptionBox::FixedAddress, false);
+        EXPECT_EQ(session->HotspotAddress().SelfAssignIpToggled(false), FixedAddress::Toggle::Refused);
+    };
+    SwitchFixedAddressOn();
+    runner.duringWait = nullptr;
+    clock.RunAll();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(Box()) << "the click during the change was set back";
+    EXPECT_EQ(Logged("ssid=\"Busy-Net\""), 0) << "no hotspot was set up meanwhile";
+    EXPECT_EQ(Mode(), "disallow");
+    EXPECT_FALSE(session->State().presentation.operationInProgress);
+    // Afterwards the start works as ever.
+    session->Hotspot().StartStopClicked();
+    clock.RunAll();
+    EXPECT_EQ(Logged("ssid=\"Busy-Net\""), 1);
+    EXPECT_EQ(host.StateJson()["hostednetwork"]["started"], true);
+}
+
 TEST_F(SettingsPage, TheOptionComesBackWithTheNextRun) {
     struct Case {
         const wchar_t* stored;  // nullptr: no value
