@@ -86,20 +86,26 @@ inspected() { simhost ctl log | grep -q 'setting=security'; }
 
 # Starts the hotspot from the menu's Start line (in the language given), as a user would: a click
 # while the program is between two of its own commands is ignored, and the user clicks again.
+# It returns once the start sequence is through (its closing security query has run): until then
+# the program has not yet seen the hotspot started.
 start_from_menu() {  # start_from_menu START_LABEL
-    local attempt sent
+    local attempt sent queries
     for attempt in 1 2 3; do
         sent=$(starts_sent)
+        queries=$(security_queries)
         open_menu 3
         choose "$1"
-        if wait_for 5 count_above_log "$sent"; then
-            wait_for 30 started && return 0
-            fail "the start from the menu did not start the hosted network"
+        if wait_for 5 starts_above "$sent"; then
+            wait_for 30 started || fail "the start from the menu did not start the hosted network"
+            wait_for 30 security_queries_above "$queries" || fail "the start sequence did not finish"
+            return 0
         fi
     done
     fail "\"$1\" in the menu started nothing"
 }
-count_above_log() { (($(starts_sent) > $1)); }
+starts_above() { (($(starts_sent) > $1)); }
+security_queries() { simhost ctl log | grep -c 'setting=security' || true; }
+security_queries_above() { (($(security_queries) > $1)); }
 
 start_program
 wait_for 20 has_window || fail "no window"
@@ -123,8 +129,6 @@ start_from_menu "Start Wi-Fi"
 
 # The close box with a hotspot running only hides the window; the hotspot line brings it back on the
 # Connected clients page.
-wait_for 30 bash -c "[[ \$('$SKYVANE_BIN/simhost' ctl log | grep -c 'setting=security') -ge 2 ]]" ||
-    fail "the start sequence did not finish"
 window=$(our_windows | head -n 1)
 xdotool windowactivate --sync "$window" key alt+F4
 wait_for 5 window_hidden || fail "the close box did not hide the window"
@@ -150,7 +154,12 @@ wait_for 10 ended "$second" || fail "the second copy is still running"
 [[ "$(our_pids)" == "$first" ]] || fail "not the first copy alone: $(our_pids | tr '\n' ' ')"
 [[ $(tray_icons | wc -l) -eq 1 ]] || fail "the second copy left an icon"
 
-# Stop from the menu.
+# Show application brings the hidden window back; Stop in the menu stops the hotspot.
+xdotool windowactivate --sync "$(our_windows | head -n 1)" key alt+F4
+wait_for 5 window_hidden || fail "the close box did not hide the window the third time"
+open_menu 1
+choose "Show application"
+wait_for 5 has_window || fail "Show application did not show the window"
 open_menu 3
 choose "Stop Wi-Fi"
 wait_for 20 stopped || fail "Stop Wi-Fi in the menu did not stop the hosted network"
