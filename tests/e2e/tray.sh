@@ -25,6 +25,7 @@ wm=$!
 trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
 tray_host=$!
 trap 'kill $wm $tray_host 2>/dev/null; cleanup' EXIT
+trap 'echo "FAIL: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 start_program() {
     GTK_MODULES="$SKYVANE_MENU_PROBE_MODULE" SKYVANE_MENU_PROBE="$probe" "$SKYVANE_BIN/skyvane" 2>/dev/null &
@@ -49,11 +50,12 @@ last_menu() { awk '/^menu /{ buf = "" } { buf = buf $0 "\n" } /^end$/{ last = bu
 menu_lines() { last_menu | awk -F'\t' '$1 == "item" { print $2 "|" $3 "|" $4 } $1 == "separator" { print "-" }'; }
 menu_tooltip() { last_menu | awk -F'\t' '$1 == "tooltip" { print $2 }'; }
 
+icon_found() { icon=$(tray_icon_centre) && [[ -n "$icon" ]]; }
 open_menu() {  # open_menu BUTTON
     local before
     before=$(count end)
-    read -r x y < <(tray_icon_centre)
-    xdotool mousemove "$x" "$y" click "$1"
+    wait_for 5 icon_found || fail "no icon in the notification area"
+    xdotool mousemove $icon click "$1"
     wait_for 10 count_above end "$before" || fail "no menu after a click with button $1 on the icon"
 }
 
@@ -165,8 +167,8 @@ choose "Stop Wi-Fi"
 wait_for 20 stopped || fail "Stop Wi-Fi in the menu did not stop the hosted network"
 
 # Polish, chosen on the Settings page: the tooltip and the next menu follow.
-read -r tx ty < <(tab_centre Settings)
-[[ -n "$tx" ]] || fail "no Settings tab seen"
+read -r tx ty <<<"$(tab_centre Settings)"
+[[ -n "$ty" ]] || fail "no Settings tab seen"
 xdotool mousemove "$tx" "$ty" click 1
 wait_for 5 bash -c "grep -q \$'^page\tSettings' '$probe'" || fail "the Settings page did not open"
 menus=$(count end)
@@ -182,12 +184,13 @@ Uruchom Wi-Fi|1|0
 -
 Zamknij|1|0"
 [[ "$(menu_tooltip)" == 'Skyvane\nTwórz wirtualne hotspoty Wi-Fi i zarządzaj nimi' ]] || fail "Polish tooltip: $(menu_tooltip)"
-read -r mx my mw mh < <(last_menu | awk '/^menu /{ print $2, $3, $4, $5 }')
+read -r mx my mw mh <<<"$(last_menu | awk '/^menu /{ print $2, $3, $4, $5 }')"
 xwd -root -silent | convert xwd:- -crop "$((mw + 40))x$((mh + 40))+$((mx - 20))+$((my - 20))" +repage "$shots/polish-menu.png"
 xdotool key Escape
 # The tooltip, shown as the pointer rests on the icon.
 tips=$(count tooltip-shown)
-read -r x y < <(tray_icon_centre)
+wait_for 5 icon_found || fail "no icon in the notification area"
+read -r x y <<<"$icon"
 xdotool mousemove $((x - 1)) "$y" sleep 0.2 mousemove "$x" "$y"
 if wait_for 10 count_above tooltip-shown "$tips"; then
     sleep 0.3   # drawn
