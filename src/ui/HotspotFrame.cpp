@@ -1,10 +1,10 @@
 #include "ui/HotspotFrame.h"
 
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/app.h>
 #include <wx/fs_inet.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
@@ -12,15 +12,15 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <wx/html/htmlwin.h>
 #include "ProductSettings.h"
+#include "core/update/AboutPage.h"
 #include "platform/HostSystem.h"
 #include "settings/ProgramRegistry.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/Messages.h"
 #include "ui/TrayIcon.h"
 #include "ui/UpdateDialog.h"
-#include "core/update/AboutPage.h"
-#include <wx/html/htmlwin.h>
 
 namespace skyvane {
 
@@ -129,6 +129,9 @@ void HotspotFrame::CreateStatusMessageLabel() {
 void HotspotFrame::EndProgram(bool closingWindow) {
     monitorTimer_.Stop();
     if (tray_) {
+        // A termination request can come while the icon's menu is open; its loop would keep the
+        // program waiting for a click.
+        tray_->CloseMenu();
         tray_->RemoveIcon();
     }
     session_->ExitCleanup(closingWindow);
@@ -139,19 +142,20 @@ void HotspotFrame::EndProgram(bool closingWindow) {
 }
 
 void HotspotFrame::CreateUpdateCheck() {
-    updateCheck_ = std::make_unique<UpdateCheck>(UpdateCheckHooks{
-        [this](const UpdateInfo&) { RenderAboutPage(); },
-        [this](const UpdateInfo& info) {
-            const ProgramState& state = session_->State();
-            OfferUpdateDownload(this, state.texts, state.languageIndex, info);
-        }});
+    updateCheck_ = std::make_unique<UpdateCheck>(
+        UpdateCheckHooks{[this](const UpdateInfo&) { RenderAboutPage(); },
+                         [this](const UpdateInfo& info) {
+                             const ProgramState& state = session_->State();
+                             OfferUpdateDownload(this, state.texts, state.languageIndex, info);
+                         }});
     // The check waits for the first tick that finds the window shown; an unticked box by then
     // uses the check up without a download.
     session_->HotspotMonitor().SetFirstTickAction([this] {
         Options& options = session_->State().options;
         if (options.updateCheckPending) {
             options.updateCheckPending = false;
-            updateCheck_->RunUpdateCheck(controls_.checkUpdates->IsChecked(), session_->State().showUpdateDialog);
+            updateCheck_->RunUpdateCheck(controls_.checkUpdates->IsChecked(),
+                                         session_->State().showUpdateDialog);
         }
     });
 }

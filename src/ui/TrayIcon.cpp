@@ -4,6 +4,7 @@
 #include <wx/notebook.h>
 
 #include "clients/ClientsPage.h"
+#include "platform/TrayMenuNative.h"
 #include "state/TrayMenu.h"
 #include "ui/Bitmaps.h"
 #include "ui/HotspotFrame.h"
@@ -12,15 +13,20 @@ namespace skyvane {
 
 TrayIcon::TrayIcon(HotspotFrame& frame) : frame_(frame) {
     // The left button opens the same menu as the right one.
-    Bind(wxEVT_TASKBAR_LEFT_UP, [this](wxTaskBarIconEvent&) {
-        wxMenu* menu = BuildTrayMenu();
-        PopupMenu(menu);
-        delete menu;
-    });
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { frame_.RestoreWindow(); }, kTrayShowApplication);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowClientsPage(); }, kTrayHotspotLine);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleHotspotFromTray(); }, kTrayStartStop);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ExitFromTray(); }, kTrayClose);
+    Bind(platform::TrayLeftClickIsPress() ? wxEVT_TASKBAR_LEFT_DOWN : wxEVT_TASKBAR_LEFT_UP,
+         [this](wxTaskBarIconEvent&) {
+             wxMenu* menu = BuildTrayMenu();
+             PopupMenu(menu);
+             delete menu;
+         });
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { frame_.RestoreWindow(); }, kTrayShowApplication);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowClientsPage(); }, kTrayHotspotLine);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ToggleHotspotFromTray(); }, kTrayStartStop);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ExitFromTray(); }, kTrayClose);
 }
 
 void TrayIcon::SetTrayIcon() {
@@ -34,20 +40,31 @@ wxMenu* TrayIcon::BuildTrayMenu() {
             menu->AppendSeparator();
             continue;
         }
-        auto* item = new wxMenuItem(menu, entry.id, entry.text);
-#if wxUSE_OWNER_DRAWN
-        // Menu items take a face of their own where the toolkit draws them itself (Windows);
-        // GTK's menus have none, and there the line stands out by its place alone.
+        // '&' marks a menu's keyboard letter: an SSID such as "Tea & Cake" keeps its ampersand.
+        wxString label(entry.text);
+        label.Replace("&", "&&");
+        auto* item = new wxMenuItem(menu, entry.id, label);
         if (entry.bold) {
-            wxFont font = item->GetFont();
-            font.SetWeight(wxFONTWEIGHT_BOLD);
-            item->SetFont(font);
+            platform::AppendBoldItem(menu, item);
+        } else {
+            menu->Append(item);
         }
-#endif
-        menu->Append(item);
         item->Enable(entry.enabled);
     }
     return menu;
+}
+
+bool TrayIcon::PopupMenu(wxMenu* menu) {
+    shownMenu_ = menu;
+    const bool shown = wxTaskBarIcon::PopupMenu(menu);
+    shownMenu_ = nullptr;
+    return shown;
+}
+
+void TrayIcon::CloseMenu() {
+    if (shownMenu_ != nullptr) {
+        platform::ClosePopupMenu(shownMenu_);
+    }
 }
 
 void TrayIcon::ShowClientsPage() {

@@ -19,6 +19,11 @@ public:
     // A new menu for the current state and language (the toolkit shows it on a right click).
     wxMenu* BuildTrayMenu();
 
+    // Shows `menu` and returns once it is gone.
+    bool PopupMenu(wxMenu* menu) override;
+    // Takes down the menu being shown, if any: the program is ending.
+    void CloseMenu();
+
 protected:
     wxMenu* CreatePopupMenu() override { return BuildTrayMenu(); }
 
@@ -28,6 +33,7 @@ private:
     void ExitFromTray();
 
     HotspotFrame& frame_;
+    wxMenu* shownMenu_ = nullptr;
 };
 
 }  // namespace skyvane

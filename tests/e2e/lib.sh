@@ -2,10 +2,24 @@
 set -euo pipefail
 
 : "${SKYVANE_BIN:?SKYVANE_BIN must name the folder of the built executables}"
-: "${DISPLAY:?the end-to-end tests need an X display (scripts/test provides Xvfb)}"
 
 export SKYVANE_HOST_ROOT
 SKYVANE_HOST_ROOT=$(mktemp -d /tmp/skyvane-e2e-XXXXXX)
+
+# Without a display (ctest run by hand, or a test that wants a screen of its own) the test gets a
+# private X server; scripts/test runs the suites under xvfb-run.
+private_x=
+if [[ -z "${DISPLAY:-}" ]]; then
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SKYVANE_HOST_ROOT/display" 2>/dev/null &
+    private_x=$!
+    for _ in $(seq 100); do
+        [[ -s "$SKYVANE_HOST_ROOT/display" ]] && break
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$SKYVANE_HOST_ROOT/display")"
+    [[ "$DISPLAY" != ":" ]] || { echo "FAIL: no private X server" >&2; exit 1; }
+    export DISPLAY
+fi
 unset AppData SKYVANE_SIM_ELEVATED
 export XDG_CONFIG_HOME="$SKYVANE_HOST_ROOT/config"
 
@@ -28,11 +42,15 @@ is_elevated_pid() {
 }
 
 # Visible top-level windows titled exactly "Skyvane" that belong to this test's processes.
+# xdotool's search ignores case, and the icon in a notification area and its menu are "skyvane".
 our_windows() {
-    local pid
+    local pid window
     for pid in $(our_pids); do
-        xdotool search --onlyvisible --pid "$pid" --name '^Skyvane$' 2>/dev/null || true
+        for window in $(xdotool search --onlyvisible --pid "$pid" --name '^Skyvane$' 2>/dev/null || true); do
+            [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == Skyvane ]] && echo "$window"
+        done
     done
+    return 0
 }
 
 wait_for() {  # wait_for SECONDS command...
@@ -53,6 +71,7 @@ cleanup() {
     for pid in $(our_pids); do kill "$pid" 2>/dev/null || true; done
     sleep 0.3
     for pid in $(our_pids); do kill -9 "$pid" 2>/dev/null || true; done
+    [[ -z "$private_x" ]] || kill "$private_x" 2>/dev/null || true
     rm -rf "$SKYVANE_HOST_ROOT"
 }
 trap cleanup EXIT

@@ -1,15 +1,20 @@
 // Writes a PNG of each page of the main window in each language, and of the hotspot details
-// window and the update dialog in each language:
+// window, the update dialog and the notification-area icon's menu (without and with a running
+// hotspot) in each language:
 //   capture_pages OUTPUT_FOLDER
 // The window is the real one on the simulated host of $SKYVANE_HOST_ROOT; languages are chosen
-// through the language list's own handler, pages through the notebook. The two secondary windows
-// show sample values (a running hotspot's details, an announced 3.3.0).
+// through the language list's own handler, pages through the notebook. The secondary windows
+// show sample values (a running hotspot's details, an announced 3.3.0, a hotspot named
+// my.Hotspot in the menu).
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,11 +24,12 @@
 #include "core/hotspot/HotspotDetails.h"
 #include "core/text/TextTable.h"
 #include "core/update/UpdateText.h"
-#include "support/QuickScheduler.h"
 #include "platform/Appearance.h"
+#include "support/QuickScheduler.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotDetailsWindow.h"
 #include "ui/HotspotFrame.h"
+#include "ui/TrayIcon.h"
 #include "ui/UpdateDialog.h"
 
 namespace {
@@ -40,6 +46,11 @@ void Settle(int ms) {
     }
 }
 
+std::string CropCommand(int x, int y, int width, int height, const std::string& path) {
+    return "xwd -root -silent | convert xwd:- -crop " + std::to_string(width) + "x" + std::to_string(height) +
+           "+" + std::to_string(x) + "+" + std::to_string(y) + " +repage '" + path + "'";
+}
+
 // The X server's own picture of the window, as a user sees it.
 bool Capture(wxTopLevelWindow& frame, const std::string& path) {
     frame.Raise();
@@ -47,10 +58,50 @@ bool Capture(wxTopLevelWindow& frame, const std::string& path) {
     frame.Update();
     Settle(400);
     const wxRect rect = frame.GetScreenRect();
-    const std::string command = "xwd -root -silent | convert xwd:- -crop " + std::to_string(rect.GetWidth()) +
-                                "x" + std::to_string(rect.GetHeight()) + "+" + std::to_string(rect.GetX()) +
-                                "+" + std::to_string(rect.GetY()) + " +repage '" + path + "'";
-    return std::system(command.c_str()) == 0;
+    return std::system(
+               CropCommand(rect.GetX(), rect.GetY(), rect.GetWidth(), rect.GetHeight(), path).c_str()) == 0;
+}
+
+// The popped-up menu's window, once GTK has mapped it.
+GtkWidget* ShownMenuWindow() {
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* node = windows; node != nullptr && found == nullptr; node = node->next) {
+        auto* window = static_cast<GtkWidget*>(node->data);
+        if (gtk_widget_get_mapped(window) &&
+            gtk_window_get_type_hint(GTK_WINDOW(window)) == GDK_WINDOW_TYPE_HINT_POPUP_MENU) {
+            found = window;
+        }
+    }
+    g_list_free(windows);
+    return found;
+}
+
+// The tray menu runs its own loop until it goes: the picture is taken from a timer inside it.
+struct MenuShot {
+    std::string path;
+    skyvane::TrayIcon* tray = nullptr;
+    int ticks = 0;
+    int shownTicks = 0;
+    bool written = false;
+};
+
+gboolean CaptureShownMenu(gpointer data) {
+    auto* shot = static_cast<MenuShot*>(data);
+    GtkWidget* window = ShownMenuWindow();
+    ++shot->ticks;
+    if (window != nullptr && ++shot->shownTicks >= 4) {
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(window), &x, &y);
+        const std::string command = CropCommand(x, y, gtk_widget_get_allocated_width(window),
+                                                gtk_widget_get_allocated_height(window), shot->path);
+        shot->written = std::system(command.c_str()) == 0;
+    } else if (shot->ticks < 100) {
+        return G_SOURCE_CONTINUE;
+    }
+    shot->tray->CloseMenu();
+    return G_SOURCE_REMOVE;
 }
 
 class CaptureApp : public wxApp {
@@ -86,7 +137,8 @@ private:
             }
         }
         written += CaptureSecondaryWindows();
-        exitCode_ = written == skyvane::kLanguageCount * 6 ? 0 : 1;
+        written += CaptureTrayMenus();
+        exitCode_ = written == skyvane::kLanguageCount * 8 ? 0 : 1;
         frame_->Destroy();
         ExitMainLoop();
     }
@@ -129,8 +181,8 @@ private:
                 std::printf("%s-details.png\n", base.c_str());
             }
             skyvane::ToggleHotspotDetails(frame_, frame_->Session().State().texts, language, details);
-            auto* dialog = skyvane::OfferUpdateDownload(frame_, frame_->Session().State().texts, language, update,
-                                                        [](const std::wstring&) { return true; });
+            auto* dialog = skyvane::OfferUpdateDownload(frame_, frame_->Session().State().texts, language,
+                                                        update, [](const std::wstring&) { return true; });
             if (Capture(*dialog, base + "-update-dialog.png")) {
                 ++written;
                 std::printf("%s-update-dialog.png\n", base.c_str());
@@ -139,6 +191,44 @@ private:
             Settle(100);
         }
         return written;
+    }
+
+    int CaptureTrayMenus() {
+        frame_->CreateTrayIcon();
+        skyvane::ProgramState& state = frame_->Session().State();
+        const bool wasRunning = state.presentation.hotspotRunning;
+        const std::string ssid = state.runningSsid;
+        int written = 0;
+        for (int language = 0; language < skyvane::kLanguageCount; ++language) {
+            ChooseLanguage(language);
+            for (const bool running : {false, true}) {
+                state.presentation.hotspotRunning = running;
+                state.runningSsid = running ? "my.Hotspot" : "";
+                const std::string path = folder_ + "/" + kLanguageNames[language] + "-tray-menu" +
+                                         (running ? "-running" : "") + ".png";
+                if (CaptureTrayMenu(path)) {
+                    ++written;
+                    std::printf("%s\n", path.c_str());
+                }
+            }
+        }
+        state.presentation.hotspotRunning = wasRunning;
+        state.runningSsid = ssid;
+        return written;
+    }
+
+    bool CaptureTrayMenu(const std::string& path) {
+        skyvane::TrayIcon* tray = frame_->Tray();
+        // The menu opens at the pointer, as after a click on the icon; here it has room around it.
+        [[maybe_unused]] const int moved = std::system("xdotool mousemove 700 300");
+        Settle(100);
+        wxMenu* menu = tray->BuildTrayMenu();
+        MenuShot shot{path, tray};
+        g_timeout_add(100, &CaptureShownMenu, &shot);
+        tray->PopupMenu(menu);
+        delete menu;
+        Settle(100);
+        return shot.written;
     }
 
 public:
