@@ -53,6 +53,8 @@ public:
     // Drops every queued entry (a running command still completes).
     void Clear() { queue_.Clear(); }
 
+    // A command of this queue is running as a child right now.
+    bool CommandRunning() const { return !queue_.IsIdle(); }
     // Nothing running, nothing being reacted to.
     bool IsIdle() const { return queue_.IsIdle() && !reacting_; }
     // Idle, with nothing left to start.

@@ -1,8 +1,8 @@
 #include "session/HotspotSession.h"
 
+#include "core/hotspot/HotspotCommands.h"
 #include "engine/ChildProcessLauncher.h"
 #include "engine/WxScheduler.h"
-#include "core/hotspot/HotspotCommands.h"
 #include "hotspot/AdapterDiscovery.h"
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
@@ -16,6 +16,12 @@ public:
     explicit MainQueueHooks(HotspotSession& session) : session_(session) {}
 
     void AfterCommand(AfterStep step, Done next) override {
+        if (session_.exitStarted_) {
+            // The program is going: no sharing is switched on and no pause is taken now.
+            session_.CommandEndedAtExit();
+            next();
+            return;
+        }
         session_.WhenReady([this, step, next] {
             switch (step) {
                 case AfterStep::ApplySharing:
@@ -36,6 +42,11 @@ public:
     }
     void DispatchResult(const std::string& id, const std::string& out, const std::string& err, int exitCode,
                         Done next) override {
+        if (session_.exitStarted_) {
+            session_.CommandEndedAtExit();
+            next();
+            return;
+        }
         session_.WhenReady([this, id, out, err, exitCode, next] {
             session_.dispatcher_.DispatchResult(id, out, err, exitCode, next);
         });
@@ -90,7 +101,8 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       guardedScheduler_(std::make_unique<GuardedScheduler>(
           *ServiceOrOwn<Scheduler, WxScheduler>(services.scheduler, ownScheduler_))),
       scheduler_(guardedScheduler_.get()),
-      launcher_(ServiceOrOwn<ProcessLauncher, ChildProcessLauncher>(services.launcher, ownLauncher_, *scheduler_)),
+      launcher_(
+          ServiceOrOwn<ProcessLauncher, ChildProcessLauncher>(services.launcher, ownLauncher_, *scheduler_)),
       runner_(ServiceOrOwn<HiddenRunner, ShellHiddenRunner>(services.runner, ownRunner_, *scheduler_)),
       scripts_(platform::AppDataFolder(), *runner_),
       mainHooks_(std::make_unique<MainQueueHooks>(*this)),
@@ -166,6 +178,7 @@ bool HotspotSession::ExitCleanup(bool closingWindow) {
 
     const Options& options = state_.options;
     const bool started = state_.presentation.hotspotState == kHotspotStarted;
+    const bool starting = state_.presentation.hotspotState == kHotspotCreating;
     bool undo = true;
     if (closingWindow && options.closeToTray) {
         // Reached only when no hotspot was seen running: one that is up stays up.
@@ -173,10 +186,16 @@ bool HotspotSession::ExitCleanup(bool closingWindow) {
     }
     if (undo) {
         if (started) {
-            // Straight to the launcher: a command of the queue may still be running, and the stop
-            // must not wait behind it. Nobody reads its result.
-            const bool launched = launcher_->Launch(kStopHostedNetwork, [](int, const std::string&, const std::string&) {});
-            (void)launched;
+            LaunchStopAtExit();
+        } else if (starting) {
+            // A start is under way and its commands may already have started the hosted network.
+            // One still running may be the start itself: a stop sent now could overtake it.
+            if (mainQueue_.CommandRunning()) {
+                stopWhenCommandEnds_ = true;
+                exitWaitLimit_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            } else {
+                LaunchStopAtExit();
+            }
         }
         sharing_.RemoveSharingAtExit();
     }
@@ -185,6 +204,25 @@ bool HotspotSession::ExitCleanup(bool closingWindow) {
         platform::SetExecutionState(platform::kEsContinuous);
     }
     return true;
+}
+
+void HotspotSession::LaunchStopAtExit() {
+    // Straight to the launcher: a command of the queue may still be running, and the stop must
+    // not wait behind it. Nobody reads its result.
+    const bool launched =
+        launcher_->Launch(kStopHostedNetwork, [](int, const std::string&, const std::string&) {});
+    (void)launched;
+}
+
+void HotspotSession::CommandEndedAtExit() {
+    if (stopWhenCommandEnds_) {
+        stopWhenCommandEnds_ = false;
+        LaunchStopAtExit();
+    }
+}
+
+bool HotspotSession::ExitWaitsForCommand() const {
+    return stopWhenCommandEnds_ && std::chrono::steady_clock::now() < exitWaitLimit_;
 }
 
 void HotspotSession::Ready() {

@@ -3,6 +3,7 @@
 // events here; tests drive a session with a view, a launcher and a scheduler of their own.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     // it had run before.
     bool ExitCleanup(bool closingWindow);
     bool ExitStarted() const { return exitStarted_; }
+    // The program ended during a start while one of its commands still ran (it may be the start
+    // itself): the stop goes out once that command is through, and the window waits for it.
+    bool ExitWaitsForCommand() const;
 
     // Timer 11 and the system's resume.
     void MonitorTick() { monitor_.MonitorTick(); }
@@ -119,8 +123,13 @@ private:
     skyvane::FixedAddress fixedAddress_;
     skyvane::WifiReset wifiReset_;
 
+    void LaunchStopAtExit();
+    void CommandEndedAtExit();
+
     bool ready_ = false;
     bool exitStarted_ = false;
+    bool stopWhenCommandEnds_ = false;
+    std::chrono::steady_clock::time_point exitWaitLimit_;
     std::vector<std::function<void()>> held_;
 };
 

@@ -78,8 +78,10 @@ HotspotFrame::~HotspotFrame() {
 }
 
 bool HotspotFrame::Destroy() {
-    if (session_ && session_->Runner().Waiting()) {
-        CallAfter([this] { Destroy(); });
+    if (session_ && (session_->Runner().Waiting() || session_->ExitWaitsForCommand())) {
+        // Again a little later, from a timer. A posted call would be handled straight away by the
+        // wait's own event dispatching, post itself again, and so on: the wait would never end.
+        session_->Time().After(kDestroyRetryMs, [this] { Destroy(); });
         return true;
     }
     return wxFrame::Destroy();

@@ -42,6 +42,8 @@ class HotspotFrame : public wxFrame, public HotspotView {
 public:
     static constexpr int kMonitorTimerId = 11;
     static constexpr int kMonitorIntervalMs = 1000;
+    // How soon an end that must wait (for a hidden program, or a start's running command) looks again.
+    static constexpr int kDestroyRetryMs = 50;
 
     HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices services = {});
     ~HotspotFrame() override;

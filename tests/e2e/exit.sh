@@ -40,4 +40,18 @@ simhost ctl reg-get 'SOFTWARE\Skyvane' SharedConnection >/dev/null 2>&1 && fail 
 [[ -s "$settings" ]] || fail "no settings written at SIGTERM"
 grep -q 'exit-test-pw1' "$settings" && fail "the password is in the clear"
 grep -q '{sodium}' "$settings" || fail "the password is not protected"
+# An end request in the middle of a start: whatever the start had set going is stopped.
+simhost ctl log-clear
+"$SKYVANE_BIN/skyvane" 2>>"$SKYVANE_HOST_ROOT/stderr.txt" &
+wait_for 20 has_window || fail "no window for the third run"
+window=$(our_windows | head -n 1)
+sleep 2   # the first inspection enables the button
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 80)) $((Y + 28 + 202)) click 1
+start_sent() { simhost ctl log | grep -q 'start hostednetwork'; }
+wait_for 20 start_sent || fail "the start did not begin"
+kill -TERM "$(our_pids)"
+wait_for 15 no_process || fail "the program did not end on SIGTERM during a start"
+sleep 2   # the stop runs on after the program
+! started || fail "the hosted network runs after an end request during its start: $(simhost ctl log | tail -n 4)"
 echo "PASS"

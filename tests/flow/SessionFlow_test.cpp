@@ -193,8 +193,48 @@ TEST_F(SessionFlow, AnOutsideStopIsRestartedByTheMonitor) {
     EXPECT_FALSE(State().stoppedByUser);
     const std::vector<std::string> log = LogSince(before);
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) { return l.find("set hostednetwork mode=allow") != std::string::npos; }),
+                            [](const std::string& l) {
+                                return l.find("set hostednetwork mode=allow") != std::string::npos;
+                            }),
               1);
+}
+
+// The program ends while a start is under way: whatever the start had already set going is
+// stopped, after the command that was running, and sharing is not switched on behind it.
+TEST_F(SessionFlow, AnExitDuringAStartStopsTheHostedNetworkAfterTheRunningCommand) {
+    struct Case {
+        const char* exitAfterLaunchOf;  // the command whose end is still pending at the exit
+        int launchesOfIt;
+    };
+    for (const Case& c :
+         {Case{"start hostednetwork", 1}, Case{"start hostednetwork", 2}, Case{"mode=allow ssid=", 1}}) {
+        SetUp();
+        view.selection = 0;  // Ethernet shared: the sequence switches sharing on after the start
+        const auto first = static_cast<long>(launcher.launched.size());
+        Click();
+        const auto launches = [&] {
+            return std::count_if(launcher.launched.begin() + first, launcher.launched.end(),
+                                 [&](const auto& launch) {
+                                     return launch.commandLine.find(c.exitAfterLaunchOf) != std::string::npos;
+                                 });
+        };
+        while (launches() < c.launchesOfIt && clock.RunNext(1LL << 60)) {
+        }
+        ASSERT_EQ(launches(), c.launchesOfIt) << c.exitAfterLaunchOf;
+        ASSERT_EQ(State().hotspotState, kHotspotCreating);
+        const std::size_t before = host.LoggedCommands().size();
+
+        session->ExitCleanup(false);
+        EXPECT_TRUE(session->ExitWaitsForCommand()) << c.exitAfterLaunchOf;
+        clock.RunAll();
+        EXPECT_FALSE(session->ExitWaitsForCommand());
+        EXPECT_FALSE(Started()) << c.exitAfterLaunchOf << "/" << c.launchesOfIt;
+        const std::vector<std::string> after = LogSince(before);
+        ASSERT_FALSE(after.empty());
+        EXPECT_NE(after.back().find("stop hostednetwork"), std::string::npos) << after.back();
+        EXPECT_EQ(host.StateJson()["sharing"].dump(), "{}");
+        session.reset();
+    }
 }
 
 TEST_F(SessionFlow, ASessionGoneWithStepsStillWaitingRunsNoneOfThem) {
