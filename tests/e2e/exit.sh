@@ -2,12 +2,7 @@
 # termination request stops the hotspot, switches sharing off and writes the settings (never the
 # password in the clear); the language chosen comes back with the next run.
 source "$(dirname "$0")/lib.sh"
-export XDG_CONFIG_HOME="$SKYVANE_HOST_ROOT/config"
-settings="$XDG_CONFIG_HOME/skyvane/settings.dat"
-# A window manager, so the close box sends a close request as on a desktop.
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null; cleanup' EXIT
+start_window_manager
 
 "$SKYVANE_BIN/skyvane" 2>/dev/null &
 wait_for 20 has_window || fail "no window"

@@ -2,11 +2,7 @@
 # the close box ends the program, switches sharing off, forgets "SharedConnection" and writes the
 # settings; the language chosen in the window comes back with the next run.
 source "$(dirname "$0")/lib.sh"
-export XDG_CONFIG_HOME="$SKYVANE_HOST_ROOT/config"
-settings="$XDG_CONFIG_HOME/skyvane/settings.dat"
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null; cleanup' EXIT
+start_window_manager
 
 # What an earlier run that was killed left behind: Ethernet shared with the hotspot's connection.
 simhost ctl reg-set 'SOFTWARE\Skyvane' SharedConnection REG_SZ Ethernet

@@ -22,6 +22,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 unset AppData SKYVANE_SIM_ELEVATED
 export XDG_CONFIG_HOME="$SKYVANE_HOST_ROOT/config"
+settings="$XDG_CONFIG_HOME/skyvane/settings.dat"
 
 simhost() { "$SKYVANE_BIN/simhost" "$@"; }
 
@@ -66,8 +67,17 @@ wait_for() {  # wait_for SECONDS command...
 has_window() { [[ -n "$(our_windows)" ]]; }
 no_process() { [[ -z "$(our_pids)" ]]; }
 
+# Helper programs a test started (a window manager, a tray); ended with the test.
+helpers=()
+# A window manager, so the close box sends a close request as on a desktop.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    helpers+=($!)
+}
+
 cleanup() {
     local pid
+    for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in $(our_pids); do kill "$pid" 2>/dev/null || true; done
     sleep 0.3
     for pid in $(our_pids); do kill -9 "$pid" 2>/dev/null || true; done

@@ -20,11 +20,9 @@ fail() {
 }
 
 # A window manager, so the close box sends a close request; the tray in the bottom right corner.
-openbox >/dev/null 2>&1 &
-wm=$!
+start_window_manager
 trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
-tray_host=$!
-trap 'kill $wm $tray_host 2>/dev/null; cleanup' EXIT
+helpers+=($!)
 trap 'echo "FAIL: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 start_program() {

@@ -19,7 +19,7 @@
 #include "settings/RegistryAccess.h"
 #include "settings/WirelessProfiles.h"
 #include "support/FlowHarness.h"
-#include "support/SimHost.h"
+#include "support/ProfileSession.h"
 
 namespace skyvane {
 namespace {
@@ -32,22 +32,10 @@ const std::wstring kHotspotTcpip =
     L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\{8F3A2C61-5B7D-4E19-A2C4-"
     L"6D1E9B0F7A35}";
 
-class SettingsPage : public testing::Test {
+class SettingsPage : public testing::Test, protected test::ProfileSession {
 protected:
-    void SetUp() override {
-        appData = host.Root() + "/Tom & Jerry Smith/AppData/Roaming";
-        std::filesystem::create_directories(appData);
-        setenv("AppData", appData.c_str(), 1);
-        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
-    }
-    void TearDown() override {
-        session.reset();
-        unsetenv("AppData");
-    }
+    void SetUp() override { Open("Tom & Jerry Smith"); }
+    void TearDown() override { Close(); }
 
     std::vector<std::wstring> Profiles() const {
         std::unique_ptr<platform::RegistryKey> key;
@@ -98,14 +86,6 @@ protected:
         std::ifstream stream(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     }
-
-    test::SimHost host;
-    test::ManualScheduler clock;
-    test::SimhostLauncher launcher{clock};
-    test::SimhostHiddenRunner runner{clock};
-    test::FakeView view;
-    std::unique_ptr<HotspotSession> session;
-    std::string appData;
 };
 
 TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {

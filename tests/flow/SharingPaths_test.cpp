@@ -9,32 +9,21 @@
 #include <vector>
 
 #include "session/HotspotSession.h"
-#include "support/FlowHarness.h"
-#include "support/SimHost.h"
+#include "support/ProfileSession.h"
 
 namespace skyvane {
 namespace {
 
-class SharingPaths : public testing::TestWithParam<const char*> {
+class SharingPaths : public testing::TestWithParam<const char*>, protected test::ProfileSession {
 protected:
     void Open(const std::string& profile) {
-        appData = host.Root() + "/" + profile + "/AppData/Roaming";
-        std::filesystem::create_directories(appData);
-        setenv("AppData", appData.c_str(), 1);
-        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
+        ProfileSession::Open(profile);
         session->State().options.autoRefreshClients = false;
         view.name = L"Paths-Net";
         view.password = L"12345678";
         view.selection = 0;  // the best internet connection: Ethernet
     }
-    void TearDown() override {
-        session.reset();
-        unsetenv("AppData");
-    }
+    void TearDown() override { Close(); }
     void StartThenStop() {
         session->Hotspot().StartStopClicked();
         clock.RunAll();
@@ -48,14 +37,6 @@ protected:
         return count;
     }
     std::string Sharing() const { return host.StateJson()["sharing"].dump(); }
-
-    test::SimHost host;
-    test::ManualScheduler clock;
-    test::SimhostLauncher launcher{clock};
-    test::SimhostHiddenRunner runner{clock};
-    test::FakeView view;
-    std::unique_ptr<HotspotSession> session;
-    std::string appData;
 };
 
 TEST_P(SharingPaths, ProfileFoldersWithBlanksOrAmpersandsShareAndUnshare) {
@@ -89,7 +70,8 @@ TEST_F(SharingPaths, AScriptGoneAfterASuccessIsAFailureNotTheOldAnswer) {
     EXPECT_TRUE(session->SharingState().SharingApplied()) << "the machine still shares";
     EXPECT_EQ(session->SharingState().SharedConnectionName(), L"Ethernet");
     EXPECT_EQ(host.StateJson()["sharing"]["Ethernet"], "public");
-    EXPECT_NE(host.Ctl({"reg-get", "SOFTWARE\\Skyvane", "SharedConnection"}).out.find("Ethernet"), std::string::npos);
+    EXPECT_NE(host.Ctl({"reg-get", "SOFTWARE\\Skyvane", "SharedConnection"}).out.find("Ethernet"),
+              std::string::npos);
 }
 
 }  // namespace

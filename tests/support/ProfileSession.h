@@ -1,0 +1,42 @@
+// A session started as the window starts it, on a fresh simulated host whose user's profile
+// folder (where AppData lies) has the given name, with the flow harness around it.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "session/HotspotSession.h"
+#include "support/FlowHarness.h"
+#include "support/SimHost.h"
+
+namespace skyvane::test {
+
+class ProfileSession {
+protected:
+    void Open(const std::string& profile) {
+        appData = host.Root() + "/" + profile + "/AppData/Roaming";
+        std::filesystem::create_directories(appData);
+        setenv("AppData", appData.c_str(), 1);
+        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
+        session->BeginFirstWork();
+        session->LoadSavedState();
+        session->Ready();
+        clock.RunAll();
+    }
+    void Close() {
+        session.reset();
+        unsetenv("AppData");
+    }
+
+    SimHost host;
+    ManualScheduler clock;
+    SimhostLauncher launcher{clock};
+    SimhostHiddenRunner runner{clock};
+    FakeView view;
+    std::unique_ptr<HotspotSession> session;
+    std::string appData;
+};
+
+}  // namespace skyvane::test
