@@ -16,10 +16,8 @@ public:
     explicit MainQueueHooks(HotspotSession& session) : session_(session) {}
 
     void AfterCommand(AfterStep step, Done next) override {
-        if (session_.exitStarted_) {
-            // The program is going: no sharing is switched on and no pause is taken now.
-            session_.CommandEndedAtExit();
-            next();
+        // The program is going: no sharing is switched on and no pause is taken now.
+        if (session_.CommandEndedAtExit(next)) {
             return;
         }
         session_.WhenReady([this, step, next] {
@@ -42,9 +40,7 @@ public:
     }
     void DispatchResult(const std::string& id, const std::string& out, const std::string& err, int exitCode,
                         Done next) override {
-        if (session_.exitStarted_) {
-            session_.CommandEndedAtExit();
-            next();
+        if (session_.CommandEndedAtExit(next)) {
             return;
         }
         session_.WhenReady([this, id, out, err, exitCode, next] {
@@ -214,11 +210,16 @@ void HotspotSession::LaunchStopAtExit() {
     (void)launched;
 }
 
-void HotspotSession::CommandEndedAtExit() {
+bool HotspotSession::CommandEndedAtExit(const QueueHooks::Done& next) {
+    if (!exitStarted_) {
+        return false;
+    }
     if (stopWhenCommandEnds_) {
         stopWhenCommandEnds_ = false;
         LaunchStopAtExit();
     }
+    next();
+    return true;
 }
 
 bool HotspotSession::ExitWaitsForCommand() const {

@@ -124,7 +124,9 @@ private:
     skyvane::WifiReset wifiReset_;
 
     void LaunchStopAtExit();
-    void CommandEndedAtExit();
+    // After the exit a finished command only lets a waiting stop go out, then moves on; false
+    // before the exit.
+    bool CommandEndedAtExit(const QueueHooks::Done& next);
 
     bool ready_ = false;
     bool exitStarted_ = false;

@@ -33,7 +33,7 @@ ProgramValues ReadProgramValues() {
 
     ProgramValues values;
     const std::wstring shared = ReadRegistryString(ProgramKeyPath(), L"SharedConnection");
-    const std::wstring showUpdate = ReadRegistryString(ProgramKeyPath(), L"ShowUpdateDialog");
+    const std::wstring showUpdate = ReadRegistryString(ProgramKeyPath(), kShowUpdateDialogValue);
     const std::wstring selfAssign = ReadRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress");
     if (shared != kFailureMarker) {
         values.sharedConnection = shared;

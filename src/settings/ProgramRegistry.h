@@ -8,6 +8,8 @@ namespace skyvane {
 
 // HKLM\SOFTWARE\<product>
 std::wstring ProgramKeyPath();
+// The update dialog's choice in the program key.
+inline constexpr const wchar_t* kShowUpdateDialogValue = L"ShowUpdateDialog";
 // HKLM\Software\Microsoft\Windows\CurrentVersion\Run
 inline constexpr const wchar_t* kRunKeyPath = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 

@@ -6,7 +6,11 @@
 namespace skyvane {
 
 void StoreUpdateDialogOff() {
-    WriteRegistryString(ProgramKeyPath(), L"ShowUpdateDialog", L"0");
+    WriteRegistryString(ProgramKeyPath(), kShowUpdateDialogValue, L"0");
+}
+
+void AllowUpdateDialogAgain() {
+    DeleteRegistryValue(ProgramKeyPath(), kShowUpdateDialogValue);
 }
 
 }  // namespace skyvane

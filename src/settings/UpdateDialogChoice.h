@@ -6,5 +6,7 @@ namespace skyvane {
 // Sets "ShowUpdateDialog" to "0": from the next run on, an announced update only changes the
 // About page. The Wi-Fi reset deletes the value again.
 void StoreUpdateDialogOff();
+// Deletes the value: the dialog is offered again from the next run on (the Wi-Fi reset).
+void AllowUpdateDialogAgain();
 
 }  // namespace skyvane

@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
+#include "settings/UpdateDialogChoice.h"
 #include "settings/WirelessProfiles.h"
 #include "state/Screen.h"
 
@@ -36,7 +37,7 @@ void WifiReset::ResetClicked() {
     view.SetOption(OptionBox::CloseToTray, true);
 
     DeleteWirelessProfiles();
-    DeleteRegistryValue(ProgramKeyPath(), L"ShowUpdateDialog");
+    AllowUpdateDialogAgain();
 
     const ProgramState& state = screen_.State();
     if (IsReadableFile(state.paths.resetScript)) {
