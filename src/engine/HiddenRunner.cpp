@@ -10,6 +10,10 @@ int ShellHiddenRunner::RunHiddenAndWait(const std::wstring& verb, const std::wst
                                         int pauseMs) {
     // A request the shell cannot start returns at once; callers then read whatever result files
     // exist, as they would after a script that wrote nothing.
+    if (RefusingWaits()) {
+        return -1;
+    }
+    // The pause after the program dispatches events too: the window must not go during it either.
     const WaitScope scope(*this);
     const int exitCode = platform::ShellExecuteAndWait({verb, file, parameters, directory});
     if (pauseMs > 0) {

@@ -25,6 +25,12 @@ public:
     // True while a RunHiddenAndWait is on the stack (events are being dispatched inside it).
     bool Waiting() const { return waitDepth_ > 0; }
 
+    // Once the window is going, no new wait begins: a wait dispatches events, the window could be
+    // deleted in one of them, and the caller would go on with a freed window. Such a request
+    // starts nothing and returns -1, as one the shell could not start.
+    void RefuseNewWaits() { refusingWaits_ = true; }
+    bool RefusingWaits() const { return refusingWaits_; }
+
 protected:
     // Counts the waits on the stack for the lifetime of a wait.
     class WaitScope {
@@ -40,6 +46,7 @@ protected:
 
 private:
     int waitDepth_ = 0;
+    bool refusingWaits_ = false;
 };
 
 // Through the shell (ShellExecuteEx on Windows, the simulated host's shell on Linux).

@@ -84,6 +84,12 @@ bool HotspotFrame::Destroy() {
         session_->Time().After(kDestroyRetryMs, [this] { Destroy(); });
         return true;
     }
+    // The window goes at the next idle time, which a wait begun before then would reach with its
+    // caller still on the stack.
+    monitorTimer_.Stop();
+    if (session_) {
+        session_->Runner().RefuseNewWaits();
+    }
     return wxFrame::Destroy();
 }
 

@@ -11,6 +11,7 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "support/QuickScheduler.h"
 #include "support/GuiTestMain.h"
@@ -98,6 +99,30 @@ TEST_F(HotspotFlow, FirstInspectionEnablesTheWindow) {
     test::PumpFor(1100ms);
     EXPECT_TRUE(frame->Controls().startStop->IsEnabled());
     EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
+}
+
+// A handler that waits for a hidden program, run after the window was told to go (by a test, or
+// an event already queued): the wait does not begin. It would dispatch events, the window could be
+// deleted in one of them, and the handler would go on with a freed window.
+TEST_F(HotspotFlow, NoHiddenProgramIsWaitedForOnceTheWindowIsGoing) {
+    Open();
+    const auto clickRefreshSources = [&] {
+        wxCommandEvent click(wxEVT_BUTTON, ID_BITMAPBUTTON1);
+        click.SetEventObject(frame->Controls().refreshSources);
+        frame->Controls().refreshSources->ProcessWindowEvent(click);
+    };
+    std::size_t logged = host.LoggedCommands().size();
+    clickRefreshSources();
+    ASSERT_GT(host.LoggedCommands().size(), logged) << "the refresh runs the connection script";
+    Settle();
+
+    logged = host.LoggedCommands().size();
+    wxWeakRef<HotspotFrame> window(frame);
+    frame->Destroy();
+    clickRefreshSources();
+    frame = nullptr;
+    EXPECT_TRUE(test::PumpUntil([&] { return !window; }, 10s));
+    EXPECT_EQ(host.LoggedCommands().size(), logged);
 }
 
 TEST_F(HotspotFlow, StartAndStop) {
