@@ -202,10 +202,15 @@ TEST_F(ClientsPageTest, ClientThatLeavesDisappearsAndItsEntryIsDeletedOnce) {
     test::PumpFor(4500ms);
     EXPECT_EQ(Logged("delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.57"), 1);
     EXPECT_EQ(Logged("address=192.168.173.88"), 0);
+    // Records are kept in the order their names came back, which the two pings decide.
     const auto& records = frame->Session().Clients().Records();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_TRUE(records[0].departed);
-    EXPECT_FALSE(records[1].departed);
+    const auto departed = [&](const std::string& mac) {
+        const auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.mac == mac; });
+        return it != records.end() && it->departed;
+    };
+    EXPECT_TRUE(departed("aa:bb:cc:dd:ee:01"));
+    EXPECT_FALSE(departed("aa:bb:cc:dd:ee:02"));
 
     // The last one leaves: the count turns red.
     ASSERT_EQ(host.Ctl({"client-leave", "aa:bb:cc:dd:ee:02"}).exitCode, 0);
@@ -382,7 +387,7 @@ TEST_P(ClientsPageStall, TwentyNewClientsKeepTheWindowResponsive) {
         frame->Session().Clients().NameQueriesStarted());
     EXPECT_EQ(frame->Session().Clients().NameQueriesStarted(), 20u);
     // A blocking query per client would hold the window for 20 answers in a row.
-    EXPECT_LT(gap.LongestMs(), 500);
+    EXPECT_LT(gap.LongestMs(), test::Quickly(500ms).count());
 }
 
 INSTANTIATE_TEST_SUITE_P(AnswerDelays, ClientsPageStall, testing::Values(0, 1000));

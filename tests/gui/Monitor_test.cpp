@@ -77,7 +77,7 @@ TEST_F(MonitorTest, AHotspotStoppedFromOutsideIsStartedAgainWithItsSharing) {
     ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 20s));
     const auto seconds = std::chrono::duration<double>(Clock::now() - stoppedAt).count();
     std::printf("restarted %.1f s after the outside stop\n", seconds);
-    EXPECT_LE(seconds, 17.5);
+    EXPECT_LE(seconds, test::Quickly(17500ms).count() / 1000.0);
     EXPECT_EQ(host.StateJson()["sharing"]["Ethernet"], "public");
     EXPECT_EQ(frame->Session().SharingState().SharedConnectionName(), L"Ethernet");
 }
@@ -121,7 +121,7 @@ TEST_F(MonitorTest, AResumeRefreshesAtOnceAndRestartsFiveTicksLater) {
     ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 15s));
     const double seconds = std::chrono::duration<double>(Clock::now() - noticed).count();
     std::printf("restarted %.1f s after the resume\n", seconds);
-    EXPECT_LE(seconds, 7.0);
+    EXPECT_LE(seconds, test::Quickly(7000ms).count() / 1000.0);
 }
 
 // A settings file asking for the saved hotspot at start (field 4), its password in the clear as

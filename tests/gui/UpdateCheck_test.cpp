@@ -80,7 +80,7 @@ TEST(DownloadText, GivesUpOnAServerThatNeverAnswers) {
     EXPECT_EQ(DownloadText(server.Url("/silent"), limits), std::nullopt);
     const auto took = Clock::now() - start;
     EXPECT_GE(took, 900ms);
-    EXPECT_LT(took, 3000ms);
+    EXPECT_LT(took, test::Quickly(3000ms));
 }
 
 // One check, and what it did to the window's side.
@@ -258,8 +258,8 @@ TEST(UpdateCheck, ServerThatNeverAnswersLeavesTheEventLoopRunning) {
     const auto took = Clock::now() - start;
     EXPECT_FALSE(check.Running());
     EXPECT_GE(took, 1400ms);
-    EXPECT_LT(took, 5000ms);
-    EXPECT_LT(stall, 50ms);
+    EXPECT_LT(took, test::Quickly(5000ms));
+    EXPECT_LT(stall, test::Quickly(50ms));
     EXPECT_EQ(server.Requests(), std::vector<std::string>{"/skyvane/updatescenter.txt"});
     EXPECT_TRUE(outcome.lines.empty());
     EXPECT_TRUE(outcome.offers.empty());
@@ -276,7 +276,7 @@ TEST(UpdateCheck, EndedWhileDownloadingStopsSoonAndNeverCallsBack) {
     ASSERT_TRUE(test::PumpUntil([&] { return !server.Requests().empty(); }, 5s));
     const auto start = Clock::now();
     check.reset();
-    EXPECT_LT(Clock::now() - start, 2500ms);
+    EXPECT_LT(Clock::now() - start, test::Quickly(2500ms));
     test::PumpFor(200ms);
     EXPECT_TRUE(outcome.lines.empty());
 }

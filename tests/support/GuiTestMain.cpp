@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <wx/app.h>
@@ -56,6 +57,15 @@ void PumpFor(std::chrono::milliseconds duration) {
     while (std::chrono::steady_clock::now() < deadline) {
         DispatchOnce();
     }
+}
+
+std::chrono::milliseconds Quickly(std::chrono::milliseconds bound) {
+    static const double factor = [] {
+        const char* text = std::getenv("SKYVANE_TEST_SLOWDOWN");
+        const double value = text != nullptr ? std::strtod(text, nullptr) : 1.0;
+        return value >= 1.0 ? value : 1.0;
+    }();
+    return std::chrono::milliseconds(static_cast<long long>(static_cast<double>(bound.count()) * factor));
 }
 
 }  // namespace skyvane::test

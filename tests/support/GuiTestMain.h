@@ -14,4 +14,9 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 // Dispatches events for a while.
 void PumpFor(std::chrono::milliseconds duration);
 
+// A bound on how quickly something must happen, stretched by SKYVANE_TEST_SLOWDOWN (a factor,
+// default 1) for builds that run everything several times slower, such as the sanitizer build.
+// Bounds on how long something must at least take are never stretched.
+std::chrono::milliseconds Quickly(std::chrono::milliseconds bound);
+
 }  // namespace skyvane::test
