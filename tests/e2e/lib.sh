@@ -6,8 +6,9 @@ set -euo pipefail
 export SKYVANE_HOST_ROOT
 SKYVANE_HOST_ROOT=$(mktemp -d /tmp/skyvane-e2e-XXXXXX)
 
-# Without a display (ctest run by hand, or a test that wants a screen of its own) the test gets a
-# private X server; scripts/test runs the suites under xvfb-run.
+# Without a display the test gets a private X server of its own. ctest empties DISPLAY for every
+# end-to-end script, so under ctest none of them shares a screen; run by hand with DISPLAY set, a
+# script uses that screen.
 private_x=
 if [[ -z "${DISPLAY:-}" ]]; then
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SKYVANE_HOST_ROOT/display" 2>/dev/null &
