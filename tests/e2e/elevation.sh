@@ -4,7 +4,7 @@ source "$(dirname "$0")/lib.sh"
 simhost ctl set elevated no >/dev/null
 simhost ctl set elevation-prompt refuse >/dev/null
 status=0
-"$SKYVANE_BIN/skyvane" 2>/dev/null || status=$?
+"$SKYVANE_BIN/skyvane" 2>>"$SKYVANE_HOST_ROOT/stderr.txt" || status=$?
 echo "refused: exit $status"
 sleep 1.5
 no_process || fail "a copy runs after a refused prompt: $(our_pids)"
@@ -12,7 +12,7 @@ no_process || fail "a copy runs after a refused prompt: $(our_pids)"
 
 simhost ctl set elevation-prompt accept >/dev/null
 status=0
-"$SKYVANE_BIN/skyvane" 2>/dev/null || status=$?
+"$SKYVANE_BIN/skyvane" 2>>"$SKYVANE_HOST_ROOT/stderr.txt" || status=$?
 echo "accepted: exit $status"
 wait_for 40 has_window || fail "the elevated copy opened no window"
 sleep 1

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 start_window_manager
 
-"$SKYVANE_BIN/skyvane" 2>/dev/null &
+"$SKYVANE_BIN/skyvane" 2>>"$SKYVANE_HOST_ROOT/stderr.txt" &
 wait_for 20 has_window || fail "no window"
 window=$(our_windows | head -n 1)
 sleep 2   # the first inspection enables the fields

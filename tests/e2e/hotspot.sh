@@ -1,7 +1,7 @@
 # A user types a name and a password, clicks "Start Wi-Fi", later "Stop Wi-Fi".
 source "$(dirname "$0")/lib.sh"
 
-"$SKYVANE_BIN/skyvane" 2>/dev/null &
+"$SKYVANE_BIN/skyvane" 2>>"$SKYVANE_HOST_ROOT/stderr.txt" &
 wait_for 20 has_window || fail "no window"
 window=$(our_windows | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y of the window's client area

@@ -11,15 +11,10 @@ SKYVANE_HOST_ROOT=$(mktemp -d /tmp/skyvane-e2e-XXXXXX)
 # script uses that screen.
 private_x=
 if [[ -z "${DISPLAY:-}" ]]; then
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SKYVANE_HOST_ROOT/display" 2>/dev/null &
-    private_x=$!
-    for _ in $(seq 100); do
-        [[ -s "$SKYVANE_HOST_ROOT/display" ]] && break
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$SKYVANE_HOST_ROOT/display")"
-    [[ "$DISPLAY" != ":" ]] || { echo "FAIL: no private X server" >&2; exit 1; }
-    export DISPLAY
+    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/private-x.sh"
+    start_private_x "$SKYVANE_HOST_ROOT" || { echo "FAIL: no private X server" >&2; exit 1; }
+    private_x=$private_x_pid
+    export DISPLAY=$private_x_display
 fi
 unset AppData SKYVANE_SIM_ELEVATED
 export XDG_CONFIG_HOME="$SKYVANE_HOST_ROOT/config"
@@ -89,6 +84,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    echo "display $DISPLAY, private X server: ${private_x:-none} $([[ -z "$private_x" ]] || ps -o stat=,etime= -p "$private_x" || echo gone)" >&2
     echo "skyvane processes:" >&2
     ps -o pid,ppid,stat,etime,args -C skyvane >&2 || true
     echo "last commands on the simulated host:" >&2

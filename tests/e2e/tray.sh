@@ -26,7 +26,7 @@ helpers+=($!)
 trap 'echo "FAIL: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 start_program() {
-    GTK_MODULES="$SKYVANE_MENU_PROBE_MODULE" SKYVANE_MENU_PROBE="$probe" "$SKYVANE_BIN/skyvane" 2>/dev/null &
+    GTK_MODULES="$SKYVANE_MENU_PROBE_MODULE" SKYVANE_MENU_PROBE="$probe" "$SKYVANE_BIN/skyvane" 2>>"$SKYVANE_HOST_ROOT/stderr.txt" &
 }
 
 # The icons embedded in the tray host, as "WIDTHxHEIGHT+x+y  +ABSX+ABSY" lines.
@@ -147,7 +147,7 @@ wait_for 5 bash -c "[[ \"\$(awk -F'\t' '\$1 == \"page\" { p = \$2 } END { print 
 # A second start while the window is in the tray shows the first copy's window and ends.
 xdotool windowactivate --sync "$(our_windows | head -n 1)" key alt+F4
 wait_for 5 window_hidden || fail "the close box did not hide the window the second time"
-"$SKYVANE_BIN/skyvane" 2>/dev/null &
+"$SKYVANE_BIN/skyvane" 2>>"$SKYVANE_HOST_ROOT/stderr.txt" &
 second=$!
 wait_for 10 has_window || fail "a second start did not show the first copy's window"
 wait_for 10 ended "$second" || fail "the second copy is still running"
