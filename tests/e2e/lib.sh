@@ -96,5 +96,11 @@ fail() {
         [[ "$(readlink "$fd" 2>/dev/null)" == "$lock" ]] && echo "lock held by: $(ps -o pid=,args= -p "$(cut -d/ -f3 <<<"$fd")")" >&2
     done
     [[ -s "$SKYVANE_HOST_ROOT/stderr.txt" ]] && { echo "program output:" >&2; tail -n 20 "$SKYVANE_HOST_ROOT/stderr.txt" >&2; }
+    # What the screen held: the named windows, and a picture of it beside the build.
+    echo "named windows:" >&2
+    xwininfo -root -tree 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "' | head -n 20 >&2 || true
+    local shots="$SKYVANE_BIN/../e2e-failures" shot
+    shot="$shots/$(basename "$0" .sh)-$(date +%H%M%S).png"
+    mkdir -p "$shots" && xwd -root -silent 2>/dev/null | convert xwd:- "$shot" 2>/dev/null && echo "screen: $shot" >&2
     exit 1
 }

@@ -10,8 +10,10 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 
-#include "platform/Appearance.h"
 #include <wx/init.h>
+
+#include "platform/Appearance.h"
+#include "support/HangReport.h"
 
 namespace skyvane::test {
 namespace {
@@ -72,6 +74,8 @@ std::chrono::milliseconds Quickly(std::chrono::milliseconds bound) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Below ctest's limit for a window test (120 s), so the report comes before the kill.
+    skyvane::test::InstallHangReport(90);
     wxApp::SetInstance(new skyvane::test::TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         return 2;
