@@ -96,6 +96,12 @@ fail() {
         [[ "$(readlink "$fd" 2>/dev/null)" == "$lock" ]] && echo "lock held by: $(ps -o pid=,args= -p "$(cut -d/ -f3 <<<"$fd")")" >&2
     done
     [[ -s "$SKYVANE_HOST_ROOT/stderr.txt" ]] && { echo "program output:" >&2; tail -n 20 "$SKYVANE_HOST_ROOT/stderr.txt" >&2; }
+    # Where each of the program's copies stands.
+    local pid
+    for pid in $(our_pids); do
+        echo "stack of $pid:" >&2
+        gdb -batch -nx -p "$pid" -ex bt 2>/dev/null | grep -E '^#' | head -n 40 >&2 || true
+    done
     # What the screen held: the named windows, and a picture of it beside the build.
     echo "named windows:" >&2
     xwininfo -root -tree 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "' | head -n 20 >&2 || true
