@@ -19,6 +19,7 @@
 #include "support/SimHost.h"
 #include "ui/HotspotFrame.h"
 #include "ui/IpAssignConfirmDialog.h"
+#include "ui/Messages.h"
 
 namespace skyvane {
 namespace {
@@ -31,8 +32,9 @@ const std::wstring kHotspotTcpip =
 
 class FixedAddressDialog : public testing::Test {
 protected:
+    // Messages are recorded: a real message box is modal, and nobody here would close it.
     void SetUp() override {
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}});
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         frame->Show();
         box = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName("ID_CHECKBOX6", frame));
         ASSERT_NE(box, nullptr);
@@ -74,6 +76,7 @@ protected:
 
     test::SimHost host;
     test::QuickScheduler pauses;
+    RecordingPresenter messages;
     HotspotFrame* frame = nullptr;
     wxCheckBox* box = nullptr;
 };
@@ -108,6 +111,9 @@ TEST_F(FixedAddressDialog, NoLeavesEverythingAndYesAppliesTheAddress) {
     EXPECT_TRUE(box->IsChecked());
     EXPECT_EQ(ReadRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress"), L"1");
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
+    for (const auto& message : messages.messages) {
+        ADD_FAILURE() << "unexpected message: " << message.text;
+    }
 }
 
 class RunAtStartupBox : public testing::Test {
