@@ -4,7 +4,6 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,54 +16,60 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class HangReport : public testing::EmptyTestEventListener {
-public:
-    explicit HangReport(int limitSeconds) : limit_(limitSeconds) {
-        std::thread([this] { Watch(); }).detach();
-    }
+// What the watching thread reads. It outlives GoogleTest's listeners (they go at exit while the
+// thread may still be looking), so it is never freed.
+struct Watched {
+    std::mutex mutex;
+    std::string name;
+    Clock::time_point started{};
+    bool running = false;
+    bool reported = false;
+};
 
-    void OnTestStart(const testing::TestInfo& info) override {
-        const std::lock_guard<std::mutex> hold(mutex_);
-        name_ = std::string(info.test_suite_name()) + "." + info.name();
-        started_ = Clock::now();
-        running_ = true;
-        reported_ = false;
-    }
-    void OnTestEnd(const testing::TestInfo& /*info*/) override {
-        const std::lock_guard<std::mutex> hold(mutex_);
-        running_ = false;
-    }
+Watched& CurrentTest() {
+    static Watched* const watched = new Watched;
+    return *watched;
+}
 
-private:
-    void Watch() {
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            std::string name;
-            {
-                const std::lock_guard<std::mutex> hold(mutex_);
-                if (!running_ || reported_ || Clock::now() - started_ < limit_) {
-                    continue;
-                }
-                reported_ = true;
-                name = name_;
+void Watch(std::chrono::seconds limit) {
+    Watched& test = CurrentTest();
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::string name;
+        {
+            const std::lock_guard<std::mutex> hold(test.mutex);
+            if (!test.running || test.reported || Clock::now() - test.started < limit) {
+                continue;
             }
-            std::fprintf(stderr, "%s is still running after %lld s; the stacks of its threads:\n",
-                         name.c_str(), static_cast<long long>(limit_.count()));
-            std::fflush(stderr);
-            const std::string command = "gdb -batch -nx -p " + std::to_string(getpid()) +
-                                        " -ex 'thread apply all bt' 1>&2 2>/dev/null || echo '(no gdb)' 1>&2";
-            if (std::system(command.c_str()) != 0) {
-                std::fprintf(stderr, "(the stacks could not be read)\n");
-            }
+            test.reported = true;
+            name = test.name;
+        }
+        std::fprintf(stderr, "%s is still running after %lld s; the stacks of its threads:\n", name.c_str(),
+                     static_cast<long long>(limit.count()));
+        std::fflush(stderr);
+        const std::string command = "gdb -batch -nx -p " + std::to_string(getpid()) +
+                                    " -ex 'thread apply all bt' 1>&2 2>/dev/null || echo '(no gdb)' 1>&2";
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "(the stacks could not be read)\n");
         }
     }
+}
 
-    const std::chrono::seconds limit_;
-    std::mutex mutex_;
-    std::string name_;
-    Clock::time_point started_{};
-    bool running_ = false;
-    bool reported_ = false;
+class HangReport : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo& info) override {
+        Watched& test = CurrentTest();
+        const std::lock_guard<std::mutex> hold(test.mutex);
+        test.name = std::string(info.test_suite_name()) + "." + info.name();
+        test.started = Clock::now();
+        test.running = true;
+        test.reported = false;
+    }
+    void OnTestEnd(const testing::TestInfo& /*info*/) override {
+        Watched& test = CurrentTest();
+        const std::lock_guard<std::mutex> hold(test.mutex);
+        test.running = false;
+    }
 };
 
 }  // namespace
@@ -72,7 +77,8 @@ private:
 void InstallHangReport(int limitSeconds) {
     // Where the kernel only lets a process be traced by its ancestors, let the debugger in.
     prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
-    testing::UnitTest::GetInstance()->listeners().Append(new HangReport(limitSeconds));
+    testing::UnitTest::GetInstance()->listeners().Append(new HangReport);
+    std::thread(Watch, std::chrono::seconds(limitSeconds)).detach();
 }
 
 }  // namespace skyvane::test
