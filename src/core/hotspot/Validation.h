@@ -22,6 +22,8 @@ inline constexpr int kSsidEmpty = 22;           // "Wi-Fi name must contain at l
 inline constexpr int kSsidTooLong = 23;         // "Wi-Fi name cannot contain more than 30 characters"
 inline constexpr int kSsidCharacters =
     24;  // "Wi-Fi name can only have the following special characters: -_."
+inline constexpr int kMobileSsidTooLong = 171;      // "Wi-Fi name cannot contain more than 32 characters"
+inline constexpr int kMobilePasswordTooLong = 172;  // "Password cannot contain more than 63 characters"
 }  // namespace text_entry
 
 inline constexpr std::size_t kSsidMaxLength = 30;
@@ -47,5 +49,17 @@ int ValidatePassword(const std::wstring& password, CodePageEncoder encode = Defa
 // The first failing message of the pair (the name's before the password's), or kInputValid.
 int ValidateHotspotInput(const std::wstring& name, const std::wstring& password,
                          CodePageEncoder encode = DefaultCodePageEncoder);
+
+// Windows' mobile hotspot takes longer texts than the hosted network: a name of up to 32 bytes
+// and a WPA2 passphrase of 8 to 63 characters. The allowed characters and the code-page rule are
+// the hosted network's, so a name or password works the same on both ways to a hotspot (and all
+// allowed characters are ASCII, so characters and bytes count alike).
+inline constexpr std::size_t kMobileSsidMaxLength = 32;
+inline constexpr std::size_t kMobilePasswordMaxLength = 63;
+
+int ValidateMobileHotspotSsid(const std::wstring& name, CodePageEncoder encode = DefaultCodePageEncoder);
+int ValidateMobileHotspotPassword(const std::wstring& password, CodePageEncoder encode = DefaultCodePageEncoder);
+int ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password,
+                               CodePageEncoder encode = DefaultCodePageEncoder);
 
 }  // namespace skyvane
