@@ -2,6 +2,7 @@
 // that decodes is the one spelling of its bytes.
 #include "Check.h"
 #include "core/settings/SettingsTextField.h"
+#include "core/text/Base64.h"
 #include "core/text/Utf16.h"
 
 using namespace skyvane;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/settings/SettingsTextField.h"
+#include "core/text/Base64.h"
 #include "core/text/Utf8.h"
 
 namespace skyvane {

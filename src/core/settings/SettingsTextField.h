@@ -29,8 +29,4 @@ std::string EncodeSettingsText(const std::wstring& text, CodePageEncoder encode 
 // the code page.
 std::wstring DecodeSettingsText(const std::string& field, CodePageDecoder decode = DefaultCodePageDecoder);
 
-// Standard base64 with padding (RFC 4648 section 4); Decode answers false for malformed input.
-std::string EncodeBase64(const std::string& bytes);
-bool DecodeBase64(const std::string& text, std::string& bytes);
-
 }  // namespace skyvane
