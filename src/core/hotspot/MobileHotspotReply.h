@@ -39,9 +39,10 @@ inline constexpr std::size_t kMobileHotspotMaxLineBytes = 4096;  // without its 
 inline constexpr std::size_t kMobileHotspotMaxBlockLines = 512;
 
 struct MobileHotspotReply {
-    bool ok = false;                                           // RESULT=OK
-    MobileHotspotError error = MobileHotspotError::None;       // from ERROR=; BadReply for a class we do not know
-    std::vector<std::pair<std::string, std::string>> fields;  // every line in order, PROTO and RESULT included
+    bool ok = false;                                      // RESULT=OK
+    MobileHotspotError error = MobileHotspotError::None;  // from ERROR=; BadReply for a class we do not know
+    std::vector<std::pair<std::string, std::string>>
+        fields;  // every line in order, PROTO and RESULT included
 
     // The raw value of `key`, or nullptr.
     const std::string* Find(std::string_view key) const;
@@ -96,7 +97,7 @@ private:
 // capability (OK): CAPABILITY=Enabled, PROFILE_B64, BANDS.
 struct MobileHotspotCapability {
     TetheringCapability capability = TetheringCapability::Enabled;
-    std::string profileUtf8;                // the profile that would be shared
+    std::string profileUtf8;               // the profile that would be shared
     std::vector<TetheringWiFiBand> bands;  // empty where Windows cannot tell (before build 19041)
 };
 std::optional<MobileHotspotCapability> ReadCapability(const MobileHotspotReply& reply);
@@ -130,10 +131,12 @@ std::optional<std::string> NormaliseMacAddress(std::string_view text);
 std::optional<TetheringOperationStatus> ReadOperationStatus(const MobileHotspotReply& reply);
 
 // Keys of a failed answer; nullopt when the reply does not carry them as its class should.
-std::optional<TetheringCapability> ReadRefusedCapability(const MobileHotspotReply& reply);  // CapabilityNotEnabled
+std::optional<TetheringCapability> ReadRefusedCapability(
+    const MobileHotspotReply& reply);  // CapabilityNotEnabled
 enum class MobileHotspotField { Ssid, Passphrase, Band };
 std::optional<MobileHotspotField> ReadInvalidField(const MobileHotspotReply& reply);  // InvalidConfiguration
-std::optional<std::string> ReadErrorMessage(const MobileHotspotReply& reply);        // MESSAGE_B64, UTF-8
-std::optional<std::uint32_t> ReadErrorHresult(const MobileHotspotReply& reply);     // Exception: HRESULT=0x........
+std::optional<std::string> ReadErrorMessage(const MobileHotspotReply& reply);         // MESSAGE_B64, UTF-8
+std::optional<std::uint32_t> ReadErrorHresult(
+    const MobileHotspotReply& reply);  // Exception: HRESULT=0x........
 
 }  // namespace skyvane
