@@ -94,6 +94,42 @@ TEST(Validation, NameMessageComesFirst) {
     }
 }
 
+// Windows' mobile hotspot takes a 32-character name and a 63-character password, with the hosted
+// network's character rules.
+TEST(Validation, MobileHotspotLimits) {
+    const Row names[] = {
+        {L"", text_entry::kSsidEmpty},
+        {L"a", kInputValid},
+        {std::wstring(31, L'x'), kInputValid},
+        {std::wstring(32, L'x'), kInputValid},
+        {std::wstring(33, L'x'), text_entry::kMobileSsidTooLong},
+        {std::wstring(33, L' '), text_entry::kMobileSsidTooLong},
+        {L"my hotspot", text_entry::kSsidCharacters},
+        {L"caf\u00e9", text_entry::kSsidCharacters},
+        {L"\u0141\u00f3d\u017a", text_entry::kSsidCharacters},
+    };
+    for (const Row& row : names) {
+        EXPECT_EQ(ValidateMobileHotspotSsid(row.text), row.expected) << "SSID \"" << Printable(row.text) << "\"";
+    }
+    const Row passwords[] = {
+        {L"1234567", text_entry::kPasswordTooShort},
+        {L"12345678", kInputValid},
+        {std::wstring(31, L'k'), kInputValid},
+        {std::wstring(63, L'k'), kInputValid},
+        {std::wstring(64, L'k'), text_entry::kMobilePasswordTooLong},
+        {L"pass word", text_entry::kPasswordCharacters},
+        {L"has\u0141ukasz", text_entry::kPasswordCharacters},
+        {L"*-+~!?,.;:|=_)(&@$", kInputValid},
+    };
+    for (const Row& row : passwords) {
+        EXPECT_EQ(ValidateMobileHotspotPassword(row.text), row.expected)
+            << "password \"" << Printable(row.text) << "\"";
+    }
+    EXPECT_EQ(ValidateMobileHotspotInput(std::wstring(33, L'x'), L"short"), text_entry::kMobileSsidTooLong);
+    EXPECT_EQ(ValidateMobileHotspotInput(L"good", std::wstring(64, L'k')), text_entry::kMobilePasswordTooLong);
+    EXPECT_EQ(ValidateMobileHotspotInput(std::wstring(32, L'x'), std::wstring(63, L'k')), kInputValid);
+}
+
 // The encoder is the caller's: a strict ASCII code page refuses what Windows-1252 would hold.
 std::string AsciiOnly(const std::wstring& text, bool* lossless) {
     std::string narrow;

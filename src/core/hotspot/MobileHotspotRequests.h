@@ -32,8 +32,8 @@ inline constexpr const char* kMobileHotspotQuit = "quit";  // ends serve (so doe
 // program's path is quoted only when it holds a blank. nullopt for a folder or script path that
 // holds a quote or a control character, a script path ending in a backslash (it would escape the
 // closing quote), and a request that is not one of the words above.
-std::optional<std::string> MobileHotspotCommandLine(std::string_view systemFolder, std::string_view scriptPath,
-                                                    std::string_view request);
+std::optional<std::string> MobileHotspotCommandLine(std::string_view systemFolder,
+                                                    std::string_view scriptPath, std::string_view request);
 // The same with the verb `serve`: the long-lived helper that answers one request a line.
 std::optional<std::string> MobileHotspotServeCommandLine(std::string_view systemFolder,
                                                          std::string_view scriptPath);

@@ -49,4 +49,35 @@ int ValidateHotspotInput(const std::wstring& name, const std::wstring& password,
     return nameResult != kInputValid ? nameResult : ValidatePassword(password, encode);
 }
 
+int ValidateMobileHotspotSsid(const std::wstring& name, CodePageEncoder encode) {
+    if (name.empty()) {
+        return text_entry::kSsidEmpty;
+    }
+    if (name.size() > kMobileSsidMaxLength) {
+        return text_entry::kMobileSsidTooLong;
+    }
+    if (!OnlyAllowedCharacters(name, kSsidAllowedCharacters, encode)) {
+        return text_entry::kSsidCharacters;
+    }
+    return kInputValid;
+}
+
+int ValidateMobileHotspotPassword(const std::wstring& password, CodePageEncoder encode) {
+    if (password.size() < kPasswordMinLength) {
+        return text_entry::kPasswordTooShort;
+    }
+    if (password.size() > kMobilePasswordMaxLength) {
+        return text_entry::kMobilePasswordTooLong;
+    }
+    if (!OnlyAllowedCharacters(password, kPasswordAllowedCharacters, encode)) {
+        return text_entry::kPasswordCharacters;
+    }
+    return kInputValid;
+}
+
+int ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password, CodePageEncoder encode) {
+    const int nameResult = ValidateMobileHotspotSsid(name, encode);
+    return nameResult != kInputValid ? nameResult : ValidateMobileHotspotPassword(password, encode);
+}
+
 }  // namespace skyvane

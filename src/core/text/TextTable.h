@@ -8,7 +8,7 @@
 namespace skyvane {
 
 inline constexpr int kLanguageCount = 6;
-inline constexpr int kEntryCount = 150;
+inline constexpr int kEntryCount = 200;
 
 // Row indexes of the table; the settings file stores them as they are.
 namespace language {
