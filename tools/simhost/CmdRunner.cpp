@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "PowerShell.h"
 #include "Tool.h"
 #include "store/Text.h"
 
@@ -290,6 +291,7 @@ int RunPipeline(HostStore& store, const Pipeline& pipeline, const Io& io, int de
         if (i > 0) {
             const std::string input = piped;
             local.readInput = [input] { return input; };
+            local.readLine = nullptr;
         }
         if (!last) {
             local.writeOut = [&captured](const std::string& text) { captured += text; };
@@ -301,6 +303,7 @@ int RunPipeline(HostStore& store, const Pipeline& pipeline, const Io& io, int de
                     bool ok = false;
                     return ReadTextFile(target, ok);
                 };
+                local.readLine = nullptr;
                 continue;
             }
             std::function<void(const std::string&)> sink;
@@ -399,6 +402,8 @@ int RunProgram(HostStore& store, const std::string& commandLine, const Io& io, i
         store.Transaction([&] { exitCode = RunScriptFile(ctx, program, SplitWords(rest), false); });
     } else if (EndsWith(name, ".bat") || EndsWith(name, ".cmd")) {
         return RunBatch(store, program, rest, io, depth + 1);
+    } else if (name == "powershell") {
+        return RunPowerShell(store, rest, io);  // writes as it goes: serve answers while it runs
     } else {
         ctx.Err("'" + program + "' is not recognized as an internal or external command,");
         ctx.Err("operable program or batch file.");

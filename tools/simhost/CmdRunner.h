@@ -14,6 +14,11 @@ namespace skyvane::simhost {
 // the tool's bytes unchanged).
 struct Io {
     std::function<std::string()> readInput;
+    // The next line of this process's own standard input, for a program that answers line by
+    // line while it runs; empty when the input is a pipe's or a file's text (readInput).
+    std::function<bool(std::string&)> readLine;
+    // Called by a long-lived program as it starts, so its start is logged before it ends.
+    std::function<void()> started;
     std::function<void(const std::string&)> writeOut;
     std::function<void(const std::string&)> writeErr;
 };

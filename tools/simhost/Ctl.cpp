@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 
 #include "CtlState.h"
@@ -31,7 +32,88 @@ bool ParseYesNo(const std::string& value, const char* yes, const char* no, bool&
     return false;
 }
 
+bool OneOf(const std::string& value, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (value == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsCapability(const std::string& value) {
+    return OneOf(value, {"Enabled", "DisabledByGroupPolicy", "DisabledByHardwareLimitation", "DisabledByOperator",
+                         "DisabledBySku", "DisabledByRequiredAppNotInstalled", "DisabledDueToUnknownCause",
+                         "DisabledBySystemCapability"});
+}
+
+bool IsBand(const std::string& value) {
+    return OneOf(value, {"Auto", "TwoPointFourGigahertz", "FiveGigahertz", "SixGigahertz"});
+}
+
+// A TetheringOperationStatus a start or stop can fail with.
+bool IsFailureStatus(const std::string& value) {
+    return OneOf(value, {"Unknown", "MobileBroadbandDeviceOff", "WiFiDeviceOff", "EntitlementCheckTimeout",
+                         "EntitlementCheckFailure", "OperationInProgress", "BluetoothDeviceOff",
+                         "NetworkLimitedConnectivity", "AlreadyOn", "RadioRestriction", "BandInterference"});
+}
+
+// "Auto,FiveGigahertz": each a band, none twice.
+bool IsBandList(const std::string& value) {
+    std::vector<std::string> seen;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = value.find(',', start);
+        const std::string band = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        for (const auto& earlier : seen) {
+            if (earlier == band) {
+                return false;
+            }
+        }
+        if (!IsBand(band)) {
+            return false;
+        }
+        seen.push_back(band);
+        if (comma == std::string::npos) {
+            return true;
+        }
+        start = comma + 1;
+    }
+}
+
+// The mobile hotspot's settings: set mobile-hotspot..., wifi-radio, winrt.
+bool SetMobileHotspot(HostStore& store, const std::string& key, const std::string& value) {
+    if (key == "mobile-hotspot" && IsCapability(value)) {
+        store.SetMobileHotspotFact("capability", value);
+    } else if (key == "mobile-hotspot-fail" && (value == "none" || value == "Timeout" || value == "Exception" ||
+                                                IsFailureStatus(value))) {
+        store.SetMobileHotspotFact("failnext", value == "none" ? "" : value);
+    } else if (key == "mobile-hotspot-bands" && IsBandList(value)) {
+        store.SetMobileHotspotFact("bands", value);
+    } else if (key == "mobile-hotspot-refuse-band" &&
+               (value == "none" || (value.find(':') != std::string::npos && IsBand(value.substr(0, value.find(':'))) &&
+                                    IsFailureStatus(value.substr(value.find(':') + 1))))) {
+        store.SetMobileHotspotFact("refusal", value == "none" ? "" : value);
+    } else if (key == "mobile-hotspot-max-clients" && !value.empty() &&
+               value.find_first_not_of("0123456789") == std::string::npos && value.size() < 4) {
+        store.SetMobileHotspotFact("maxclients", value);
+    } else if (key == "wifi-radio" && (value == "on" || value == "off")) {
+        store.SetWifiRadioOn(value == "on");
+    } else if (key == "winrt" && (value == "available" || value == "unavailable")) {
+        store.SetFact("winrt.available", value == "available" ? "yes" : "no");
+    } else if (key == "powershell-execution-policy" &&
+               OneOf(value, {"Restricted", "AllSigned", "RemoteSigned", "Unrestricted", "Bypass", "Undefined"})) {
+        store.SetFact("powershell.executionpolicy", value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 int Set(HostStore& store, const std::string& key, const std::string& value) {
+    if (SetMobileHotspot(store, key, value)) {
+        return 0;
+    }
     bool flag = false;
     if (key == "wlansvc" && ParseYesNo(value, "running", "stopped", flag)) {
         store.SetWlanSvcRunning(flag);
@@ -216,7 +298,9 @@ int RunCtl(HostStore& store, const std::vector<std::string>& args) {
     }
     if (command == "log") {
         for (const auto& entry : store.Log()) {
-            std::cout << entry.exitCode << "\t" << entry.commandLine << "\n";
+            // "-": the command still runs (a mobile-hotspot helper serving requests).
+            std::cout << (entry.exitCode == kLogRunning ? std::string("-") : std::to_string(entry.exitCode)) << "\t"
+                      << entry.commandLine << "\n";
         }
         return 0;
     }
@@ -228,8 +312,10 @@ int RunCtl(HostStore& store, const std::vector<std::string>& args) {
         if (args.size() < 3 || args.size() > 4) {
             return Usage("client-join MAC IP [NAME]");
         }
-        if (!store.AddClient({args[1], args[2], args.size() == 4 ? args[3] : ""})) {
-            std::cerr << "simhost ctl: the hosted network is not started\n";
+        // A station joins whichever network is up: the hosted network, else the mobile hotspot.
+        const Client client{args[1], args[2], args.size() == 4 ? args[3] : ""};
+        if (!store.AddClient(client) && !store.AddMobileHotspotClient(client)) {
+            std::cerr << "simhost ctl: neither the hosted network nor the mobile hotspot is on\n";
             return 1;
         }
         return 0;
@@ -238,7 +324,23 @@ int RunCtl(HostStore& store, const std::vector<std::string>& args) {
         if (args.size() != 2) {
             return Usage("client-leave MAC");
         }
-        return store.RemoveClient(args[1]) ? 0 : 1;
+        const bool left = store.RemoveClient(args[1]);
+        return store.RemoveMobileHotspotClient(args[1]) || left ? 0 : 1;
+    }
+    if (command == "mobilehotspot-stop") {
+        store.SetMobileHotspotOn(false);
+        return 0;
+    }
+    if (command == "adapter-status") {
+        if (args.size() != 3 || args[2].empty() || args[2].find_first_not_of("0123456789") != std::string::npos) {
+            return Usage("adapter-status NAME STATUS");
+        }
+        if (!store.FindAdapter(args[1])) {
+            std::cerr << "simhost ctl: no adapter named \"" << args[1] << "\"\n";
+            return 1;
+        }
+        store.SetAdapterStatus(args[1], std::atoi(args[2].c_str()));
+        return 0;
     }
     if (command == "hostednetwork-stop") {
         store.SetHostedNetworkStarted(false);

@@ -26,6 +26,25 @@ std::string MachineStateJson(const HostStore& store) {
                 JsonString(client.ip) + ", \"name\": " + JsonString(client.name) + "}";
     }
     json += "]},\n";
+    const MobileHotspot hotspot = store.GetMobileHotspot();
+    std::string bands;
+    for (const auto& band : hotspot.bands) {
+        bands += std::string(bands.empty() ? "" : ", ") + JsonString(band);
+    }
+    json += "  \"wifiRadio\": " + JsonBool(store.WifiRadioOn()) + ",\n";
+    json += "  \"winrtAvailable\": " + JsonBool(hotspot.winRtAvailable) + ",\n";
+    json += "  \"mobilehotspot\": {\"capability\": " + JsonString(hotspot.capability) +
+            ", \"state\": " + JsonString(hotspot.on ? "On" : "Off") + ", \"ssid\": " + JsonString(hotspot.ssid) +
+            ", \"passphrase\": " + JsonString(hotspot.passphrase) + ", \"band\": " + JsonString(hotspot.band) +
+            ", \"bands\": [" + bands + "], \"maxClients\": " + std::to_string(hotspot.maxClients) +
+            ", \"failNext\": " + JsonString(hotspot.failNext) +
+            ", \"noConnectionsTimeout\": " + JsonBool(hotspot.noConnectionsTimeout) + ", \"clients\": [";
+    for (std::size_t i = 0; i < hotspot.clients.size(); ++i) {
+        const Client& client = hotspot.clients[i];
+        json += std::string(i ? ", " : "") + "{\"mac\": " + JsonString(client.mac) + ", \"ip\": " +
+                JsonString(client.ip) + ", \"names\": [" + (client.name.empty() ? "" : JsonString(client.name)) + "]}";
+    }
+    json += "]},\n";
     json += "  \"sharingAvailable\": " + JsonBool(store.SharingAvailable()) + ",\n";
     json += "  \"sharing\": {";
     bool first = true;

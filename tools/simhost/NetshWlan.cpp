@@ -179,6 +179,13 @@ int StartHostedNetwork(ToolContext& ctx) {
         return 1;
     }
     const HostedNetwork network = store.GetHostedNetwork();
+    if (!store.WifiRadioOn()) {
+        ctx.Out("The hosted network couldn't be started.");
+        ctx.Out("The wireless local area network interface is powered down and doesn't support the requested "
+                "operation.");
+        ctx.Out("");
+        return 1;
+    }
     if (!store.HostedNetworkSupported() || !network.allowed || network.ssid.empty() || network.key.empty()) {
         ctx.Out("The hosted network couldn't be started.");
         ctx.Out("The group or resource is not in the correct state to perform the requested operation.");

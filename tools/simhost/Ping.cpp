@@ -61,6 +61,16 @@ int RunPing(ToolContext& ctx, const std::string& args) {
                 }
             }
         }
+        for (const auto& client : store.GetMobileHotspot().clients) {
+            if (client.ip == target) {
+                answers = true;
+                name = client.name;
+                ttl = 64;
+                if (const auto adapter = store.WifiDirectAdapter()) {
+                    store.AddArpEntry({adapter->name, client.ip, client.mac});
+                }
+            }
+        }
         for (const auto& adapter : store.Adapters()) {
             if (adapter.status == 2 && (adapter.address == target || adapter.gateway == target)) {
                 answers = true;

@@ -3,6 +3,7 @@
 //   simhost ctl <command> ...               look at or change the machine (tests, demos)
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -46,6 +47,39 @@ std::string ReadStdin() {
     return Cp1252ToUtf8(bytes);
 }
 
+// One line of standard input (its LF removed), read as it arrives: a long-lived tool answers
+// each line before the next one is written.
+bool ReadStdinLine(std::string& line) {
+    static std::string pending;
+    static bool ended = false;
+    for (;;) {
+        const std::size_t end = pending.find('\n');
+        if (end != std::string::npos) {
+            line = Cp1252ToUtf8(pending.substr(0, end));
+            pending.erase(0, end + 1);
+            return true;
+        }
+        if (ended) {
+            if (pending.empty()) {
+                return false;
+            }
+            line = Cp1252ToUtf8(pending);
+            pending.clear();
+            return true;
+        }
+        char buffer[4096];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ended = true;
+        } else {
+            pending.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+}
+
 std::string WithCrLf(const std::string& text) {
     if (text.empty()) {
         return text;
@@ -63,6 +97,10 @@ int Exec(const std::string& rawLine) {
     auto store = HostStore::Open();
     Io io;
     io.readInput = ReadStdin;
+    io.readLine = ReadStdinLine;
+    // A long-lived program is logged as it starts, its exit code filled in when it ends.
+    std::int64_t logId = 0;
+    io.started = [&] { logId = store->AppendLog(line, kLogRunning); };
     io.writeOut = [](const std::string& text) { WriteAll(STDOUT_FILENO, text); };
     io.writeErr = [](const std::string& text) { WriteAll(STDERR_FILENO, text); };
 
@@ -86,7 +124,11 @@ int Exec(const std::string& rawLine) {
             }
         }
     }
-    store->AppendLog(line, exitCode);
+    if (logId != 0) {
+        store->SetLogExitCode(logId, exitCode);
+    } else {
+        store->AppendLog(line, exitCode);
+    }
     return exitCode;
 }
 

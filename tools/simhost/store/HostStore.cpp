@@ -108,6 +108,8 @@ CREATE TABLE IF NOT EXISTS fail_rule (
     id INTEGER PRIMARY KEY, pattern TEXT NOT NULL, out TEXT NOT NULL, err TEXT NOT NULL,
     exit_code INTEGER NOT NULL, times INTEGER NOT NULL, run_too INTEGER NOT NULL,
     skip INTEGER NOT NULL DEFAULT 0, delay_ms INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS mobile_client (
+    id INTEGER PRIMARY KEY, mac TEXT NOT NULL UNIQUE, ip TEXT NOT NULL, name TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS command_log (
     id INTEGER PRIMARY KEY, exit_code INTEGER NOT NULL, line TEXT NOT NULL);
 )sql");
@@ -177,6 +179,7 @@ void HostStore::SetWlanSvcRunning(bool running) {
         SetFact("wlansvc.running", running ? "yes" : "no");
         if (!running) {
             SetHostedNetworkStarted(false);
+            SetMobileHotspotOn(false);
         }
     });
 }
@@ -187,6 +190,7 @@ void HostStore::SetWirelessPresent(bool present) {
         SetFact("wireless.present", present ? "yes" : "no");
         if (!present) {
             SetHostedNetworkStarted(false);
+            SetMobileHotspotOn(false);
         }
     });
 }
@@ -197,6 +201,17 @@ void HostStore::SetHostedNetworkSupported(bool supported) {
         SetFact("hostednetwork.supported", supported ? "yes" : "no");
         if (!supported) {
             SetHostedNetworkStarted(false);
+        }
+    });
+}
+
+bool HostStore::WifiRadioOn() const { return Fact("wifi.radio", "on") == "on"; }
+void HostStore::SetWifiRadioOn(bool on) {
+    Transaction([&] {
+        SetFact("wifi.radio", on ? "on" : "off");
+        if (!on) {
+            SetHostedNetworkStarted(false);
+            SetMobileHotspotOn(false);
         }
     });
 }
@@ -255,9 +270,15 @@ std::optional<FailRule> HostStore::TakeFailRule(const std::string& commandLine) 
 
 void HostStore::ClearFailRules() { Exec("DELETE FROM fail_rule"); }
 
-void HostStore::AppendLog(const std::string& commandLine, int exitCode) {
+std::int64_t HostStore::AppendLog(const std::string& commandLine, int exitCode) {
     Statement insert(db_, "INSERT INTO command_log (exit_code, line) VALUES (?, ?)");
     insert.Bind(1, exitCode).Bind(2, commandLine).Run();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void HostStore::SetLogExitCode(std::int64_t id, int exitCode) {
+    Statement update(db_, "UPDATE command_log SET exit_code = ? WHERE id = ?");
+    update.Bind(1, exitCode).Bind(2, id).Run();
 }
 
 std::vector<LogEntry> HostStore::Log() const {

@@ -107,6 +107,30 @@ struct LogEntry {
     std::string commandLine;
 };
 
+// The exit code a log entry carries while its command still runs.
+inline constexpr int kLogRunning = -2147483647 - 1;
+
+// Windows' mobile hotspot (the tethering API) as the machine keeps it. Enum values are the
+// WinRT names (TetheringCapability, TetheringWiFiBand, TetheringOperationStatus).
+struct MobileHotspot {
+    std::string capability;              // "Enabled", "DisabledByGroupPolicy", ...
+    bool on = false;
+    std::string ssid;
+    std::string passphrase;
+    std::string band;                    // "Auto", "TwoPointFourGigahertz", ...
+    std::vector<std::string> bands;      // the bands the adapter supports
+    int maxClients = 8;
+    std::vector<Client> clients;         // mac lower case, colon separated
+    std::string failNext;                // a status the next start or stop fails with; empty: none
+    std::string refusedBand;             // a supported band the radio will not start on; empty: none
+    std::string refusal;                 // the status such a start fails with
+    bool winRtAvailable = true;
+    bool noConnectionsTimeout = true;    // Windows' switch-off after 5 minutes without stations
+};
+
+// The Wi-Fi Direct virtual adapter the mobile hotspot runs on.
+inline constexpr const char* kWifiDirectAdapterProduct = "Microsoft Wi-Fi Direct Virtual Adapter #2";
+
 // The connection name of the hosted network's virtual adapter on a fresh machine.
 inline constexpr const char* kHostedAdapterProduct = "Microsoft Hosted Network Virtual Adapter";
 
@@ -144,6 +168,8 @@ public:
     void SetHostedNetworkSupported(bool supported);
     bool SharingAvailable() const;
     void SetSharingAvailable(bool available);
+    bool WifiRadioOn() const;
+    void SetWifiRadioOn(bool on);  // switching the radio off stops both hotspots
 
     // --- registry (HKLM) ---------------------------------------------------------------------
     bool RegKeyExists(const std::string& path) const;
@@ -169,6 +195,22 @@ public:
     void SetHostedNetworkStarted(bool started);  // stopping drops the clients and their ARP entries
     bool AddClient(const Client& client);        // false when the network is not started
     bool RemoveClient(const std::string& mac);
+
+    // --- mobile hotspot ------------------------------------------------------------------------
+    MobileHotspot GetMobileHotspot() const;
+    void SetMobileHotspotFact(const std::string& name, const std::string& value);  // "capability", ...
+    void SetMobileHotspotConfiguration(const std::string& ssid, const std::string& passphrase,
+                                       const std::string& band);
+    // Switching on adds the Wi-Fi Direct adapter the first time; switching off drops the stations
+    // and their ARP entries.
+    void SetMobileHotspotOn(bool on);
+    bool AddMobileHotspotClient(const Client& client);  // false when the hotspot is off
+    bool RemoveMobileHotspotClient(const std::string& mac);
+    std::optional<Adapter> WifiDirectAdapter() const;
+    // The connection the hotspot shares when no profile is named: the first connected adapter
+    // with internet access, as GetInternetConnectionProfile() finds it.
+    std::optional<Adapter> InternetAdapter() const;
+    void SetAdapterStatus(const std::string& name, int status);
 
     // --- adapters and their connections --------------------------------------------------------
     std::vector<Adapter> Adapters() const;  // by index
@@ -196,7 +238,9 @@ public:
     // The first rule whose pattern occurs in `commandLine`, its remaining count used up by one.
     std::optional<FailRule> TakeFailRule(const std::string& commandLine);
     void ClearFailRules();
-    void AppendLog(const std::string& commandLine, int exitCode);
+    // Returns the entry's id; an entry added with kLogRunning gets its code from SetLogExitCode.
+    std::int64_t AppendLog(const std::string& commandLine, int exitCode);
+    void SetLogExitCode(std::int64_t id, int exitCode);
     std::vector<LogEntry> Log() const;
     void ClearLog();
 

@@ -151,11 +151,14 @@ std::vector<Adapter> HostStore::Adapters() const {
     while (query.Step()) {
         adapters.push_back(ReadAdapter(query));
     }
-    // The hosted network's virtual adapter is connected exactly while the network runs.
+    // The hotspots' virtual adapters are connected exactly while their network runs.
     const bool started = Fact("hostednetwork.started", "no") == "yes";
+    const bool mobileOn = Fact("mobilehotspot.state", "Off") == "On";
     for (auto& adapter : adapters) {
         if (adapter.product == kHostedAdapterProduct) {
             adapter.status = started ? 2 : 7;
+        } else if (adapter.product == kWifiDirectAdapterProduct) {
+            adapter.status = mobileOn ? 2 : 7;
         }
     }
     return adapters;
