@@ -31,6 +31,7 @@ void Scripts::ExtractScripts() {
     }
     WriteResourceToFile(SharingScriptPath(), kSharingScriptResource);
     WriteResourceToFile(ConnectionScriptPath(), kConnectionScriptResource);
+    WriteResourceToFile(MobileHotspotScriptPath(), kMobileHotspotScriptResource);
 }
 
 bool Scripts::RunConnectionScript(int pauseMs) {

@@ -1,5 +1,5 @@
-// The two scripts the program carries inside itself, written out at every start, and the run of
-// the connection-listing script.
+// The scripts the program carries inside itself, written out at every start, and the run of the
+// connection-listing script.
 #pragma once
 
 #include <string>
@@ -9,14 +9,15 @@ namespace skyvane {
 class HiddenRunner;
 
 // Resource ids of the scripts.
-inline constexpr int kSharingScriptResource = 2;      // ics.vbs
-inline constexpr int kConnectionScriptResource = 3;   // lconn.vbs
+inline constexpr int kSharingScriptResource = 2;        // ics.vbs
+inline constexpr int kConnectionScriptResource = 3;     // lconn.vbs
+inline constexpr int kMobileHotspotScriptResource = 4;  // mhotspot.ps1
 
 class Scripts {
 public:
     Scripts(std::string appDataFolder, HiddenRunner& runner);
 
-    // Creates the application-data folder (one level) and writes both scripts, replacing old
+    // Creates the application-data folder (one level) and writes every script, replacing old
     // copies. Failures are silent; later runs simply find no script.
     void ExtractScripts();
 
@@ -30,6 +31,7 @@ public:
     const std::string& AppDataFolder() const { return appDataFolder_; }
     std::string SharingScriptPath() const { return appDataFolder_ + "ics.vbs"; }
     std::string ConnectionScriptPath() const { return appDataFolder_ + "lconn.vbs"; }
+    std::string MobileHotspotScriptPath() const { return appDataFolder_ + "mhotspot.ps1"; }
     std::string ConnectionListPath() const { return appDataFolder_ + "conn.txt"; }
     std::string SharingOutputPath() const { return appDataFolder_ + "ics_out"; }
 
