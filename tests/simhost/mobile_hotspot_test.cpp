@@ -231,6 +231,17 @@ TEST_F(MobileHotspotTest, EachVerbAnswersWithItsExactBlockAndExitCode) {
          {},
          "start",
          Block({"ERROR=NoProfile", "RESULT=ERROR"})},
+        {"start when no connection has internet access",
+         {{"set", "internet", "none"}},
+         {},
+         "start",
+         Block({"ERROR=NoProfile", "RESULT=ERROR"})},
+        {"capability when another connection has internet access",
+         {{"set", "internet", "VirtualBox Host-Only Network"}},
+         {},
+         "capability",
+         Block({"CAPABILITY=Enabled", "PROFILE_B64=VmlydHVhbEJveCBIb3N0LU9ubHkgTmV0d29yaw==",
+                "BANDS=Auto,TwoPointFourGigahertz,FiveGigahertz", "RESULT=OK"})},
         {"start of an unknown connection",
          {},
          {},
@@ -414,6 +425,16 @@ TEST_F(MobileHotspotTest, StartOfARunningHotspotDoesNotAskWindows) {
     EXPECT_TRUE(HasLine(Script("status").out, "STATE=On"));
 }
 
+TEST_F(MobileHotspotTest, IgnoredStartSaysSuccessButTheHotspotStaysOff) {
+    MustCtl({"set", "mobile-hotspot-start-ignored", "yes"});
+    EXPECT_EQ(Script("start").out, Block({"STATUS=Success", "RESULT=OK"}));
+    EXPECT_TRUE(HasLine(Script("status").out, "STATE=Off"));
+    MustCtl({"set", "mobile-hotspot-start-ignored", "no"});
+    MustScript("start");
+    EXPECT_TRUE(HasLine(Script("status").out, "STATE=On"));
+    EXPECT_EQ(Ctl({"set", "internet", "Nope"}).exitCode, 1);
+}
+
 TEST_F(MobileHotspotTest, StartRecordsTheIdleSwitchOffAsOff) {
     EXPECT_NE(Ctl({"state"}).out.find("\"noConnectionsTimeout\": true"), std::string::npos);
     MustScript("start");
@@ -485,10 +506,11 @@ TEST_F(MobileHotspotTest, ControlRefusesUnknownNames) {
     EXPECT_EQ(Ctl({"adapter-status", "Nope", "7"}).exitCode, 1);
     const std::string state = Ctl({"state"}).out;
     EXPECT_NE(
-        state.find("\"mobilehotspot\": {\"capability\": \"Enabled\", \"state\": \"Off\", \"ssid\": "
-                   "\"DESKTOP-7QK2M4B 3187\", \"passphrase\": \"62#x4Q1h\", \"band\": \"Auto\", \"bands\": "
-                   "[\"Auto\", \"TwoPointFourGigahertz\", \"FiveGigahertz\"], \"maxClients\": 8, "
-                   "\"failNext\": \"\", \"noConnectionsTimeout\": true, \"clients\": []}"),
+        state.find(
+            "\"mobilehotspot\": {\"capability\": \"Enabled\", \"state\": \"Off\", \"ssid\": "
+            "\"DESKTOP-7QK2M4B 3187\", \"passphrase\": \"62#x4Q1h\", \"band\": \"Auto\", \"bands\": "
+            "[\"Auto\", \"TwoPointFourGigahertz\", \"FiveGigahertz\"], \"maxClients\": 8, "
+            "\"failNext\": \"\", \"noConnectionsTimeout\": true, \"startIgnored\": false, \"clients\": []}"),
         std::string::npos)
         << state;
     EXPECT_NE(state.find("\"wifiRadio\": true"), std::string::npos);

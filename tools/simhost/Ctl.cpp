@@ -97,6 +97,8 @@ bool SetMobileHotspot(HostStore& store, const std::string& key, const std::strin
     } else if (key == "mobile-hotspot-max-clients" && !value.empty() &&
                value.find_first_not_of("0123456789") == std::string::npos && value.size() < 4) {
         store.SetMobileHotspotFact("maxclients", value);
+    } else if (key == "mobile-hotspot-start-ignored" && (value == "yes" || value == "no")) {
+        store.SetMobileHotspotFact("startignored", value);
     } else if (key == "wifi-radio" && (value == "on" || value == "off")) {
         store.SetWifiRadioOn(value == "on");
     } else if (key == "winrt" && (value == "available" || value == "unavailable")) {
@@ -133,6 +135,11 @@ int Set(HostStore& store, const std::string& key, const std::string& value) {
         store.SetFact("sharing.refuses", flag ? "yes" : "no");  // read by the sharing script
     } else if (key == "hostednetwork-mode" && ParseYesNo(value, "allow", "disallow", flag)) {
         store.SetHostedNetworkAllowed(flag);
+    } else if (key == "internet" && !value.empty()) {
+        if (!store.SetInternetAdapter(value == "none" ? "" : value)) {
+            std::cerr << "simhost ctl: no adapter named \"" << value << "\"\n";
+            return 1;
+        }
     } else if (key == "execution-state") {
         store.SetExecutionState(static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0)));
     } else {

@@ -38,7 +38,8 @@ std::string MachineStateJson(const HostStore& store) {
             ", \"passphrase\": " + JsonString(hotspot.passphrase) + ", \"band\": " + JsonString(hotspot.band) +
             ", \"bands\": [" + bands + "], \"maxClients\": " + std::to_string(hotspot.maxClients) +
             ", \"failNext\": " + JsonString(hotspot.failNext) +
-            ", \"noConnectionsTimeout\": " + JsonBool(hotspot.noConnectionsTimeout) + ", \"clients\": [";
+            ", \"noConnectionsTimeout\": " + JsonBool(hotspot.noConnectionsTimeout) +
+            ", \"startIgnored\": " + JsonBool(hotspot.startIgnored) + ", \"clients\": [";
     for (std::size_t i = 0; i < hotspot.clients.size(); ++i) {
         const Client& client = hotspot.clients[i];
         json += std::string(i ? ", " : "") + "{\"mac\": " + JsonString(client.mac) + ", \"ip\": " +

@@ -252,7 +252,9 @@ ScriptAnswer Start(HostStore& store, const MobileHotspot& hotspot, const std::ve
     if (!hotspot.refusedBand.empty() && hotspot.refusedBand == hotspot.band) {
         return OperationFailed(hotspot.refusal);
     }
-    store.SetMobileHotspotOn(true);
+    if (!hotspot.startIgnored) {
+        store.SetMobileHotspotOn(true);
+    }
     return Answer(true, {{"STATUS", "Success"}});
 }
 

@@ -126,6 +126,7 @@ struct MobileHotspot {
     std::string refusal;                 // the status such a start fails with
     bool winRtAvailable = true;
     bool noConnectionsTimeout = true;    // Windows' switch-off after 5 minutes without stations
+    bool startIgnored = false;           // a start succeeds but the hotspot never comes on
 };
 
 // The Wi-Fi Direct virtual adapter the mobile hotspot runs on.
@@ -211,6 +212,8 @@ public:
     // with internet access, as GetInternetConnectionProfile() finds it.
     std::optional<Adapter> InternetAdapter() const;
     void SetAdapterStatus(const std::string& name, int status);
+    // Moves internet access to the named adapter; empty: no adapter has it. False: no such adapter.
+    bool SetInternetAdapter(const std::string& name);
 
     // --- adapters and their connections --------------------------------------------------------
     std::vector<Adapter> Adapters() const;  // by index

@@ -67,6 +67,7 @@ MobileHotspot HostStore::GetMobileHotspot() const {
     }
     hotspot.winRtAvailable = Fact("winrt.available", "yes") == "yes";
     hotspot.noConnectionsTimeout = Fact("mobilehotspot.idletimeout", "yes") == "yes";
+    hotspot.startIgnored = Fact("mobilehotspot.startignored", "no") == "yes";
     Statement query(db_, "SELECT mac, ip, name FROM mobile_client ORDER BY id");
     while (query.Step()) {
         hotspot.clients.push_back({query.Text(0), query.Text(1), query.Text(2)});
@@ -154,6 +155,22 @@ std::optional<Adapter> HostStore::InternetAdapter() const {
 void HostStore::SetAdapterStatus(const std::string& name, int status) {
     Statement update(db_, "UPDATE adapter SET status = ? WHERE name = ?");
     update.Bind(1, status).Bind(2, name).Run();
+}
+
+bool HostStore::SetInternetAdapter(const std::string& name) {
+    bool found = name.empty();
+    Transaction([&] {
+        if (!name.empty() && !FindAdapter(name)) {
+            return;
+        }
+        Exec("UPDATE adapter SET internet = 0");
+        if (!name.empty()) {
+            Statement update(db_, "UPDATE adapter SET internet = 1 WHERE name = ?");
+            update.Bind(1, name).Run();
+            found = true;
+        }
+    });
+    return found;
 }
 
 }  // namespace skyvane::simhost
