@@ -1,19 +1,25 @@
-// Stands in for a Windows console tool (netsh, net, arp, ping, findstr, cscript, wscript) inside
-// the Wine prefix of the Windows test stage, so that the Windows build runs its command lines
-// against the simulated host. Wine cannot wait for a Linux program nor hand back its output, so
-// the line travels over TCP to a listener on 127.0.0.1 that runs `simhost exec` and returns the
-// exit code and both outputs.
+// Stands in for a Windows console tool (netsh, net, arp, ping, findstr, cscript, wscript,
+// powershell) inside the Wine prefix of the Windows test stage, so that the Windows build runs its
+// command lines against the simulated host. Wine cannot wait for a Linux program nor hand back its
+// output, so the line travels over TCP to a listener on 127.0.0.1 that runs `simhost exec`.
 //
-// Only the script hosts see a change to their line: the script's path in its Linux form.
+// Only the script hosts and PowerShell see a change to their line: the script's path in its Linux
+// form.
 //
-// Request:  [line][Unix working directory][standard input], each a 32-bit length and UTF-8 bytes.
-// Answer:   32-bit exit code, then [stdout][stderr] as lengths and bytes.
+// Frames are a 32-bit length and the bytes (text in UTF-8). A request opens with its mode:
+//   [run][line][Unix working directory][standard input]
+//       answer: 32-bit exit code, then [stdout][stderr].
+//   [stream][line][Unix working directory], then standard input as it comes, a frame per chunk
+//   and an empty frame at its end (PowerShell's `serve`, which answers each line while it lives)
+//       answer, as the output comes: 'O' [stdout chunk] | 'E' [stderr chunk] ..., then 'X' and the
+//       32-bit exit code.
 #include <winsock2.h>
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,33 +78,82 @@ std::string UnixWorkingDirectory() {
     return UnixPath(folder);
 }
 
-// The script host opens its script file: the simulated one does that on Linux, so the script's
-// path (the first argument that is not a "//" option) is handed over in its Linux form.
-std::string ScriptHostLine(const std::wstring& tool, const std::wstring& arguments) {
+// One argument word: where it starts and ends in the argument text (quotes included), and its
+// text without the quotes.
+struct Word {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::wstring text;
+};
+
+std::vector<Word> Words(const std::wstring& arguments) {
+    std::vector<Word> words;
     std::size_t at = 0;
     for (;;) {
         while (at < arguments.size() && (arguments[at] == L' ' || arguments[at] == L'\t')) {
             ++at;
         }
-        const bool quoted = at < arguments.size() && arguments[at] == L'"';
+        if (at >= arguments.size()) {
+            return words;
+        }
+        const bool quoted = arguments[at] == L'"';
         std::size_t end = quoted ? arguments.find(L'"', at + 1) : arguments.find_first_of(L" \t", at);
         if (end == std::wstring::npos) {
             end = arguments.size();
         }
-        const std::wstring word = quoted ? arguments.substr(at + 1, end - at - 1) : arguments.substr(at, end - at);
-        const std::size_t next = quoted && end < arguments.size() ? end + 1 : end;
-        if (word.empty()) {
-            return Utf8(tool + arguments);
-        }
-        if (word.compare(0, 2, L"//") != 0) {
-            const std::string unix = UnixPath(word);
-            if (unix.empty()) {
-                return Utf8(tool + arguments);
-            }
-            return Utf8(tool + arguments.substr(0, at)) + "\"" + unix + "\"" + Utf8(arguments.substr(next));
-        }
-        at = next;
+        Word word;
+        word.begin = at;
+        word.text = quoted ? arguments.substr(at + 1, end - at - 1) : arguments.substr(at, end - at);
+        word.end = quoted && end < arguments.size() ? end + 1 : end;
+        words.push_back(word);
+        at = word.end;
     }
+}
+
+// The line with one word replaced by the Linux form of the path it names (quoted); unchanged when
+// Wine cannot name it.
+std::string WithUnixPath(const std::wstring& tool, const std::wstring& arguments, const Word& word) {
+    const std::string unix = UnixPath(word.text);
+    if (unix.empty()) {
+        return Utf8(tool + arguments);
+    }
+    return Utf8(tool + arguments.substr(0, word.begin)) + "\"" + unix + "\"" +
+           Utf8(arguments.substr(word.end));
+}
+
+// The script host opens its script file: the simulated one does that on Linux, so the script's
+// path (the first argument that is not a "//" option) is handed over in its Linux form.
+std::string ScriptHostLine(const std::wstring& tool, const std::wstring& arguments) {
+    for (const Word& word : Words(arguments)) {
+        if (word.text.empty()) {
+            break;
+        }
+        if (word.text.compare(0, 2, L"//") != 0) {
+            return WithUnixPath(tool, arguments, word);
+        }
+    }
+    return Utf8(tool + arguments);
+}
+
+// PowerShell's -File parameter, spelled as PowerShell takes it: any case, any prefix from "-f".
+bool IsFileParameter(const std::wstring& word) {
+    if (word.size() < 2 || word.size() > 5 || (word[0] != L'-' && word[0] != L'/')) {
+        return false;
+    }
+    return _wcsnicmp(word.c_str() + 1, L"file", word.size() - 1) == 0;
+}
+
+// PowerShell runs its -File script: the simulated one opens it on Linux. `serve` is set when the
+// script's only argument is "serve", whose input and output must flow while it runs.
+std::string PowerShellLine(const std::wstring& tool, const std::wstring& arguments, bool& serve) {
+    const std::vector<Word> words = Words(arguments);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (IsFileParameter(words[i].text)) {
+            serve = i + 3 == words.size() && words[i + 2].text == L"serve";
+            return WithUnixPath(tool, arguments, words[i + 1]);
+        }
+    }
+    return Utf8(tool + arguments);
 }
 
 // findstr filters what is piped into it; no other tool here reads its input.
@@ -165,19 +220,64 @@ void WriteAll(DWORD which, const std::string& bytes) {
     }
 }
 
+// Standard input, forwarded as it comes while the answers stream back; an empty frame ends it.
+DWORD WINAPI ForwardInput(void* socket) {
+    const SOCKET s = *static_cast<SOCKET*>(socket);
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(input, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        if (!SendAll(s, Framed(std::string(buffer, got)))) {
+            return 0;
+        }
+    }
+    SendAll(s, Framed(std::string()));
+    return 0;
+}
+
+// The streamed answer: output chunks written out as they arrive, until the exit code comes.
+bool ReceiveStream(SOCKET s, std::int32_t& code) {
+    for (;;) {
+        std::string tag, bytes;
+        if (!ReceiveAll(s, tag, 1)) {
+            return false;
+        }
+        if (tag[0] == 'X') {
+            if (!ReceiveAll(s, bytes, 4)) {
+                return false;
+            }
+            memcpy(&code, bytes.data(), 4);
+            return true;
+        }
+        if (!ReceiveFramed(s, bytes)) {
+            return false;
+        }
+        WriteAll(tag[0] == 'E' ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE, bytes);
+    }
+}
+
 }  // namespace
 
 int main() {
     const std::wstring tool = ToolName();
-    const bool scriptHost = _wcsicmp(tool.c_str(), L"cscript") == 0 || _wcsicmp(tool.c_str(), L"wscript") == 0;
-    const std::string line = scriptHost ? ScriptHostLine(tool, Arguments()) : Utf8(tool + Arguments());
+    const bool scriptHost =
+        _wcsicmp(tool.c_str(), L"cscript") == 0 || _wcsicmp(tool.c_str(), L"wscript") == 0;
+    bool stream = false;
+    std::string line;
+    if (scriptHost) {
+        line = ScriptHostLine(tool, Arguments());
+    } else if (_wcsicmp(tool.c_str(), L"powershell") == 0) {
+        line = PowerShellLine(tool, Arguments(), stream);
+    } else {
+        line = Utf8(tool + Arguments());
+    }
     const char* port = std::getenv("SKYVANE_SIMHOST_PORT");
     WSADATA wsa;
     if (port == nullptr || WSAStartup(MAKEWORD(2, 2), &wsa) != 0) {
         WriteAll(STD_ERROR_HANDLE, "stand-in: SKYVANE_SIMHOST_PORT is not set\r\n");
         return 9009;
     }
-    const SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<u_short>(std::atoi(port)));
@@ -186,8 +286,23 @@ int main() {
         WriteAll(STD_ERROR_HANDLE, "stand-in: no simulated host listening\r\n");
         return 9009;
     }
+    std::int32_t code = 0;
+    if (stream) {
+        bool answered = SendAll(s, Framed("stream") + Framed(line) + Framed(UnixWorkingDirectory()));
+        if (answered) {
+            const HANDLE forwarder = CreateThread(nullptr, 0, ForwardInput, &s, 0, nullptr);
+            answered = forwarder != nullptr && ReceiveStream(s, code);
+        }
+        if (!answered) {
+            WriteAll(STD_ERROR_HANDLE, "stand-in: the simulated host did not answer\r\n");
+            code = 9009;
+        }
+        // The input thread may still wait for a line that never comes; ending the process ends it.
+        ExitProcess(static_cast<UINT>(code));
+    }
     std::string exitCode, out, err;
-    const bool answered = SendAll(s, Framed(line) + Framed(UnixWorkingDirectory()) + Framed(StandardInput(tool))) &&
+    const bool answered = SendAll(s, Framed("run") + Framed(line) + Framed(UnixWorkingDirectory()) +
+                                         Framed(StandardInput(tool))) &&
                           ReceiveAll(s, exitCode, 4) && ReceiveFramed(s, out) && ReceiveFramed(s, err);
     closesocket(s);
     WSACleanup();
@@ -197,7 +312,6 @@ int main() {
     }
     WriteAll(STD_OUTPUT_HANDLE, out);
     WriteAll(STD_ERROR_HANDLE, err);
-    std::int32_t code = 0;
     memcpy(&code, exitCode.data(), 4);
     return code;
 }
