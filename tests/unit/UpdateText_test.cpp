@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -88,6 +89,69 @@ TEST(UpdateText, Lines) {
         EXPECT_EQ(info.available, row.available) << row.text;
         EXPECT_EQ(info.newVersion, row.version) << row.text;
         EXPECT_EQ(info.downloadAddress.empty(), !row.available) << row.text;
+    }
+}
+
+// The status field comes from the network: any digits at all must read as a defined number, the
+// same where long is 32 bits (Windows) as where it is 64.
+TEST(UpdateText, LeadingNumberIsAtoiClampedToInt) {
+    struct Row {
+        std::string field;
+        int value;
+    };
+    const Row rows[] = {
+        {"5", 5},
+        {"12abc", 12},
+        {"+7", 7},
+        {"-7", -7},
+        {"007", 7},
+        {" \t 42", 42},  // leading white space, as atoi skips it
+        {"\r\n\v\f9", 9},
+        {"4 2", 4},
+        {"", 0},
+        {"   ", 0},
+        {"+", 0},
+        {"-", 0},
+        {"abc", 0},
+        {"- 5", 0},  // the sign must touch the digits
+        {"+-5", 0},
+        {"214748364", 214748364},
+        {"2147483646", 2147483646},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"2147483649", INT_MAX},
+        {"21474836470", INT_MAX},
+        {"99999999999999999999", INT_MAX},  // twenty digits
+        {"00000000000000000000000000000000002147483647", INT_MAX},
+        {"-2147483647", -INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
+        {std::string(5000, '9'), INT_MAX},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(LeadingNumber(row.field), row.value) << '"' << row.field << '"';
+    }
+}
+
+TEST(UpdateText, HugeStatusesStayOnTheirSideOfTheAnnouncingOne) {
+    struct Row {
+        const char* status;
+        bool available;
+    };
+    // A wrapping 32-bit reading (the old one on Windows) gets the last three wrong.
+    const Row rows[] = {
+        {"2147483647", true},            // INT_MAX itself
+        {"99999999999999999999", true},  // twenty digits
+        {"-2147483648", false},          // INT_MIN itself
+        {"2147483648", true},            // wraps to INT_MIN
+        {"4294967300", true},            // 2^32 + 4 wraps to 4
+        {"-4294967291", false},          // -(2^32 - 5) wraps to 5
+    };
+    for (const Row& row : rows) {
+        const std::string text =
+            "# Skyvane_App3.2.1-->" + std::string(row.status) + "-->3.3.0-->http://a.example/-->\n";
+        EXPECT_EQ(ParseUpdateText(text, kMarker).available, row.available) << row.status;
     }
 }
 

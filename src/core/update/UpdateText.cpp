@@ -1,5 +1,6 @@
 #include "core/update/UpdateText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstddef>
@@ -11,28 +12,7 @@ namespace {
 
 constexpr const char* kFieldEnd = "-->";
 constexpr std::size_t kFieldEndLength = 3;
-constexpr long kAnnouncingStatus = 5;
-
-// The status as the C library's atoi reads it (blanks, a sign, the leading digits; none is 0),
-// held below overflow.
-long LeadingNumber(const std::string& field) {
-    std::size_t i = 0;
-    while (i < field.size() && std::isspace(static_cast<unsigned char>(field[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-        negative = field[i] == '-';
-        ++i;
-    }
-    long value = 0;
-    for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
-        if (value < INT_MAX) {
-            value = value * 10 + (field[i] - '0');
-        }
-    }
-    return negative ? -value : value;
-}
+constexpr int kAnnouncingStatus = 5;
 
 // Fields are kept as published, apart from the blanks a hand-edited file puts around them.
 std::string TrimBlanks(const std::string& text) {
@@ -45,7 +25,7 @@ std::string TrimBlanks(const std::string& text) {
 
 UpdateInfo ParseLine(const std::string& line) {
     UpdateInfo info;
-    long status = 0;
+    int status = 0;
     std::string address;
     int field = 0;
     std::size_t start = 0;
@@ -90,6 +70,29 @@ UpdateInfo ParseUpdateText(const std::string& text, const std::string& marker) {
         }
     }
     return UpdateInfo();
+}
+
+int LeadingNumber(const std::string& field) {
+    std::size_t i = 0;
+    while (i < field.size() && std::isspace(static_cast<unsigned char>(field[i]))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
+        negative = field[i] == '-';
+        ++i;
+    }
+    // The magnitude stops growing one past INT_MAX, so it fits a long long on every platform
+    // (long is 32 bits on Windows) and still tells INT_MIN from an overflow.
+    constexpr long long kCap = static_cast<long long>(INT_MAX) + 1;
+    long long magnitude = 0;
+    for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
+        magnitude = std::min(kCap, magnitude * 10 + (field[i] - '0'));
+    }
+    if (negative) {
+        return static_cast<int>(-magnitude);  // -kCap is INT_MIN itself
+    }
+    return static_cast<int>(std::min<long long>(magnitude, INT_MAX));
 }
 
 }  // namespace skyvane

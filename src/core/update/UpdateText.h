@@ -22,4 +22,10 @@ std::string UpdateMarker(const std::string& productName, const std::string& vers
 // network we do not control, so anything else (file:, javascript:, a path) announces nothing.
 UpdateInfo ParseUpdateText(const std::string& text, const std::string& marker);
 
+// The status field as C's atoi reads it (leading white space, a sign, the leading digits; no
+// digits is 0), but defined for any text: a number beyond int's range reads as INT_MAX or
+// INT_MIN, as strtol clamps it. The feed's statuses are small numbers; clamping keeps a huge one
+// on its side of the announcing status, where a wrapped number could land anywhere.
+int LeadingNumber(const std::string& field);
+
 }  // namespace skyvane
