@@ -2,9 +2,17 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+#include <optional>
+
+#include <qrcodegen.hpp>
+
+#include "core/hotspot/WifiJoinText.h"
+#include "core/text/Utf8.h"
 #include "ui/Bitmaps.h"
 #include "ui/MainWindowLayout.h"
 
@@ -14,12 +22,89 @@ namespace {
 constexpr std::size_t kSharedConnectionRow = 7;
 constexpr int kCloseLabel = 84;  // "Close"
 
+// The rows and the button keep their places; the code sits right of the grid.
+constexpr int kRowsWidth = 395;
+constexpr int kRowsHeight = 228;
+constexpr int kCodeTop = 2;
+constexpr int kMargin = 4;
+// The code's square at 100 %: room for the longest join text (a 32-byte name and a 63-character
+// password, every character escaped: version 10, 57 modules and the quiet zone) at 3 pixels a
+// module; shorter texts get larger modules.
+constexpr int kCodeSide = 195;
+constexpr int kMinModulePixels = 3;
+// The quiet zone readers need around the code, in modules.
+constexpr int kQuietZone = 4;
+
 }  // namespace
+
+// The code itself: whole pixels per module, black on white whatever the theme, centred in its
+// square.
+class JoinCodeView : public wxWindow {
+public:
+    JoinCodeView(wxWindow* parent, wxWindowID id, const wxPoint& at, int side)
+        : wxWindow(parent, id, at, wxSize(side, side), wxBORDER_NONE, "ID_JOINCODE") {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &JoinCodeView::OnPaint, this);
+    }
+
+    // Returns false when the text does not fit any QR code (then none is drawn).
+    bool SetText(const std::string& text) {
+        code_.reset();
+        try {
+            code_ = qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
+        } catch (const qrcodegen::data_too_long&) {
+        }
+        Refresh();
+        return code_.has_value();
+    }
+
+    // The modules across the code and its quiet zone.
+    int Span() const { return code_ ? code_->getSize() + 2 * kQuietZone : 0; }
+    int ModulePixels() const {
+        const int span = Span();
+        if (span == 0) {
+            return 0;
+        }
+        const wxSize size = GetClientSize();
+        return std::max(FromDIP(kMinModulePixels), std::min(size.x, size.y) / span);
+    }
+
+private:
+    void OnPaint(wxPaintEvent& /*event*/) {
+        wxPaintDC dc(this);
+        dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+        dc.Clear();
+        if (!code_) {
+            return;
+        }
+        const int module = ModulePixels();
+        const int side = module * Span();
+        const wxSize size = GetClientSize();
+        const int left = std::max(0, (size.x - side) / 2);
+        const int top = std::max(0, (size.y - side) / 2);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(wxColour(255, 255, 255)));
+        dc.DrawRectangle(left, top, side, side);
+        dc.SetBrush(wxBrush(wxColour(0, 0, 0)));
+        const int n = code_->getSize();
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                if (code_->getModule(x, y)) {
+                    dc.DrawRectangle(left + (x + kQuietZone) * module, top + (y + kQuietZone) * module,
+                                     module, module);
+                }
+            }
+        }
+    }
+
+    std::optional<qrcodegen::QrCode> code_;
+};
 
 HotspotDetailsWindow::HotspotDetailsWindow(wxWindow* parent, wxWindowID id) {
     Create(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxFRAME_FLOAT_ON_PARENT | wxCLIP_CHILDREN, "id");
-    SetClientSize(397, 228);
+    const int codeSide = FromDIP(kCodeSide);
+    SetClientSize(kRowsWidth + codeSide + kMargin, std::max(kRowsHeight, kCodeTop + codeSide + kMargin));
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     SetIcons(LoadLogoIcons());
 
@@ -45,6 +130,9 @@ HotspotDetailsWindow::HotspotDetailsWindow(wxWindow* parent, wxWindowID id) {
                           "ID_BUTTON1");
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Destroy(); }, ID_BUTTON1);
+
+    code_ = new JoinCodeView(this, ID_JOINCODE, wxPoint(kRowsWidth, kCodeTop), codeSide);
+    code_->Hide();
 }
 
 void HotspotDetailsWindow::Fill(const wxString& title, int x, int y, const wxString& closeLabel,
@@ -63,6 +151,29 @@ void HotspotDetailsWindow::Fill(const wxString& title, int x, int y, const wxStr
     close_->SetSize(152, 192, 86, 25);
 }
 
+void HotspotDetailsWindow::ShowJoinCode(const std::wstring& name, const std::wstring& password) {
+    joinName_ = name;
+    joinText_ = WifiJoinText(EncodeUtf8(name), EncodeUtf8(password));
+    if (!code_->SetText(joinText_)) {
+        joinText_.clear();
+    }
+}
+
+void HotspotDetailsWindow::ChangeKey(const std::wstring& password) {
+    if (grid_->GetNumberRows() > static_cast<int>(kDetailsKeyRow)) {
+        grid_->SetCellValue(static_cast<int>(kDetailsKeyRow), 1, wxString(password));
+    }
+    ShowJoinCode(joinName_, password);
+}
+
+void HotspotDetailsWindow::SetJoinCodeShown(bool shown) {
+    code_->Show(shown);
+}
+
+wxWindow* HotspotDetailsWindow::JoinCode() const {
+    return code_;
+}
+
 HotspotDetailsWindow* FindHotspotDetails(wxWindow* mainWindow) {
     for (wxWindow* child : mainWindow->GetChildren()) {
         auto* details = dynamic_cast<HotspotDetailsWindow*>(child);
@@ -75,7 +186,7 @@ HotspotDetailsWindow* FindHotspotDetails(wxWindow* mainWindow) {
 }
 
 bool ToggleHotspotDetails(wxWindow* mainWindow, const TextTable& texts, int language,
-                          const HotspotDetails& details) {
+                          const HotspotDetails& details, bool codeShown) {
     if (HotspotDetailsWindow* open = FindHotspotDetails(mainWindow)) {
         open->Destroy();
         return false;
@@ -84,8 +195,27 @@ bool ToggleHotspotDetails(wxWindow* mainWindow, const TextTable& texts, int lang
     const wxPoint at = mainWindow->GetPosition();
     window->Fill(HotspotDetailsTitle(texts, language, details.ssid), at.x - 20, at.y + 97,
                  texts.Text(language, kCloseLabel), HotspotDetailsRows(texts, language, details));
+    window->ShowJoinCode(details.ssid, details.userKey);
+    window->SetJoinCodeShown(codeShown);
     window->Show();
     return true;
+}
+
+void ShowHotspotDetailsCode(wxWindow* mainWindow, bool shown) {
+    if (HotspotDetailsWindow* open = FindHotspotDetails(mainWindow)) {
+        open->SetJoinCodeShown(shown);
+    }
+}
+
+void UpdateHotspotDetailsKey(wxWindow* mainWindow, const std::wstring& name, const std::wstring& key) {
+    HotspotDetailsWindow* open = FindHotspotDetails(mainWindow);
+    if (open == nullptr || key.empty() || name != open->JoinName()) {
+        return;
+    }
+    const std::string text = WifiJoinText(EncodeUtf8(name), EncodeUtf8(key));
+    if (text != open->JoinText()) {
+        open->ChangeKey(key);
+    }
 }
 
 }  // namespace skyvane

@@ -1,8 +1,10 @@
-// A snapshot of the running hotspot's settings in a small window beside the main one. It has no
-// close box: its Close button, a second click on "Details" or the main window end it.
+// A snapshot of the running hotspot's settings in a small window beside the main one, with a QR
+// code beside the rows that a phone's camera reads to join the hotspot. It has no close box: its
+// Close button, a second click on "Details" or the main window end it.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include <wx/frame.h>
 
@@ -14,12 +16,15 @@ class wxGrid;
 
 namespace skyvane {
 
+class JoinCodeView;
+
 class HotspotDetailsWindow : public wxFrame {
 public:
     static constexpr wxWindowID kWindowId = 2;
     enum ChildId : wxWindowID {
         ID_GRID1 = wxID_HIGHEST + 1,
         ID_BUTTON1,  // "Close"
+        ID_JOINCODE,
     };
 
     HotspotDetailsWindow(wxWindow* parent, wxWindowID id);
@@ -29,20 +34,44 @@ public:
     void Fill(const wxString& title, int x, int y, const wxString& closeLabel,
               const std::array<DetailsRow, kDetailsRowCount>& rows);
 
+    // The code for joining the network `name` with `password`.
+    void ShowJoinCode(const std::wstring& name, const std::wstring& password);
+    // A new key for the same network: the key row and the code follow it.
+    void ChangeKey(const std::wstring& password);
+    // The code tells the password to anyone who sees it: it is shown only while the main
+    // window's password is.
+    void SetJoinCodeShown(bool shown);
+
     wxGrid* Grid() const { return grid_; }
+    wxWindow* JoinCode() const;
+    // What the code holds (UTF-8), empty when there is none.
+    const std::string& JoinText() const { return joinText_; }
+    const std::wstring& JoinName() const { return joinName_; }
 
 private:
     wxGrid* grid_ = nullptr;
     wxButton* close_ = nullptr;
+    JoinCodeView* code_ = nullptr;
+    std::wstring joinName_;
+    std::string joinText_;
 };
 
 // The details window of `mainWindow`, when one is open.
 HotspotDetailsWindow* FindHotspotDetails(wxWindow* mainWindow);
 
 // The "Details" button: closes an open details window, or opens one at the main window's
-// position moved by (-20, +97), titled and labelled in `language`. Returns true when it opened one.
+// position moved by (-20, +97), titled and labelled in `language`, with the join code shown or
+// hidden as `codeShown` says. Returns true when it opened one.
 // The caller checks first that a hotspot is running.
 bool ToggleHotspotDetails(wxWindow* mainWindow, const TextTable& texts, int language,
-                          const HotspotDetails& details);
+                          const HotspotDetails& details, bool codeShown = true);
+
+// The main window's password was shown or hidden: so is the open details window's code.
+void ShowHotspotDetailsCode(wxWindow* mainWindow, bool shown);
+
+// The hotspot `name` now runs with `key` (a restart with a new password): an open details
+// window of that network shows the new key and code. An empty key, or another network, changes
+// nothing.
+void UpdateHotspotDetailsKey(wxWindow* mainWindow, const std::wstring& name, const std::wstring& key);
 
 }  // namespace skyvane

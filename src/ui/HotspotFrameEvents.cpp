@@ -82,7 +82,7 @@ void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {
     details.channel = wide(state.lastStatus.channel);
     details.sharedConnection = session_->SharingState().SharedConnectionName();
     details.userKey = wide(state.lastStatus.userKey);
-    ToggleHotspotDetails(this, state.texts, state.languageIndex, details);
+    ToggleHotspotDetails(this, state.texts, state.languageIndex, details, passwordShown_);
 }
 
 void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {
@@ -91,6 +91,7 @@ void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {
     controls_.showPassword->SetToolTip(Text(passwordShown_ ? 13 : 12));
     platform::SetPasswordVisible(controls_.password, passwordShown_);
     controls_.password->Refresh();
+    ShowHotspotDetailsCode(this, passwordShown_);
 }
 
 void HotspotFrame::OnHideToTray(wxCommandEvent& /*event*/) {
@@ -117,6 +118,12 @@ void HotspotFrame::OnPowerResume() {
 
 void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {
     session_->MonitorTick();
+    // After a restart with a new password, an open details window shows the key that runs.
+    if (FindHotspotDetails(this) != nullptr) {
+        const HotspotStatus& status = session_->State().lastStatus;
+        UpdateHotspotDetailsKey(this, platform::FromSystemCodePage(status.ssid),
+                                platform::FromSystemCodePage(status.userKey));
+    }
 }
 
 void HotspotFrame::OnGridKey(wxKeyEvent& event) {

@@ -1,16 +1,35 @@
-// The hotspot details window as a real window under Xvfb.
+// The hotspot details window as a real window under Xvfb. Its QR code is read back from the X
+// server's own picture of the window by zbarimg, as a phone's camera would read the screen.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
 
 #include "core/hotspot/HotspotDetails.h"
+#include "core/hotspot/WifiJoinText.h"
 #include "core/text/TextTable.h"
+#include "core/text/Utf8.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
+#include "support/SimHost.h"
+#include "ui/ControlIds.h"
 #include "ui/HotspotDetailsWindow.h"
+#include "ui/HotspotFrame.h"
+#include "ui/Messages.h"
 
 namespace skyvane {
 namespace {
@@ -25,6 +44,93 @@ wxWindow* TopLevelChild(wxWindow* parent, wxWindowID id) {
         }
     }
     return nullptr;
+}
+
+// A program of the system by name, from PATH (the test support starts programs without a shell).
+std::string Program(const std::string& name) {
+    std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin");
+    std::string folder;
+    while (std::getline(path, folder, ':')) {
+        const std::string candidate = folder + "/" + name;
+        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return "/usr/bin/" + name;
+}
+
+// A folder of this test's own for the pictures, removed with it.
+class PictureFolder {
+public:
+    PictureFolder() {
+        char pattern[] = "/tmp/skyvane-joincode-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        path_ = made != nullptr ? made : "";
+    }
+    ~PictureFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The X server's picture of `rect` (screen coordinates) as a PNG in `folder`; empty on failure.
+std::string CaptureScreen(const PictureFolder& folder, const wxRect& rect) {
+    const std::string xwd = folder.Path() + "/screen.xwd";
+    const std::string png = folder.Path() + "/screen.png";
+    if (test::RunProgram({Program("xwd"), "-root", "-silent", "-out", xwd}).exitCode != 0) {
+        return {};
+    }
+    const std::string crop = std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
+                             std::to_string(rect.x) + "+" + std::to_string(rect.y);
+    if (test::RunProgram({Program("convert"), "xwd:" + xwd, "-crop", crop, "+repage", "png:" + png})
+            .exitCode != 0) {
+        return {};
+    }
+    return png;
+}
+
+// Every QR code zbarimg finds in the picture, one text each.
+std::vector<std::string> DecodeCodes(const std::string& png) {
+    const test::RunResult read =
+        test::RunProgram({Program("zbarimg"), "--raw", "-q", "-Sdisable", "-Sqrcode.enable", png});
+    std::vector<std::string> texts;
+    std::istringstream lines(read.out);
+    for (std::string line; std::getline(lines, line);) {
+        texts.push_back(line);
+    }
+    return texts;
+}
+
+// The codes on screen inside `window`, once it has drawn itself.
+std::vector<std::string> CodesIn(wxWindow* window, const PictureFolder& folder) {
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    test::PumpFor(150ms);
+    return DecodeCodes(CaptureScreen(folder, window->GetScreenRect()));
+}
+
+// Until the window shows exactly `expected` (it is mapped and drawn a moment after Show()).
+std::vector<std::string> CodesOnceShown(wxWindow* window, const PictureFolder& folder,
+                                        const std::string& expected) {
+    std::vector<std::string> codes;
+    test::PumpUntil(
+        [&] {
+            codes = CodesIn(window, folder);
+            return codes == std::vector<std::string>{expected};
+        },
+        test::Quickly(5s));
+    return codes;
+}
+
+std::string JoinText(const std::wstring& name, const std::wstring& password) {
+    return WifiJoinText(EncodeUtf8(name), EncodeUtf8(password));
 }
 
 class DetailsWindow : public testing::Test {
@@ -47,11 +153,14 @@ protected:
         main->Destroy();
         test::PumpFor(50ms);
     }
-    bool Toggle(int language) { return ToggleHotspotDetails(main, texts, language, details); }
+    bool Toggle(int language, bool codeShown = true) {
+        return ToggleHotspotDetails(main, texts, language, details, codeShown);
+    }
 
     TextTable texts;
     HotspotDetails details;
     wxFrame* main = nullptr;
+    PictureFolder pictures;
 };
 
 TEST_F(DetailsWindow, TwoClicksOpenAndClose) {
@@ -72,7 +181,8 @@ TEST_F(DetailsWindow, TwoClicksOpenAndClose) {
 TEST_F(DetailsWindow, LayoutRowsAndPlace) {
     ASSERT_TRUE(Toggle(0));
     HotspotDetailsWindow* window = FindHotspotDetails(main);
-    EXPECT_EQ(window->GetClientSize(), wxSize(397, 228));
+    // The rows' 397 x 228 and, right of them, the code's square (195 at 100 %) with its margin.
+    EXPECT_EQ(window->GetClientSize(), wxSize(594, 228));
     EXPECT_FALSE(window->HasFlag(wxCLOSE_BOX));
     EXPECT_FALSE(window->HasFlag(wxSYSTEM_MENU));
     EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
@@ -102,6 +212,12 @@ TEST_F(DetailsWindow, LayoutRowsAndPlace) {
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->GetPosition(), wxPoint(152, 192));
     EXPECT_EQ(close->GetSize(), wxSize(86, 25));
+    // The code beside the rows, inside the window, overlapping nothing.
+    const wxRect code = window->JoinCode()->GetRect();
+    EXPECT_TRUE(window->JoinCode()->IsShown());
+    EXPECT_GT(code.GetLeft(), grid->GetRect().GetRight());
+    EXPECT_GT(code.GetLeft(), close->GetRect().GetRight());
+    EXPECT_TRUE(wxRect(window->GetClientSize()).Contains(code)) << code.x << "," << code.y;
 
     wxCommandEvent click(wxEVT_BUTTON, HotspotDetailsWindow::ID_BUTTON1);
     click.SetEventObject(close);
@@ -125,6 +241,228 @@ TEST_F(DetailsWindow, EveryLanguage) {
         EXPECT_FALSE(Toggle(language));
         test::PumpFor(20ms);
     }
+}
+
+// What is on screen reads back as exactly the join text, for names and passwords that need
+// every kind of escape.
+TEST_F(DetailsWindow, CodeOnScreenReadsAsTheJoinText) {
+    struct Row {
+        std::wstring name;
+        std::wstring password;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {L"my.Hotspot", L"k3y-pa55", "WIFI:T:WPA;S:my.Hotspot;P:k3y-pa55;;"},
+        {L"cafe:guest", L"a;b,c:d!e", "WIFI:T:WPA;S:cafe\\:guest;P:a\\;b\\,c\\:d!e;;"},
+        {L"back\\slash", L"say\"hi\"\\", "WIFI:T:WPA;S:back\\\\slash;P:say\\\"hi\\\"\\\\;;"},
+        {L"CAFE1234", L"deadbeef00", "WIFI:T:WPA;S:\"CAFE1234\";P:\"deadbeef00\";;"},
+        {L"a longer name, 30 characters.", L"*-+~!?,.;:|=_)(*&@$ and more;;", ""},
+    };
+    for (const Row& row : rows) {
+        details.ssid = row.name;
+        details.userKey = row.password;
+        const std::string expected = row.expected.empty() ? JoinText(row.name, row.password) : row.expected;
+        ASSERT_TRUE(Toggle(0));
+        HotspotDetailsWindow* window = FindHotspotDetails(main);
+        EXPECT_EQ(window->JoinText(), expected);
+        EXPECT_EQ(CodesOnceShown(window, pictures, expected), std::vector<std::string>{expected}) << expected;
+        EXPECT_FALSE(Toggle(0));
+        test::PumpFor(50ms);
+    }
+}
+
+// Whole pixels: every pixel of the code is pure black or white, a module is a square of at
+// least 3 pixels, and the quiet zone is four modules wide.
+TEST_F(DetailsWindow, CodeIsCrispWithItsQuietZone) {
+    ASSERT_TRUE(Toggle(0));
+    HotspotDetailsWindow* window = FindHotspotDetails(main);
+    const std::string expected = JoinText(details.ssid, details.userKey);
+    ASSERT_EQ(CodesOnceShown(window, pictures, expected), std::vector<std::string>{expected});
+    const std::string png = CaptureScreen(pictures, window->JoinCode()->GetScreenRect());
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(png, wxBITMAP_TYPE_PNG));
+    const auto isWhite = [&](int x, int y) {
+        return picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 && picture.GetBlue(x, y) == 255;
+    };
+    const auto isBlack = [&](int x, int y) {
+        return picture.GetRed(x, y) == 0 && picture.GetGreen(x, y) == 0 && picture.GetBlue(x, y) == 0;
+    };
+    // The white square: its first row and column.
+    int left = -1;
+    int top = -1;
+    for (int y = 0; y < picture.GetHeight() && top < 0; ++y) {
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            if (isWhite(x, y)) {
+                left = x;
+                top = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(top, 0) << "no white square";
+    int side = 0;
+    while (left + side < picture.GetWidth() && isWhite(left + side, top)) {
+        ++side;
+    }
+    ASSERT_LE(top + side, picture.GetHeight());
+    // The first black pixel on the diagonal is the corner of the top-left finder pattern.
+    int quiet = 0;
+    while (quiet < side && !isBlack(left + quiet, top + quiet)) {
+        ++quiet;
+    }
+    ASSERT_EQ(quiet % 4, 0) << quiet;
+    const int module = quiet / 4;
+    EXPECT_GE(module, 3);
+    EXPECT_EQ(side % module, 0) << side << " " << module;
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            ASSERT_TRUE(isWhite(x, y) || isBlack(x, y)) << x << "," << y;
+            // Each module is one colour throughout.
+            const int moduleLeft = left + (x - left) / module * module;
+            const int moduleTop = top + (y - top) / module * module;
+            ASSERT_EQ(isBlack(x, y), isBlack(moduleLeft, moduleTop)) << x << "," << y;
+        }
+    }
+}
+
+// The code tells the password: hidden while the password is, back when it is shown again.
+TEST_F(DetailsWindow, HiddenWithThePassword) {
+    ASSERT_TRUE(Toggle(0, false));
+    HotspotDetailsWindow* window = FindHotspotDetails(main);
+    const std::string expected = JoinText(details.ssid, details.userKey);
+    EXPECT_FALSE(window->JoinCode()->IsShown());
+    test::PumpFor(300ms);
+    EXPECT_TRUE(CodesIn(window, pictures).empty());
+
+    ShowHotspotDetailsCode(main, true);
+    EXPECT_EQ(CodesOnceShown(window, pictures, expected), std::vector<std::string>{expected});
+    ShowHotspotDetailsCode(main, false);
+    EXPECT_FALSE(window->JoinCode()->IsShown());
+    EXPECT_TRUE(CodesIn(window, pictures).empty());
+    ShowHotspotDetailsCode(main, true);
+    EXPECT_EQ(CodesOnceShown(window, pictures, expected), std::vector<std::string>{expected});
+}
+
+// A new key for the network shown changes the key row and the code; an empty key or another
+// network's key changes nothing.
+TEST_F(DetailsWindow, NewKeyNewCode) {
+    ASSERT_TRUE(Toggle(0));
+    HotspotDetailsWindow* window = FindHotspotDetails(main);
+    const std::string before = JoinText(L"my.Hotspot", L"k3y-pa55");
+    ASSERT_EQ(CodesOnceShown(window, pictures, before), std::vector<std::string>{before});
+
+    UpdateHotspotDetailsKey(main, L"other.Hotspot", L"n0t-th1s-one");
+    UpdateHotspotDetailsKey(main, L"my.Hotspot", L"");
+    EXPECT_EQ(window->JoinText(), before);
+    EXPECT_EQ(window->Grid()->GetCellValue(8, 1), "k3y-pa55");
+
+    UpdateHotspotDetailsKey(main, L"my.Hotspot", L"n3w;k3y,2");
+    const std::string after = "WIFI:T:WPA;S:my.Hotspot;P:n3w\\;k3y\\,2;;";
+    EXPECT_EQ(window->JoinText(), after);
+    EXPECT_EQ(window->Grid()->GetCellValue(8, 1), "n3w;k3y,2");
+    EXPECT_EQ(CodesOnceShown(window, pictures, after), std::vector<std::string>{after});
+}
+
+// Windows' mobile hotspot: band and clients in the rows, and the same code.
+TEST_F(DetailsWindow, MobileHotspotRowsAndCode) {
+    details = HotspotDetails{};
+    details.ssid = L"DESKTOP-7 hotspot";
+    details.userKey = L"m0bile:key";
+    details.band = L"5 GHz";
+    details.clientCount = L"2";
+    details.maxClients = L"8";
+    ASSERT_TRUE(Toggle(0));
+    HotspotDetailsWindow* window = FindHotspotDetails(main);
+    wxGrid* grid = window->Grid();
+    ASSERT_EQ(grid->GetNumberRows(), 9);
+    EXPECT_EQ(grid->GetCellValue(0, 1), "DESKTOP-7 hotspot");
+    EXPECT_EQ(grid->GetCellValue(1, 0), wxString(texts.Text(0, 177)));
+    EXPECT_EQ(grid->GetCellValue(1, 1), "2 / 8");
+    EXPECT_EQ(grid->GetCellValue(6, 0), wxString(texts.Text(0, 176)));
+    EXPECT_EQ(grid->GetCellValue(6, 1), "5 GHz");
+    for (int row : {2, 3, 4, 5, 7}) {
+        EXPECT_EQ(grid->GetCellValue(row, 1), "-") << row;
+    }
+    EXPECT_EQ(grid->GetCellValue(8, 1), "m0bile:key");
+    const std::string expected = "WIFI:T:WPA;S:DESKTOP-7 hotspot;P:m0bile\\:key;;";
+    EXPECT_EQ(CodesOnceShown(window, pictures, expected), std::vector<std::string>{expected});
+}
+
+// The main window itself on a simulated machine: its show-password button shows and hides the
+// code, and after a restart with a new password the open window shows the key that now runs.
+class DetailsOfTheMainWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
+        frame->Session().State().options.autoRefreshClients = false;
+        frame->Move(200, 100);
+        frame->Show();
+        Settle();
+    }
+    void TearDown() override {
+        frame->Destroy();
+        test::PumpFor(50ms);
+    }
+    void Settle() {
+        ASSERT_TRUE(test::PumpUntil(
+            [&] {
+                return pauses.Idle() && frame->Session().MainQueue().IsIdle() &&
+                       frame->Session().MainQueue().LastIndex() < 0 &&
+                       frame->Session().ClientsQueue().IsIdle() &&
+                       frame->Session().ClientsQueue().LastIndex() < 0;
+            },
+            30s));
+    }
+    void Click(wxWindow* control, wxWindowID id) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(control);
+        control->ProcessWindowEvent(click);
+    }
+    // Start or stop, then the monitor's tick that follows a second later.
+    void StartStop() {
+        Click(frame->Controls().startStop, ID_BUTTON7);
+        Settle();
+        test::PumpFor(1100ms);
+    }
+
+    test::SimHost host;
+    test::QuickScheduler pauses;
+    RecordingPresenter messages;
+    HotspotFrame* frame = nullptr;
+    PictureFolder pictures;
+};
+
+TEST_F(DetailsOfTheMainWindow, PasswordButtonAndRestartWithANewKey) {
+    frame->Controls().ssid->ChangeValue("Cafe:Net");
+    frame->Controls().password->ChangeValue("pa;ss,w0rd");
+    StartStop();
+    ASSERT_EQ(host.StateJson()["hostednetwork"]["started"], true);
+
+    Click(frame->Controls().detailsButton, ID_BUTTON3);
+    HotspotDetailsWindow* window = FindHotspotDetails(frame);
+    ASSERT_NE(window, nullptr);
+    // The password field starts hidden, and so does the code.
+    EXPECT_FALSE(window->JoinCode()->IsShown());
+    test::PumpFor(300ms);
+    EXPECT_TRUE(CodesIn(window, pictures).empty());
+
+    Click(frame->Controls().showPassword, ID_BITMAPBUTTON2);
+    const std::string first = "WIFI:T:WPA;S:Cafe\\:Net;P:pa\\;ss\\,w0rd;;";
+    EXPECT_EQ(CodesOnceShown(window, pictures, first), std::vector<std::string>{first});
+
+    // A new password only counts once the hotspot runs with it.
+    StartStop();
+    frame->Controls().password->ChangeValue("n3w:pa55word");
+    EXPECT_EQ(window->JoinText(), first);
+    StartStop();
+    ASSERT_EQ(host.StateJson()["hostednetwork"]["key"], "n3w:pa55word");
+    const std::string second = "WIFI:T:WPA;S:Cafe\\:Net;P:n3w\\:pa55word;;";
+    EXPECT_EQ(window->Grid()->GetCellValue(8, 1), "n3w:pa55word");
+    EXPECT_EQ(CodesOnceShown(window, pictures, second), std::vector<std::string>{second});
+
+    Click(frame->Controls().showPassword, ID_BITMAPBUTTON2);
+    EXPECT_FALSE(window->JoinCode()->IsShown());
+    EXPECT_TRUE(CodesIn(window, pictures).empty());
 }
 
 }  // namespace

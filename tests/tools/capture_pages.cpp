@@ -1,6 +1,6 @@
 // Writes a PNG of each page of the main window in each language, and of the hotspot details
-// window, the update dialog and the notification-area icon's menu (without and with a running
-// hotspot) in each language:
+// window (with its join code shown), the update dialog and the notification-area icon's menu
+// (without and with a running hotspot) in each language:
 //   capture_pages OUTPUT_FOLDER
 // The window is the real one on the simulated host of $SKYVANE_HOST_ROOT; languages are chosen
 // through the language list's own handler, pages through the notebook. The secondary windows
@@ -173,7 +173,7 @@ private:
         int written = 0;
         for (int language = 0; language < skyvane::kLanguageCount; ++language) {
             ChooseLanguage(language);
-            skyvane::ToggleHotspotDetails(frame_, frame_->Session().State().texts, language, details);
+            skyvane::ToggleHotspotDetails(frame_, frame_->Session().State().texts, language, details, true);
             const std::string base = folder_ + "/" + kLanguageNames[language];
             if (auto* window = skyvane::FindHotspotDetails(frame_);
                 window && Capture(*window, base + "-details.png")) {
