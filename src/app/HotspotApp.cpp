@@ -105,13 +105,18 @@ bool HotspotApp::OnInit() {
     gMainFrame->CreateTrayIcon();
     // Ended from outside (a kill, Ctrl+C, the desktop session's end): the same clean-up as the
     // tray's Exit, once.
-    const auto endFromOutside = [] {
+    const auto endFromOutside = [](Ending ending) {
         if (gMainFrame != nullptr) {
-            gMainFrame->EndProgram(false);
+            gMainFrame->EndProgram(ending);
         }
     };
-    platform::OnTerminationRequest(endFromOutside);
-    Bind(wxEVT_END_SESSION, [endFromOutside](wxCloseEvent&) { endFromOutside(); });
+    platform::OnTerminationRequest([endFromOutside] { endFromOutside(Ending::Signal); });
+    // Windows asks first whether the session may end. The toolkit's own answer closes the main
+    // window, which only hides while a hotspot runs, and so refuses the log-off or shut-down.
+    // The answer is always yes, and the program ends as the tray's Exit ends it before the
+    // session's end arrives: the hotspot stopped, sharing off, the settings written.
+    Bind(wxEVT_QUERY_END_SESSION, [endFromOutside](wxCloseEvent&) { endFromOutside(Ending::SessionEnd); });
+    Bind(wxEVT_END_SESSION, [endFromOutside](wxCloseEvent&) { endFromOutside(Ending::SessionEnd); });
     return true;
 }
 

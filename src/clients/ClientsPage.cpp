@@ -1,12 +1,16 @@
 #include "clients/ClientsPage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
 
 #include <wx/log.h>
 
 #include "clients/ClientNameQueries.h"
 #include "core/clients/ArpTable.h"
 #include "hotspot/HotspotControl.h"
+#include "hotspot/HotspotWay.h"
 #include "engine/QueueRunner.h"
 #include "platform/CodePage.h"
 #include "sharing/Sharing.h"
@@ -27,11 +31,31 @@ std::wstring Widen(const std::string& ascii) {
     return std::wstring(ascii.begin(), ascii.end());
 }
 
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Whether `address` is one of the addresses of `ips` ("a / b / c").
+bool HoldsAddress(const std::string& ips, const std::string& address) {
+    std::size_t start = 0;
+    while (start <= ips.size()) {
+        const std::size_t end = std::min(ips.find(" / ", start), ips.size());
+        if (ips.compare(start, end - start, address) == 0) {
+            return true;
+        }
+        start = end + 3;
+    }
+    return false;
+}
+
 }  // namespace
 
 ClientsPage::ClientsPage(Screen& screen, QueueRunner& clientsQueue, ProcessLauncher& launcher,
-                         const Sharing& sharing)
+                         const Sharing& sharing, const HotspotWays& ways)
     : screen_(screen),
+      ways_(ways),
       clientsQueue_(clientsQueue),
       launcher_(launcher),
       sharing_(sharing),
@@ -66,10 +90,10 @@ void ClientsPage::LoadClients() {
     const std::string& address =
         sharing_.SharedConnectionName().empty() ? adapter.standaloneDhcpAddress : adapter.scopeAddress;
     const std::string addressTable = "cmd /c arp -a | findstr /C:\"" + ArpFilterPrefix(address) + "\"";
-    if (!clientsQueue_.Enqueue({{"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
-                                {"WLAN_STATUS", kGroupMarkerId},
-                                {addressTable, "LOAD_CLIENTS"},
-                                {"LOAD_CLIENTS", kGroupMarkerId}})) {
+    std::vector<QueueEntry> groups = ways_.InUse().RefreshGroups();
+    groups.push_back({addressTable, "LOAD_CLIENTS"});
+    groups.push_back({"LOAD_CLIENTS", kGroupMarkerId});
+    if (!clientsQueue_.Enqueue(groups)) {
         return;  // the next refresh asks again
     }
     refreshRunning_ = true;
@@ -129,12 +153,35 @@ void ClientsPage::ClientsLoaded(const std::string& stdoutText, const std::string
 void ClientsPage::ShowClients() {
     redrawPending_ = false;
     std::vector<ClientMac>& clients = screen_.State().clientMacs;
+    const std::map<std::string, std::string>& given = screen_.State().givenClientNames;
+    // A client that Windows named (the mobile hotspot's list) needs no name query.
+    const auto givenName = [&](const std::string& address) -> const std::string* {
+        for (const ClientMac& client : clients) {
+            const auto found = given.find(client.mac);
+            if (found != given.end() && HoldsAddress(client.ips, address)) {
+                return &found->second;
+            }
+        }
+        return nullptr;
+    };
     UpdateClientRecords(
-        clients, records_, [this](const std::string& address) { return names_->NameOf(address); },
+        clients, records_,
+        [this, &givenName](const std::string& address) -> std::optional<std::string> {
+            if (const std::string* name = givenName(address)) {
+                return *name;
+            }
+            return names_->NameOf(address);
+        },
         [this](const std::string& address) { DeleteArpEntry(address); });
 
     std::vector<ClientGridRow> rows;
-    for (const ClientRow& r : ClientRows(clients, records_)) {
+    for (ClientRow& r : ClientRows(clients, records_)) {
+        // Before its address is known, a client Windows named shows that name.
+        const auto found = given.find(r.mac.empty() ? std::string() : LowerCase(r.mac));
+        if (r.deviceUnknown && found != given.end()) {
+            r.deviceUnknown = false;
+            r.device = found->second;
+        }
         rows.push_back({r.deviceUnknown ? screen_.Text(124) : platform::FromSystemCodePage(r.device),
                         r.authenticating ? screen_.Text(95) : Widen(r.ip), Widen(r.mac)});
     }

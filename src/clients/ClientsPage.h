@@ -11,6 +11,7 @@
 namespace skyvane {
 
 class ClientNameQueries;
+class HotspotWays;
 class ProcessLauncher;
 class QueueRunner;
 class Screen;
@@ -18,7 +19,8 @@ class Sharing;
 
 class ClientsPage {
 public:
-    ClientsPage(Screen& screen, QueueRunner& clientsQueue, ProcessLauncher& launcher, const Sharing& sharing);
+    ClientsPage(Screen& screen, QueueRunner& clientsQueue, ProcessLauncher& launcher, const Sharing& sharing,
+                const HotspotWays& ways);
     ~ClientsPage();
     ClientsPage(const ClientsPage&) = delete;
     ClientsPage& operator=(const ClientsPage&) = delete;
@@ -57,6 +59,7 @@ private:
     int ElapsedSeconds() const;
 
     Screen& screen_;
+    const HotspotWays& ways_;
     QueueRunner& clientsQueue_;
     ProcessLauncher& launcher_;
     const Sharing& sharing_;

@@ -12,9 +12,8 @@
 #include "engine/QueueRunner.h"
 #include "engine/Scheduler.h"
 #include "platform/CodePage.h"
-#include "settings/WirelessProfiles.h"
+#include "hotspot/HotspotWay.h"
 #include "sharing/InternetSourcePicker.h"
-#include "sharing/Sharing.h"
 #include "state/Screen.h"
 
 namespace skyvane {
@@ -22,10 +21,6 @@ namespace {
 
 // The adapter is given a moment between the cache clearing and the start or stop.
 constexpr int kStartStopPauseMs = 500;
-
-std::string ToCodePage(const std::wstring& text, bool* lossless) {
-    return platform::ToSystemCodePage(text, lossless);
-}
 
 }  // namespace
 
@@ -85,15 +80,19 @@ void HotspotControl::StopAfterPause() {
 }
 
 bool HotspotControl::StartHotspot() {
+    if (screen_.State().ending) {
+        return false;  // a click's start that waited out its pause while the program was told to end
+    }
     HotspotView& view = screen_.View();
     HotspotPresentation& state = screen_.Presentation();
+    HotspotWay& way = ways_.InUse();
 
     screen_.ShowStatusEntry(57, kStatusNormal);
 
     // Only the first failing check is shown; the name's message wins over the password's.
     const std::wstring name = view.HotspotName();
     const std::wstring password = view.HotspotPassword();
-    const int message = ValidateHotspotInput(name, password, ToCodePage);
+    const int message = way.ValidateInput(name, password);
     bool failed = message != kInputValid;
     if (failed) {
         screen_.ShowStatusText(screen_.Text(message), kStatusError);
@@ -104,16 +103,17 @@ bool HotspotControl::StartHotspot() {
         }
         failed = true;
     }
-    // The command is built from the values just checked: typing during the sharing step below
+    // The commands are built from the values just checked: typing during the sharing step below
     // changes nothing of this start.
-    const std::optional<std::string> createCommand =
-        failed ? std::nullopt : BuildCreateCommand(name, password, ToCodePage);
-    if (!createCommand) {
+    const std::wstring source = internetSource_.SelectedInternetSource();
+    const std::vector<QueueEntry> groups =
+        failed ? std::vector<QueueEntry>{} : way.StartGroups(name, password, source);
+    if (groups.empty()) {
         view.RestoreWindow();
         return false;
     }
 
-    sharing_.PrepareSharingOnStart(internetSource_.SelectedInternetSource());
+    way.PrepareStart(source);
 
     view.EnableControl(Control::Ssid, false);
     view.EnableControl(Control::Password, false);
@@ -125,18 +125,12 @@ bool HotspotControl::StartHotspot() {
     state.hotspotState = kHotspotCreating;
     state.operationInProgress = true;
     view.EnableControl(Control::StartStop, false);
-    CreateAndStart(*createCommand);
-    return true;
-}
-
-void HotspotControl::CreateAndStart(const std::string& createCommand) {
-    // A new configuration starts without the wireless networks Windows remembers.
-    DeleteWirelessProfiles();
-    if (!mainQueue_.Enqueue(CreateAndStartGroups(createCommand))) {
+    if (!mainQueue_.Enqueue(groups)) {
         StartRefused();
-        return;
+        return true;
     }
     mainQueue_.StartNext();
+    return true;
 }
 
 void HotspotControl::StartRefused() {
@@ -150,8 +144,11 @@ void HotspotControl::StartRefused() {
 }
 
 void HotspotControl::StopHotspot() {
+    if (screen_.State().ending) {
+        return;  // the exit sends its own stop
+    }
     HotspotPresentation& state = screen_.Presentation();
-    if (!mainQueue_.Enqueue(StopHotspotGroups())) {
+    if (!mainQueue_.Enqueue(ways_.InUse().StopGroups())) {
         // Nothing was queued: the hotspot runs on, and the button comes back at the next tick.
         wxLogTrace("queue", "stop refused: the hotspot queue is full");
         return;

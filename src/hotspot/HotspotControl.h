@@ -6,22 +6,22 @@
 
 namespace skyvane {
 
+class HotspotWays;
 class InternetSourcePicker;
 class ProcessLauncher;
 class QueueRunner;
 class Scheduler;
 class Screen;
-class Sharing;
 
 class HotspotControl {
 public:
     HotspotControl(Screen& screen, QueueRunner& mainQueue, ProcessLauncher& launcher, Scheduler& scheduler,
-                   Sharing& sharing, InternetSourcePicker& internetSource)
+                   HotspotWays& ways, InternetSourcePicker& internetSource)
         : screen_(screen),
           mainQueue_(mainQueue),
           launcher_(launcher),
           scheduler_(scheduler),
-          sharing_(sharing),
+          ways_(ways),
           internetSource_(internetSource) {}
 
     // The first inspection at start: drivers, status, security.
@@ -42,18 +42,14 @@ public:
     void StartAfterPause();
     void StopAfterPause();
 
-    // Forgets every wireless network profile Windows has recorded (before each create, and by
-    // the Wi-Fi reset).
-
 private:
-    void CreateAndStart(const std::string& createCommand);
     void StartRefused();
 
     Screen& screen_;
     QueueRunner& mainQueue_;
     ProcessLauncher& launcher_;
     Scheduler& scheduler_;
-    Sharing& sharing_;
+    HotspotWays& ways_;
     InternetSourcePicker& internetSource_;
     bool pending_ = false;
 };

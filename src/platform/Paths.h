@@ -21,4 +21,8 @@ std::string AppDataFolder();
 // ($XDG_CONFIG_HOME/skyvane/, else ~/.config/skyvane/), created when missing.
 std::string SettingsFolder();
 
+// Windows' system folder without a trailing separator (GetSystemDirectoryW), where the system's
+// own tools live: "C:\\Windows\\System32" on the simulated host.
+std::string SystemFolder();
+
 }  // namespace skyvane::platform

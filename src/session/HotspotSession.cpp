@@ -1,9 +1,12 @@
 #include "session/HotspotSession.h"
 
 #include "core/hotspot/HotspotCommands.h"
+#include "core/hotspot/MobileHotspotRequests.h"
 #include "engine/ChildProcessLauncher.h"
+#include "engine/ServeHelper.h"
 #include "engine/WxScheduler.h"
 #include "hotspot/AdapterDiscovery.h"
+#include "platform/CodePage.h"
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
@@ -24,6 +27,11 @@ public:
             switch (step) {
                 case AfterStep::ApplySharing:
                     session_.sharing_.ApplySharingAfterStart();
+                    // The program may have been told to end while the sharing script ran: the
+                    // exit found nothing to switch off then, so what the script switched on goes now.
+                    if (session_.exitStarted_ && session_.endingPlan_.removeSharing) {
+                        session_.sharing_.RemoveSharingAtExit();
+                    }
                     next();
                     break;
                 case AfterStep::Pause400:
@@ -90,6 +98,21 @@ ProgramPaths FormPaths() {
     return paths;
 }
 
+// The script's one-shot command line without its request: the lines the queues hold for the
+// mobile hotspot begin with it, and the helper answers them.
+std::string MobileCommandPrefix(const Scripts& scripts) {
+    const std::string request = StatusRequest();
+    const std::optional<std::string> line =
+        MobileHotspotCommandLine(platform::SystemFolder(), scripts.MobileHotspotScriptPath(), request);
+    return line ? line->substr(0, line->size() - request.size()) : std::string();
+}
+
+std::wstring MobileServeCommandLine(const Scripts& scripts) {
+    const std::optional<std::string> line =
+        MobileHotspotServeCommandLine(platform::SystemFolder(), scripts.MobileHotspotScriptPath());
+    return line ? platform::FromSystemCodePage(*line) : std::wstring();
+}
+
 }  // namespace
 
 HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
@@ -97,20 +120,26 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       guardedScheduler_(std::make_unique<GuardedScheduler>(
           *ServiceOrOwn<Scheduler, WxScheduler>(services.scheduler, ownScheduler_))),
       scheduler_(guardedScheduler_.get()),
-      launcher_(
+      consoleLauncher_(
           ServiceOrOwn<ProcessLauncher, ChildProcessLauncher>(services.launcher, ownLauncher_, *scheduler_)),
       runner_(ServiceOrOwn<HiddenRunner, ShellHiddenRunner>(services.runner, ownRunner_, *scheduler_)),
       scripts_(platform::AppDataFolder(), *runner_),
+      mobileCommandPrefix_(MobileCommandPrefix(scripts_)),
+      helper_(ServiceOrOwn<HelperChannel, ServeHelper>(services.helper, ownHelper_, MobileServeCommandLine(scripts_),
+                                                       *scheduler_)),
+      routingLauncher_(*consoleLauncher_, *helper_, mobileCommandPrefix_),
+      launcher_(&routingLauncher_),
       mainHooks_(std::make_unique<MainQueueHooks>(*this)),
       clientsHooks_(std::make_unique<ClientsQueueHooks>(*this)),
       mainQueue_(QueueRunner::Kind::Hotspot, *launcher_, *scheduler_, *mainHooks_),
       clientsQueue_(QueueRunner::Kind::Clients, *launcher_, *scheduler_, *clientsHooks_),
       internetSource_(screen_, scripts_),
       sharing_(screen_, scripts_, *runner_, *launcher_, internetSource_),
-      hotspot_(screen_, mainQueue_, *launcher_, *scheduler_, sharing_, internetSource_),
-      clients_(screen_, clientsQueue_, *launcher_, sharing_),
+      ways_(sharing_, mobileCommandPrefix_),
+      hotspot_(screen_, mainQueue_, *launcher_, *scheduler_, ways_, internetSource_),
+      clients_(screen_, clientsQueue_, *launcher_, sharing_, ways_),
       monitor_(screen_, hotspot_, clients_, sharing_, internetSource_, scripts_, mainQueue_),
-      dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_),
+      dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_, ways_),
       fixedAddress_(screen_, scripts_, *runner_),
       wifiReset_(screen_, *runner_) {
     state_.paths = FormPaths();
@@ -163,39 +192,50 @@ bool HotspotSession::SaveSettings() {
 }
 
 bool HotspotSession::ExitCleanup(bool closingWindow) {
+    const Ending ending = closingWindow ? Ending::CloseBox : Ending::TrayClose;
+    return ExitCleanup(ending, PlanEnd(ending, false));
+}
+
+EndingPlan HotspotSession::PlanEnd(Ending ending, bool canHide) const {
+    EndingFacts facts;
+    facts.ending = ending;
+    facts.closeToTray = state_.options.closeToTray;
+    facts.hotspotRunning = state_.presentation.hotspotRunning;
+    facts.canHide = canHide;
+    switch (state_.presentation.hotspotState) {
+        case kHotspotStarted: facts.phase = HotspotPhase::Started; break;
+        case kHotspotCreating: facts.phase = HotspotPhase::Starting; break;
+        default: facts.phase = HotspotPhase::None; break;
+    }
+    return PlanEnding(facts);
+}
+
+bool HotspotSession::ExitCleanup(Ending ending, const EndingPlan& plan) {
     if (exitStarted_) {
         return false;
     }
     exitStarted_ = true;
+    endingPlan_ = plan;
+    state_.ending = true;
     // Nothing queued or scheduled runs from here on: the program is going.
     mainQueue_.Clear();
     clientsQueue_.Clear();
     SaveSettings();
 
-    const Options& options = state_.options;
-    const bool started = state_.presentation.hotspotState == kHotspotStarted;
-    const bool starting = state_.presentation.hotspotState == kHotspotCreating;
-    bool undo = true;
-    if (closingWindow && options.closeToTray) {
-        // Reached only when no hotspot was seen running: one that is up stays up.
-        undo = !started && sharing_.SharingApplied();
-    }
-    if (undo) {
-        if (started) {
+    if (plan.stopHotspot) {
+        // A start's command may still be running, and may be the start itself: a stop sent now
+        // could overtake it.
+        if (state_.presentation.hotspotState == kHotspotCreating && mainQueue_.CommandRunning()) {
+            stopWhenCommandEnds_ = true;
+            exitWaitLimit_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        } else {
             LaunchStopAtExit();
-        } else if (starting) {
-            // A start is under way and its commands may already have started the hosted network.
-            // One still running may be the start itself: a stop sent now could overtake it.
-            if (mainQueue_.CommandRunning()) {
-                stopWhenCommandEnds_ = true;
-                exitWaitLimit_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            } else {
-                LaunchStopAtExit();
-            }
         }
+    }
+    if (plan.removeSharing) {
         sharing_.RemoveSharingAtExit();
     }
-    if (closingWindow) {
+    if (ending == Ending::CloseBox) {
         // Back to the continuous flag alone: the computer may sleep again.
         platform::SetExecutionState(platform::kEsContinuous);
     }
@@ -206,7 +246,7 @@ void HotspotSession::LaunchStopAtExit() {
     // Straight to the launcher: a command of the queue may still be running, and the stop must
     // not wait behind it. Nobody reads its result.
     const bool launched =
-        launcher_->Launch(kStopHostedNetwork, [](int, const std::string&, const std::string&) {});
+        launcher_->Launch(ways_.InUse().StopCommand(), [](int, const std::string&, const std::string&) {});
     (void)launched;
 }
 

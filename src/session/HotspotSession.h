@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "clients/ClientsPage.h"
+#include "core/app/Ending.h"
+#include "engine/HelperChannel.h"
+#include "engine/HelperRoutingLauncher.h"
 #include "engine/HiddenRunner.h"
 #include "engine/ProcessLauncher.h"
 #include "engine/QueueRunner.h"
 #include "engine/Scheduler.h"
 #include "engine/Scripts.h"
 #include "hotspot/HotspotControl.h"
+#include "hotspot/HotspotWay.h"
 #include "hotspot/Monitor.h"
 #include "session/ResultDispatcher.h"
 #include "settings/WifiReset.h"
@@ -31,6 +35,8 @@ struct SessionServices {
     Scheduler* scheduler = nullptr;
     ProcessLauncher* launcher = nullptr;
     HiddenRunner* runner = nullptr;
+    // The mobile hotspot's script in its serving mode.
+    HelperChannel* helper = nullptr;
 };
 
 class HotspotSession {
@@ -61,6 +67,10 @@ public:
     // window's close, false for the tray's Exit and a termination request. Runs once; false when
     // it had run before.
     bool ExitCleanup(bool closingWindow);
+    // The same for an end decided already (see PlanEnd); the decision is not taken again.
+    bool ExitCleanup(Ending ending, const EndingPlan& plan);
+    // What an end asked for now would do.
+    EndingPlan PlanEnd(Ending ending, bool canHide = true) const;
     bool ExitStarted() const { return exitStarted_; }
     // The program ended during a start while one of its commands still ran (it may be the start
     // itself): the stop goes out once that command is through, and the window waits for it.
@@ -83,6 +93,7 @@ public:
 
     // Features.
     HotspotControl& Hotspot() { return hotspot_; }
+    HotspotWays& Ways() { return ways_; }
     ClientsPage& Clients() { return clients_; }
     skyvane::Monitor& HotspotMonitor() { return monitor_; }
     InternetSourcePicker& InternetSource() { return internetSource_; }
@@ -104,10 +115,17 @@ private:
     std::unique_ptr<GuardedScheduler> guardedScheduler_;
     Scheduler* scheduler_;
     std::unique_ptr<ProcessLauncher> ownLauncher_;
-    ProcessLauncher* launcher_;
+    ProcessLauncher* consoleLauncher_;
     std::unique_ptr<HiddenRunner> ownRunner_;
     HiddenRunner* runner_;
     Scripts scripts_;
+    // The mobile hotspot's script: its one-shot command line up to the request, and the helper
+    // that answers those lines for the whole run.
+    std::string mobileCommandPrefix_;
+    std::unique_ptr<HelperChannel> ownHelper_;
+    HelperChannel* helper_;
+    HelperRoutingLauncher routingLauncher_;
+    ProcessLauncher* launcher_;
 
     std::unique_ptr<MainQueueHooks> mainHooks_;
     std::unique_ptr<ClientsQueueHooks> clientsHooks_;
@@ -116,6 +134,7 @@ private:
 
     InternetSourcePicker internetSource_;
     skyvane::Sharing sharing_;
+    HotspotWays ways_;
     HotspotControl hotspot_;
     ClientsPage clients_;
     skyvane::Monitor monitor_;
@@ -130,6 +149,7 @@ private:
 
     bool ready_ = false;
     bool exitStarted_ = false;
+    EndingPlan endingPlan_;
     bool stopWhenCommandEnds_ = false;
     std::chrono::steady_clock::time_point exitWaitLimit_;
     std::vector<std::function<void()>> held_;

@@ -10,6 +10,7 @@
 #include "core/hotspot/StatusPresentation.h"
 #include "engine/QueueRunner.h"
 #include "engine/Scheduler.h"
+#include "hotspot/HotspotWay.h"
 #include "platform/HostSystem.h"
 #include "sharing/Sharing.h"
 #include "state/Screen.h"
@@ -32,6 +33,9 @@ constexpr int kBeforeStoppedMs = 200;
 void ResultDispatcher::DispatchResult(const std::string& operationId, const std::string& stdoutText,
                                       const std::string& stderrText, int exitCode, Done done) {
     wxLogTrace("queue", "result %s (exit %d)", operationId.c_str(), exitCode);
+    if (DispatchMobileResult(operationId, stdoutText, exitCode, done)) {
+        return;
+    }
     if (operationId == "CREATE_AND_START") {
         if (stderrText.empty()) {
             scheduler_.After(kBeforeRunningMs, [this, done] {
@@ -99,7 +103,7 @@ void ResultDispatcher::CreateAndStartFailed() {
 
 void ResultDispatcher::CreateAndStartEnded() {
     HotspotPresentation& state = screen_.Presentation();
-    if (sharing_.ApplySharingNeeded() && sharing_.SharedConnectionName().empty()) {
+    if (ways_.InUse().UsesSharingScript() && sharing_.ApplySharingNeeded() && sharing_.SharedConnectionName().empty()) {
         screen_.View().ShowMessage(screen_.Text(113), screen_.Text(61));
     }
     screen_.ShowStatusEntry(56, kStatusInfo);
@@ -180,15 +184,19 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
     }
     program.driverInfoText = stdoutText;
     if (!OutputHasLineWithBoth(stdoutText, "Hosted network supported", "Yes")) {
-        screen_.ShowStatusEntry(42, kStatusError);
+        AskMobileHotspot();
         return;
     }
     if (!platform::IsProcessElevated()) {
         screen_.ShowStatusEntry(69, kStatusError);
         return;
     }
-    screen_.ShowStatusEntry(41, kStatusInfo);
-    program.adapterApproved = true;
+    ApproveAdapter(41);
+}
+
+void ResultDispatcher::ApproveAdapter(int message) {
+    screen_.ShowStatusEntry(message, kStatusInfo);
+    screen_.State().adapterApproved = true;
     for (Control control : {Control::SsidLabel, Control::PasswordLabel, Control::SourceLabel, Control::ClientsLabel,
                             Control::Ssid, Control::Password, Control::InternetSource, Control::ResetWifi,
                             Control::RefreshSources, Control::ClientsGrid}) {
@@ -197,9 +205,11 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
 }
 
 void ResultDispatcher::StatusRead(const std::string& stdoutText) {
+    ShowReport(ParseHostedNetworkStatus(stdoutText, screen_.State().lastStatus));
+}
+
+void ResultDispatcher::ShowReport(const HostedNetworkReport& report) {
     ProgramState& program = screen_.State();
-    HotspotStatus& lastStatus = program.lastStatus;
-    const HostedNetworkReport report = ParseHostedNetworkStatus(stdoutText, lastStatus);
     program.clientMacs = report.clients;
     HotspotPresentation& state = screen_.Presentation();
     ClientsHeader& header = screen_.Header();

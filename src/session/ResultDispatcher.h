@@ -8,6 +8,9 @@
 namespace skyvane {
 
 class ClientsPage;
+class HotspotWays;
+struct HostedNetworkReport;
+struct MobileHotspotReply;
 class QueueRunner;
 class Scheduler;
 class Screen;
@@ -18,8 +21,13 @@ public:
     using Done = std::function<void()>;
 
     ResultDispatcher(Screen& screen, QueueRunner& mainQueue, Scheduler& scheduler, const Sharing& sharing,
-                     ClientsPage& clients)
-        : screen_(screen), mainQueue_(mainQueue), scheduler_(scheduler), sharing_(sharing), clients_(clients) {}
+                     ClientsPage& clients, HotspotWays& ways)
+        : screen_(screen),
+          mainQueue_(mainQueue),
+          scheduler_(scheduler),
+          sharing_(sharing),
+          clients_(clients),
+          ways_(ways) {}
 
     // Called by both queues when a group ends or a command fails. Ids without a reaction are
     // ignored. It may refill the hotspot queue but never starts it: `done`, called once the
@@ -34,14 +42,35 @@ private:
     void FirstStartFailed(const std::string& stdoutText, const std::string& stderrText, int exitCode);
     void Stopped();
     void DriversInspected(const std::string& stdoutText);
+    // The adapter can host: the window offers its inputs, with `message` in the status bar.
+    void ApproveAdapter(int message);
     void StatusRead(const std::string& stdoutText);
+    void ShowReport(const HostedNetworkReport& report);
     void ShowRunningClientsLabels();
+    // The hosted network is not there: the adapter is approved only if Windows' mobile hotspot
+    // can take its place.
+    void AskMobileHotspot();
+
+    // The mobile hotspot's reactions (MobileHotspotResults.cpp); false for an id of the hosted
+    // network.
+    bool DispatchMobileResult(const std::string& operationId, const std::string& stdoutText, int exitCode,
+                              const Done& done);
+    void MobileCapabilityRead(const MobileHotspotReply& reply);
+    void MobileStartFailed(int what, const MobileHotspotReply& reply);
+    void MobileStartStatusRead(const MobileHotspotReply& reply, const Done& done);
+    void MobileStatusRead(const MobileHotspotReply& reply);
+    void MobileClientsRead(const MobileHotspotReply& reply);
+    void MobileStopFailed(const MobileHotspotReply& reply);
+    // "<what failed>: <reason>" in the current language.
+    std::wstring FailureText(int what, const MobileHotspotReply& reply) const;
 
     Screen& screen_;
     QueueRunner& mainQueue_;
     Scheduler& scheduler_;
     const Sharing& sharing_;
     ClientsPage& clients_;
+    HotspotWays& ways_;
+    int transitionChecks_ = 0;
 };
 
 }  // namespace skyvane

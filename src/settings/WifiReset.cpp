@@ -32,9 +32,12 @@ void WifiReset::ResetClicked() {
     }
     resetDone_ = true;
 
-    // Only the boxes change; the settings file takes them at exit like any other change.
+    // The boxes change as a click would change them; the settings file takes them at exit like
+    // any other change. The close-to-tray box's option follows it at once, so that a close
+    // decides with what the box shows.
     view.SetOption(OptionBox::CheckUpdates, true);
     view.SetOption(OptionBox::CloseToTray, true);
+    screen_.State().options.closeToTray = true;
 
     DeleteWirelessProfiles();
     AllowUpdateDialogAgain();

@@ -2,12 +2,14 @@
 // share. The session owns one; features hold a reference.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/clients/ClientRecords.h"
 #include "core/hotspot/HotspotAdapter.h"
 #include "core/hotspot/HotspotStatus.h"
+#include "core/hotspot/MobileHotspotTypes.h"
 #include "core/text/TextTable.h"
 #include "state/HotspotView.h"
 #include "state/Options.h"
@@ -35,6 +37,8 @@ struct ProgramState {
     // What is known about the hosted network and its adapter.
     HotspotStatus lastStatus;
     std::vector<ClientMac> clientMacs;  // the clients of the last status output, in its order
+    // Device names Windows gave with its clients (the mobile hotspot's list), by MAC; code page text.
+    std::map<std::string, std::string> givenClientNames;
     HotspotAdapter adapter;
     // The SSID of the hotspot last seen running.
     std::string runningSsid;
@@ -43,10 +47,15 @@ struct ProgramState {
     // The driver check found a hosting adapter and administrator rights: only then may the
     // window offer its inputs and the start button.
     bool adapterApproved = false;
+    // The bands Windows' mobile hotspot reports as supported (empty: it cannot tell, or the
+    // hosted network is in use).
+    std::vector<TetheringWiFiBand> mobileBands;
     // The wireless service is started at most once per run.
     bool serviceStartAllowed = true;
     // "ShowUpdateDialog" as read at start: "0" keeps a found update to the About page.
     bool showUpdateDialog = true;
+    // The exit clean-up has begun: nothing new is started or stopped from here on.
+    bool ending = false;
     // Seconds counted by the monitor since the start.
     int elapsedSeconds = 0;
 };

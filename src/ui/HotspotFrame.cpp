@@ -134,7 +134,14 @@ void HotspotFrame::CreateStatusMessageLabel() {
         new wxStaticText(controls_.statusBar, wxID_ANY, "", wxPoint(2, 5), wxDefaultSize, 0, "staticText");
 }
 
-void HotspotFrame::EndProgram(bool closingWindow) {
+void HotspotFrame::EndProgram(Ending ending) {
+    EndProgram(ending, session_->PlanEnd(ending, false));
+}
+
+void HotspotFrame::EndProgram(Ending ending, const EndingPlan& plan) {
+    if (session_->ExitStarted()) {
+        return;  // a second request to end (the session's end after its query) changes nothing
+    }
     monitorTimer_.Stop();
     if (tray_) {
         // A termination request can come while the icon's menu is open; its loop would keep the
@@ -142,7 +149,7 @@ void HotspotFrame::EndProgram(bool closingWindow) {
         tray_->CloseMenu();
         tray_->RemoveIcon();
     }
-    session_->ExitCleanup(closingWindow);
+    session_->ExitCleanup(ending, plan);
     Destroy();
     // The window goes at the next idle time; a request from outside (a signal) brings no event
     // of its own that would lead there.

@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "core/app/Ending.h"
 #include "session/HotspotSession.h"
 #include "state/HotspotView.h"
 #include "ui/Bitmaps.h"
@@ -66,10 +67,10 @@ public:
     // Fills ID_CHOICE2 with the language names in the current language and selects the current.
     void FillLanguageList();
 
-    // The exit clean-up, then the window goes and with it the program. `closingWindow` is true
-    // for the window's own close, false for the tray's Exit and a termination request (which
-    // always stop the hotspot and sharing).
-    void EndProgram(bool closingWindow);
+    // The exit clean-up, then the window goes and with it the program. The end is decided once,
+    // from what holds now (or handed over as `plan` by a close request that decided it).
+    void EndProgram(Ending ending);
+    void EndProgram(Ending ending, const EndingPlan& plan);
 
     // The notification-area icon: created once the window is shown, removed with the window.
     void CreateTrayIcon();

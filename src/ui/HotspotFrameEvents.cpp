@@ -167,14 +167,14 @@ void HotspotFrame::OnActivate(wxActivateEvent& event) {
 }
 
 void HotspotFrame::OnCloseRequest(wxCloseEvent& event) {
-    const ProgramState& state = session_->State();
-    if (event.CanVeto() && state.presentation.hotspotRunning && state.options.closeToTray) {
+    const EndingPlan plan = session_->PlanEnd(Ending::CloseBox, event.CanVeto());
+    if (plan.hideOnly) {
         // To the notification area: the hotspot goes on and nothing is saved.
         event.Veto();
         Hide();
         return;
     }
-    EndProgram(true);
+    EndProgram(Ending::CloseBox, plan);
 }
 
 void HotspotFrame::OnRefreshSources(wxCommandEvent& /*event*/) {

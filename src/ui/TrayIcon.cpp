@@ -90,7 +90,7 @@ void TrayIcon::ToggleHotspotFromTray() {
 void TrayIcon::ExitFromTray() {
     // The tray's Exit ends the program even with close-to-tray on, and always undoes the hotspot
     // and the sharing.
-    frame_.EndProgram(false);
+    frame_.EndProgram(Ending::TrayClose);
 }
 
 }  // namespace skyvane

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/HelperChannel.h"
 #include "engine/HiddenRunner.h"
 #include "engine/ProcessLauncher.h"
 #include "state/HotspotView.h"
@@ -118,6 +119,37 @@ public:
 
 private:
     ManualScheduler& scheduler_;
+};
+
+// The mobile hotspot's helper as a real `serve` child of the simulated host, spoken to over
+// pipes: each request is written, its answer read at once, and handed on from the virtual clock's
+// next step. Records every request it was given, in order.
+class SimhostServeHelper : public HelperChannel {
+public:
+    explicit SimhostServeHelper(ManualScheduler& scheduler) : scheduler_(scheduler) {}
+    ~SimhostServeHelper() override;
+
+    void Request(const std::string& line, Answer onAnswer) override;
+    void Close() override;
+
+    // The child is killed, as a helper that dies would be; the next request starts a new one.
+    void Kill();
+    // The child dies while it handles the next request: that request gets no answer.
+    bool dieOnNextRequest = false;
+    // The serve command line the session would start (set by the test from the session's prefix).
+    std::string serveCommandLine;
+    std::vector<std::string> requests;
+    int starts = 0;
+
+private:
+    bool EnsureRunning();
+    void Reap();
+
+    ManualScheduler& scheduler_;
+    int pid_ = -1;
+    int input_ = -1;   // the child's standard input
+    int output_ = -1;  // its standard output
+    std::string pending_;
 };
 
 }  // namespace skyvane::test

@@ -15,6 +15,7 @@ struct HotspotStatus {
     std::string channel;
     std::string systemKey;
     std::string userKey;
+    std::string band;  // Windows' mobile hotspot only: the band's API name, empty where unknown
     bool started = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -32,6 +33,10 @@ std::string SimhostPath() {
 }
 
 long StartCommandLine(const std::wstring& commandLine, wxProcess* process) {
+    // A child that takes requests on its input may die with one on its way: writing to it must
+    // then fail, not end the program (as on Windows, where such a write just fails).
+    static const bool pipesIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)pipesIgnored;
     const std::string simhost = SimhostPath();
     const std::string line = EncodeUtf8(commandLine);
     const char* argv[] = {simhost.c_str(), "exec", line.c_str(), nullptr};

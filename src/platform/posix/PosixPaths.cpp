@@ -41,6 +41,10 @@ std::string AppDataFolder() {
     return base + "/" + product::kName + "/";
 }
 
+std::string SystemFolder() {
+    return "C:\\Windows\\System32";
+}
+
 std::string XdgConfigHome() {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/') {
         return config;

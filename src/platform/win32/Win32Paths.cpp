@@ -38,4 +38,13 @@ std::string SettingsFolder() {
     return folder;
 }
 
+std::string SystemFolder() {
+    wchar_t buffer[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        return "C:\\Windows\\System32";
+    }
+    return ToSystemCodePage(std::wstring(buffer, length));
+}
+
 }  // namespace skyvane::platform

@@ -1,0 +1,29 @@
+// A long-lived helper program that answers one request a line: the mobile hotspot's script in
+// its `serve` mode. Starting it takes Windows PowerShell most of a second, so one helper serves a
+// whole run instead of one program per request.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace skyvane {
+
+class HelperChannel {
+public:
+    // The helper's answer block, or `answered` false when none came: the helper could not be
+    // started, died, took too long or wrote what cannot be read. `block` is empty then.
+    using Answer = std::function<void(bool answered, const std::string& block)>;
+
+    virtual ~HelperChannel() = default;
+
+    // Sends one request line (without its line end). Answers come in the order of the requests,
+    // always from the event loop, never inside this call. A helper that is not running is
+    // started first; one that died is started again.
+    virtual void Request(const std::string& line, Answer onAnswer) = 0;
+
+    // The run ends: the helper's input is closed, so it ends once it has answered what it was
+    // sent. Nothing is answered any more.
+    virtual void Close() = 0;
+};
+
+}  // namespace skyvane
