@@ -165,7 +165,8 @@ function Wait-Action($action) {
 # --- the hotspot -----------------------------------------------------------------------------
 
 function Get-Capability($connectionProfile) {
-    return $Tethering.Manager::GetTetheringCapabilityFromConnectionProfile($connectionProfile).ToString()
+    $managerType = $Tethering.Manager
+    return $managerType::GetTetheringCapabilityFromConnectionProfile($connectionProfile).ToString()
 }
 
 # The manager of the profile to share: @{ Manager; Profile } or @{ Failure }. Without a name
@@ -205,7 +206,8 @@ function Open-Manager([string]$profileName, [bool]$anyCapable) {
     if ($capability -cne 'Enabled') {
         return @{ Failure = (New-Failure 'CapabilityNotEnabled' @("CAPABILITY=$capability")) }
     }
-    return @{ Manager = $Tethering.Manager::CreateFromConnectionProfile($chosen); Profile = $chosen }
+    $managerType = $Tethering.Manager
+    return @{ Manager = $managerType::CreateFromConnectionProfile($chosen); Profile = $chosen }
 }
 
 function Invoke-Capability([string]$profileName) {
@@ -280,9 +282,10 @@ function Invoke-Start([string]$profileName) {
     # Windows switches an idle hotspot off after five minutes without clients; since build 19041
     # a program may turn that off. Older builds have no such call, and a refusal is no reason to
     # leave the hotspot off.
-    if ($null -ne $Tethering.Manager.GetMethod('DisableNoConnectionsTimeoutAsync', [Type[]]@())) {
+    $managerType = $Tethering.Manager
+    if ($null -ne $managerType.GetMethod('DisableNoConnectionsTimeoutAsync', [Type[]]@())) {
         try {
-            Wait-Action ($Tethering.Manager::DisableNoConnectionsTimeoutAsync())
+            Wait-Action ($managerType::DisableNoConnectionsTimeoutAsync())
         } catch {
             $ignored = $_
         }
