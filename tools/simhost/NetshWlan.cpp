@@ -203,6 +203,13 @@ int StopHostedNetwork(ToolContext& ctx) {
     if (!CanDriveHostedNetwork(ctx)) {
         return 1;
     }
+    if (!store.HostedNetworkSupported()) {
+        // A driver without a hosted network has nothing to stop, and netsh says so.
+        ctx.Out("The hosted network couldn't be stopped.");
+        ctx.Out("The group or resource is not in the correct state to perform the requested operation.");
+        ctx.Out("");
+        return 1;
+    }
     store.SetHostedNetworkStarted(false);
     ctx.Out("The hosted network stopped.");
     ctx.Out("");

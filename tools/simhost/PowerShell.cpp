@@ -40,9 +40,9 @@ constexpr Parameter kParameters[] = {
 };
 
 const Parameter* FindParameter(const std::string& word) {
-    const std::string wanted = AsciiLower(word.substr(1));
-    if (wanted == "ep" || wanted == "ex") {
-        return &kParameters[14];  // ExecutionPolicy's alias and shortest prefix
+    std::string wanted = AsciiLower(word.substr(1));
+    if (wanted == "ep") {
+        wanted = "executionpolicy";  // its alias
     }
     const Parameter* found = nullptr;
     for (const auto& parameter : kParameters) {
