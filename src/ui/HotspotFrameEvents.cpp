@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "core/hotspot/MobileHotspotTexts.h"
 #include "core/text/Utf8.h"
 #include "core/update/WebAddress.h"
 #include "platform/Browser.h"
@@ -82,6 +83,12 @@ void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {
     details.channel = wide(state.lastStatus.channel);
     details.sharedConnection = session_->SharingState().SharedConnectionName();
     details.userKey = wide(state.lastStatus.userKey);
+    if (session_->Ways().MobileHotspotInUse()) {
+        // Windows' mobile hotspot: its band, where Windows tells it, and its clients.
+        const std::optional<TetheringWiFiBand> band = TetheringWiFiBandFromName(state.lastStatus.band);
+        details.band = band ? std::wstring(Text(BandEntry(*band)).wc_str()) : std::wstring(L"-");
+        details.clientCount = wide(state.lastStatus.clientCount);
+    }
     ToggleHotspotDetails(this, state.texts, state.languageIndex, details, passwordShown_);
 }
 
