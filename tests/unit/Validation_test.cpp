@@ -109,7 +109,8 @@ TEST(Validation, MobileHotspotLimits) {
         {L"\u0141\u00f3d\u017a", text_entry::kSsidCharacters},
     };
     for (const Row& row : names) {
-        EXPECT_EQ(ValidateMobileHotspotSsid(row.text), row.expected) << "SSID \"" << Printable(row.text) << "\"";
+        EXPECT_EQ(ValidateMobileHotspotSsid(row.text), row.expected)
+            << "SSID \"" << Printable(row.text) << "\"";
     }
     const Row passwords[] = {
         {L"1234567", text_entry::kPasswordTooShort},
@@ -126,7 +127,8 @@ TEST(Validation, MobileHotspotLimits) {
             << "password \"" << Printable(row.text) << "\"";
     }
     EXPECT_EQ(ValidateMobileHotspotInput(std::wstring(33, L'x'), L"short"), text_entry::kMobileSsidTooLong);
-    EXPECT_EQ(ValidateMobileHotspotInput(L"good", std::wstring(64, L'k')), text_entry::kMobilePasswordTooLong);
+    EXPECT_EQ(ValidateMobileHotspotInput(L"good", std::wstring(64, L'k')),
+              text_entry::kMobilePasswordTooLong);
     EXPECT_EQ(ValidateMobileHotspotInput(std::wstring(32, L'x'), std::wstring(63, L'k')), kInputValid);
 }
 

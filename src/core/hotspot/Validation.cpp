@@ -75,7 +75,8 @@ int ValidateMobileHotspotPassword(const std::wstring& password, CodePageEncoder 
     return kInputValid;
 }
 
-int ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password, CodePageEncoder encode) {
+int ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password,
+                               CodePageEncoder encode) {
     const int nameResult = ValidateMobileHotspotSsid(name, encode);
     return nameResult != kInputValid ? nameResult : ValidateMobileHotspotPassword(password, encode);
 }

@@ -58,7 +58,8 @@ inline constexpr std::size_t kMobileSsidMaxLength = 32;
 inline constexpr std::size_t kMobilePasswordMaxLength = 63;
 
 int ValidateMobileHotspotSsid(const std::wstring& name, CodePageEncoder encode = DefaultCodePageEncoder);
-int ValidateMobileHotspotPassword(const std::wstring& password, CodePageEncoder encode = DefaultCodePageEncoder);
+int ValidateMobileHotspotPassword(const std::wstring& password,
+                                  CodePageEncoder encode = DefaultCodePageEncoder);
 int ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password,
                                CodePageEncoder encode = DefaultCodePageEncoder);
 
