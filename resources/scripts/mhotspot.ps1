@@ -9,7 +9,8 @@
 #   stop | status | clients
 #   serve                                      one request a line on standard input, until
 #                                              "quit" or the end of the input
-# <profile> is a connection profile's name; without it the internet connection profile is
+# <profile> is a connection's name (the adapter's, as "Ethernet") or a connection profile's;
+# without it the internet connection profile is
 # shared. <band> is Auto, TwoPointFourGigahertz, FiveGigahertz or SixGigahertz.
 #
 # Answer: one block of ASCII lines KEY=VALUE ended by CR LF, first "PROTO=1", last "RESULT=OK" or
@@ -169,6 +170,33 @@ function Get-Capability($connectionProfile) {
     return $managerType::GetTetheringCapabilityFromConnectionProfile($connectionProfile).ToString()
 }
 
+# The profile of a connection as the program's internet-source list names it: the adapter's
+# connection name ("Ethernet", "Cellular"), which the profile knows only by its adapter's id, or
+# else a profile's own name. Names are compared as plain strings, never as patterns.
+function Find-Profile($information, [string]$name) {
+    $adapterIds = @()
+    try {
+        foreach ($adapter in @(Get-NetAdapter -IncludeHidden -ErrorAction Stop)) {
+            if ($adapter.Name -ceq $name) {
+                $adapterIds += [Guid]$adapter.InterfaceGuid
+            }
+        }
+    } catch {
+        $adapterIds = @()  # no NetAdapter module: profile names alone
+    }
+    $byName = $null
+    foreach ($candidate in $information::GetConnectionProfiles()) {
+        $adapter = $candidate.NetworkAdapter
+        if ($null -ne $adapter -and $adapterIds -contains $adapter.NetworkAdapterId) {
+            return $candidate
+        }
+        if ($null -eq $byName -and $candidate.ProfileName -ceq $name) {
+            $byName = $candidate
+        }
+    }
+    return $byName
+}
+
 # The manager of the profile to share: @{ Manager; Profile } or @{ Failure }. Without a name
 # (a [string] parameter turns $null into ''), the internet connection profile; with $anyCapable,
 # a profile that can share stands in when there is none, so that a hotspot can still be stopped
@@ -192,12 +220,7 @@ function Open-Manager([string]$profileName, [bool]$anyCapable) {
             }
         }
     } else {
-        foreach ($candidate in $information::GetConnectionProfiles()) {
-            if ($candidate.ProfileName -ceq $profileName) {
-                $chosen = $candidate
-                break
-            }
-        }
+        $chosen = Find-Profile $information $profileName
     }
     if ($null -eq $chosen) {
         return @{ Failure = (New-Failure 'NoProfile') }
