@@ -14,7 +14,6 @@ namespace {
 struct Transfer {
     std::string body;
     std::size_t maxBytes = 0;
-    const std::atomic<bool>* cancel = nullptr;
 };
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
@@ -27,12 +26,6 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-// curl calls this about once a second even while nothing arrives, so a cancel is noticed soon.
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* transfer = static_cast<const Transfer*>(user);
-    return transfer->cancel != nullptr && transfer->cancel->load() ? 1 : 0;
-}
-
 void InitialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -41,6 +34,47 @@ void InitialiseCurlOnce() {
 struct EasyDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
+
+struct MultiDeleter {
+    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+};
+
+// How often a waiting download looks at the cancel flag: the program's end waits for it.
+constexpr int kCancelPollMs = 100;
+
+// Runs the transfer through the multi interface, which waits in short slices, so a cancel is
+// seen within one slice in any phase (name lookup, connect, the wait for the headers, the
+// body). The easy interface would notice it only at its progress callback, about once a second.
+CURLcode Perform(CURL* easy, const std::atomic<bool>* cancel) {
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) {
+        return CURLE_OUT_OF_MEMORY;
+    }
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    for (;;) {
+        if (cancel != nullptr && cancel->load()) {
+            break;
+        }
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0) {
+            int queued = 0;
+            const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+            result =
+                message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_RECV_ERROR;
+            break;
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, kCancelPollMs, nullptr) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
 
 }  // namespace
 
@@ -53,7 +87,6 @@ std::optional<std::string> DownloadText(const std::string& address, const Downlo
     }
     Transfer transfer;
     transfer.maxBytes = limits.maxBytes;
-    transfer.cancel = cancel;
     const std::string agent = std::string(product::kName) + "/" + product::kVersion;
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, address.c_str());
@@ -64,6 +97,8 @@ std::optional<std::string> DownloadText(const std::string& address, const Downlo
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+    // The whole transfer, from the name lookup to the body's last byte: a server that trickles
+    // its headers or its body a byte at a time is cut off here too.
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     // Signals cannot reach the right thread; the threaded resolver keeps the time-outs anyway.
@@ -71,10 +106,7 @@ std::optional<std::string> DownloadText(const std::string& address, const Downlo
     curl_easy_setopt(h, CURLOPT_USERAGENT, agent.c_str());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    if (curl_easy_perform(h) != CURLE_OK) {
+    if (Perform(h, cancel) != CURLE_OK) {
         return std::nullopt;
     }
     if (!DecodeUtf8(transfer.body)) {

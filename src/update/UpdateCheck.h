@@ -5,6 +5,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "core/update/UpdateFetch.h"
@@ -25,11 +27,17 @@ struct UpdateCheckHooks {
 // The two build-time addresses and the running version's marker.
 UpdateSources ProductUpdateSources();
 
+// How the check downloads a text: DownloadText, unless a caller brings its own.
+using BoundedDownloader = std::function<std::optional<std::string>(
+    const std::string& address, const DownloadLimits& limits, const std::atomic<bool>* cancel)>;
+
 class UpdateCheck {
 public:
     explicit UpdateCheck(UpdateCheckHooks hooks, UpdateSources sources = ProductUpdateSources(),
-                         DownloadLimits limits = {});
-    // Stops a download still running (within about a second) and drops its result.
+                         DownloadLimits limits = {}, BoundedDownloader download = DownloadText);
+    // Stops a download still running and drops its result. It waits for the worker about a
+    // second at most: a network call that does not give up when told must not keep an ended
+    // program alive (and holding the single-instance lock). Such a worker is left to end alone.
     ~UpdateCheck();
     UpdateCheck(const UpdateCheck&) = delete;
     UpdateCheck& operator=(const UpdateCheck&) = delete;
@@ -51,12 +59,14 @@ private:
     UpdateCheckHooks hooks_;
     UpdateSources sources_;
     DownloadLimits limits_;
+    BoundedDownloader download_;
     UpdateInfo found_;
     bool started_ = false;
     bool running_ = false;
-    // Shared with the worker: the worker's cancel flag, and proof for a queued result that this
+    // Shared with the worker: its cancel flag, its end, and proof for a queued result that this
     // object still exists when the GUI thread gets to it.
-    std::shared_ptr<std::atomic<bool>> cancel_;
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };
 

@@ -10,6 +10,17 @@
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include <wx/timer.h>
 
 #include "core/update/UpdateText.h"
@@ -30,6 +41,108 @@ std::string Fixture(const std::string& name) {
     EXPECT_TRUE(in.good()) << name;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// A server on loopback that answers every request a byte at a time, one byte per `interval`,
+// and never finishes: either the headers never end, or they promise a body that never does.
+// Each byte is in time for any per-read time-out; only a bound on the whole transfer ends it.
+class TricklingServer {
+public:
+    enum class Part { kHeaders, kBody };
+
+    TricklingServer(Part part, std::chrono::milliseconds interval) : part_(part), interval_(interval) {
+        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener_, 8) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ADD_FAILURE() << "cannot listen on loopback";
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~TricklingServer() {
+        stop_ = true;
+        thread_.join();
+        close(listener_);
+    }
+    TricklingServer(const TricklingServer&) = delete;
+    TricklingServer& operator=(const TricklingServer&) = delete;
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    // Requests whose headers arrived.
+    int Requests() const { return requests_; }
+    // Bytes sent so far, over all connections.
+    int BytesSent() const { return sent_; }
+
+private:
+    struct Connection {
+        int fd;
+        std::string request;
+        std::size_t next = 0;  // the next byte of the answer to send
+    };
+
+    std::string Answer() const {
+        if (part_ == Part::kHeaders) {
+            return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nX-Never-Ending: " +
+                   std::string(1 << 16, 'z');
+        }
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 65536\r\n\r\n" +
+               std::string(1 << 16, 'z');
+    }
+
+    void Run() {
+        const std::string answer = Answer();
+        std::vector<Connection> connections;
+        auto nextByte = Clock::now();
+        while (!stop_) {
+            pollfd listening{listener_, POLLIN, 0};
+            if (poll(&listening, 1, 10) > 0) {
+                const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                if (fd >= 0) {
+                    connections.push_back(Connection{fd, {}, 0});
+                }
+            }
+            const bool byteDue = Clock::now() >= nextByte;
+            for (Connection& connection : connections) {
+                char buffer[4096];
+                ssize_t got = 0;
+                while ((got = recv(connection.fd, buffer, sizeof buffer, 0)) > 0) {
+                    const bool complete = connection.request.find("\r\n\r\n") != std::string::npos;
+                    connection.request.append(buffer, static_cast<std::size_t>(got));
+                    if (!complete && connection.request.find("\r\n\r\n") != std::string::npos) {
+                        ++requests_;
+                    }
+                }
+                const bool asked = connection.request.find("\r\n\r\n") != std::string::npos;
+                if (byteDue && asked && connection.next < answer.size() &&
+                    send(connection.fd, answer.data() + connection.next, 1, MSG_NOSIGNAL) == 1) {
+                    ++connection.next;
+                    ++sent_;
+                }
+            }
+            if (byteDue) {
+                nextByte = Clock::now() + interval_;
+            }
+        }
+        for (const Connection& connection : connections) {
+            close(connection.fd);
+        }
+    }
+
+    Part part_;
+    std::chrono::milliseconds interval_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::atomic<int> sent_{0};
+    std::thread thread_;
+};
 
 std::string ClosedUrl(const std::string& path) {
     return "http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::ClosedPort()) + path;
@@ -81,6 +194,41 @@ TEST(DownloadText, GivesUpOnAServerThatNeverAnswers) {
     const auto took = Clock::now() - start;
     EXPECT_GE(took, 900ms);
     EXPECT_LT(took, test::Quickly(3000ms));
+}
+
+// Whatever arrives, a byte at a time: the headers or the body. The bound on the whole transfer
+// ends it, and no per-read time-out would (each byte comes well within one).
+TEST(DownloadText, GivesUpOnAServerThatTricklesWithinTheTotalTime) {
+    for (const auto part : {TricklingServer::Part::kHeaders, TricklingServer::Part::kBody}) {
+        TricklingServer server(part, 50ms);
+        DownloadLimits limits;
+        limits.connect = 500ms;  // longer than any pause between two bytes, shorter than the whole
+        limits.total = 1500ms;
+        const auto start = Clock::now();
+        EXPECT_EQ(DownloadText(server.Url("/skyvane/updatescenter.txt"), limits), std::nullopt);
+        const auto took = Clock::now() - start;
+        EXPECT_EQ(server.Requests(), 1);
+        EXPECT_GE(server.BytesSent(), 10);  // it did trickle, and was still trickling
+        EXPECT_GE(took, 1400ms);
+        EXPECT_LT(took, test::Quickly(2500ms));
+    }
+}
+
+TEST(DownloadText, CancelStopsATrickleAtOnce) {
+    TricklingServer server(TricklingServer::Part::kHeaders, 100ms);
+    std::atomic<bool> cancel{false};
+    std::thread canceller([&] {
+        while (server.BytesSent() < 3) {
+            std::this_thread::sleep_for(10ms);
+        }
+        cancel = true;
+    });
+    const auto start = Clock::now();
+    std::optional<std::string> body = DownloadText(server.Url("/x"), DownloadLimits{}, &cancel);
+    const auto took = Clock::now() - start;
+    canceller.join();
+    EXPECT_EQ(body, std::nullopt);
+    EXPECT_LT(took, test::Quickly(1000ms));  // three bytes, then at most a poll's slice
 }
 
 // One check, and what it did to the window's side.
@@ -276,9 +424,59 @@ TEST(UpdateCheck, EndedWhileDownloadingStopsSoonAndNeverCallsBack) {
     ASSERT_TRUE(test::PumpUntil([&] { return !server.Requests().empty(); }, 5s));
     const auto start = Clock::now();
     check.reset();
-    EXPECT_LT(Clock::now() - start, test::Quickly(2500ms));
+    EXPECT_LT(Clock::now() - start, test::Quickly(500ms));
     test::PumpFor(200ms);
     EXPECT_TRUE(outcome.lines.empty());
+}
+
+// A server that trickles its headers a byte at a time would keep a download busy for the whole
+// of its bound (20 s); the program's end may not wait for that.
+TEST(UpdateCheck, EndedWhileTheServerTricklesStopsWithinAMoment) {
+    TricklingServer server(TricklingServer::Part::kHeaders, 200ms);
+    Outcome outcome;
+    auto check = std::make_unique<UpdateCheck>(
+        Recording(outcome), UpdateSources{server.Url("/skyvane/updatescenter.txt"), server.Url("/robots.txt"),
+                                          UpdateMarker("Skyvane", "3.2.1")});
+    check->RunUpdateCheck(true, true);
+    ASSERT_TRUE(test::PumpUntil([&] { return server.BytesSent() >= 2; }, 5s));
+    const auto start = Clock::now();
+    check.reset();
+    EXPECT_LT(Clock::now() - start, test::Quickly(500ms));
+    test::PumpFor(300ms);
+    EXPECT_EQ(server.Requests(), 1);  // the fallback was not tried on the way out
+    EXPECT_TRUE(outcome.lines.empty());
+}
+
+// A download that does not listen to its cancel flag (a system call that does not return when
+// told, as a WinINet call blocked under Wine does not): the end waits about a second, no more,
+// and the late result never reaches the window.
+TEST(UpdateCheck, EndWaitsAMomentAtMostForADownloadThatIgnoresItsCancel) {
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    const BoundedDownloader stubborn = [finished](const std::string&, const DownloadLimits&,
+                                                  const std::atomic<bool>*) -> std::optional<std::string> {
+        std::this_thread::sleep_for(2500ms);
+        finished->store(true);
+        return std::string("# Skyvane_App3.2.1-->5-->3.3.0-->https://skyvane.example/late/-->\n");
+    };
+    Outcome outcome;
+    auto check =
+        std::make_unique<UpdateCheck>(Recording(outcome),
+                                      UpdateSources{"https://update.example/", "https://fallback.example/",
+                                                    UpdateMarker("Skyvane", "3.2.1")},
+                                      DownloadLimits{}, stubborn);
+    check->RunUpdateCheck(true, true);
+    test::PumpFor(100ms);
+    const auto start = Clock::now();
+    check.reset();
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, 900ms);  // it did wait for the worker a while
+    EXPECT_LT(took, test::Quickly(1500ms));
+    EXPECT_FALSE(finished->load());
+    // The worker finishes later, on its own; nothing of it reaches the window.
+    EXPECT_TRUE(test::PumpUntil([&] { return finished->load(); }, 5s));
+    test::PumpFor(300ms);
+    EXPECT_TRUE(outcome.lines.empty());
+    EXPECT_TRUE(outcome.offers.empty());
 }
 
 }  // namespace
