@@ -1,14 +1,19 @@
 // Console command lines as hidden children: the asynchronous start goes through the toolkit, the
-// blocking one through CreateProcessW with both pipes drained as the child writes.
+// blocking one through CreateProcessW with both pipes drained as the child writes. Both start
+// Windows' tools by their full path, in the system folder (core/engine/SystemTools.h).
 #include "platform/CommandLauncher.h"
 
 #include <windows.h>
 
 #include <thread>
 
+#include <wx/log.h>
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include "core/engine/SystemTools.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "platform/win32/Win32Handles.h"
 
 namespace skyvane::platform {
@@ -37,10 +42,24 @@ void Drain(HANDLE pipe, std::string& sink) {
     }
 }
 
+std::wstring SystemFolderW() {
+    return FromSystemCodePage(SystemFolder());
+}
+
 }  // namespace
 
 long StartCommandLine(const std::wstring& commandLine, wxProcess* process) {
-    return wxExecute(wxString(commandLine), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process);
+    // A start that fails (a tool missing, no process slot) is the caller's failed command; the
+    // toolkit would otherwise log it as an error, which wxMSW shows as a modal English box.
+    const wxLogNull quiet;
+    // The system folder as the working folder: cmd looks for a program in its current folder
+    // before the path, and the program's own folder may be anyone's (Downloads).
+    const std::wstring folder = SystemFolderW();
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.cwd = folder;
+    return wxExecute(wxString(QualifySystemTool(commandLine, folder)), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE,
+                     process, &env);
 }
 
 CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {
@@ -60,9 +79,10 @@ CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {
     startup.hStdOutput = outWrite.Get();
     startup.hStdError = errWrite.Get();
     PROCESS_INFORMATION child{};
-    std::wstring line = commandLine;  // CreateProcessW may write into it
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                        &startup, &child)) {
+    const std::wstring folder = SystemFolderW();
+    std::wstring line = QualifySystemTool(commandLine, folder);  // CreateProcessW may write into it
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                        folder.c_str(), &startup, &child)) {
         return run;
     }
     const UniqueHandle process(child.hProcess);
