@@ -112,7 +112,7 @@ private:
         Wait([&] { return Clock::now() >= end; }, seconds_ + 5);
         std::printf("B. %d s on the clients page, three clients: longest stall %.1f ms, %zu rows\n", seconds_,
                     meter.Stop(), static_cast<std::size_t>(session.State().clientMacs.size()));
-        frame_->EndProgram(Ending::TrayClose);
+        frame_->EndProgram(skyvane::Ending::TrayClose);
         ExitMainLoop();
     }
 
