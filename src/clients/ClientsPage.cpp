@@ -89,7 +89,7 @@ void ClientsPage::LoadClients() {
     const HotspotAdapter& adapter = screen_.State().adapter;
     const std::string& address =
         sharing_.SharedConnectionName().empty() ? adapter.standaloneDhcpAddress : adapter.scopeAddress;
-    const std::string addressTable = "cmd /c arp -a | findstr /C:\"" + ArpFilterPrefix(address) + "\"";
+    const std::string addressTable = "cmd /d /c arp -a | findstr /C:\"" + ArpFilterPrefix(address) + "\"";
     std::vector<QueueEntry> groups = ways_.InUse().RefreshGroups();
     groups.push_back({addressTable, "LOAD_CLIENTS"});
     groups.push_back({"LOAD_CLIENTS", kGroupMarkerId});

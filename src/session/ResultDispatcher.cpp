@@ -169,7 +169,7 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
         mainQueue_.Clear();
         // The service's start runs in the drivers' group: its own failure drops that query too.
         std::vector<QueueEntry> groups = InspectionGroups();
-        groups.insert(groups.begin(), {"cmd /c net start wlansvc", "WLAN_SVC_START"});
+        groups.insert(groups.begin(), {"cmd /d /c net start wlansvc", "WLAN_SVC_START"});
         const bool queued = mainQueue_.Enqueue(groups);
         (void)queued;  // the queue was emptied just before: these always fit
         return;
@@ -177,8 +177,8 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
     if (OutputHasLine(stdoutText, "There is no wireless interface on the system.")) {
         screen_.ShowStatusEntry(102, kStatusError);
         mainQueue_.Clear();
-        const bool queued =
-            mainQueue_.Enqueue({{"cmd /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", kGroupMarkerId}});
+        const bool queued = mainQueue_.Enqueue(
+            {{"cmd /d /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", kGroupMarkerId}});
         (void)queued;
         return;
     }

@@ -45,8 +45,10 @@ void WifiReset::ResetClicked() {
     const ProgramState& state = screen_.State();
     if (IsReadableFile(state.paths.resetScript)) {
         // Nobody waits for it or reads its outcome.
-        runner_.LaunchHidden(L"open", platform::FromSystemCodePage(state.paths.resetScript),
-                             ResetScriptParameters(state.adapter.connectionName), L"");
+        const std::wstring script = platform::FromSystemCodePage(state.paths.resetScript);
+        if (const auto parameters = ResetScriptCommandParameters(script, state.adapter.connectionName)) {
+            runner_.LaunchHidden(L"open", L"cmd", *parameters, L"");
+        }
     }
     screen_.ShowStatusEntry(kResetDoneText, kStatusInfo);
 }

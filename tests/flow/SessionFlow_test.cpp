@@ -87,8 +87,8 @@ TEST_F(SessionFlow, StartWithSharingThenStopRunsTheWorkedSequenceWithItsPauses) 
     const std::vector<std::string> started = LogSince(before);
     const std::vector<std::string> expected = {
         "netsh interface ip delete arpcache name=\"Local Area Connection* 12\"",
-        "cmd /c netsh wlan set hostednetwork mode=allow ssid=\"Flow-Net\" key=\"12345678\"",
-        "cmd /c netsh wlan start hostednetwork",
+        "cmd /d /c netsh wlan set hostednetwork mode=allow ssid=\"Flow-Net\" key=\"12345678\"",
+        "cmd /d /c netsh wlan start hostednetwork",
     };
     ASSERT_GE(started.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(started.begin(), started.begin() + 3), expected);
@@ -107,7 +107,7 @@ TEST_F(SessionFlow, StartWithSharingThenStopRunsTheWorkedSequenceWithItsPauses) 
     EXPECT_TRUE(State().stoppedByUser);
     const std::vector<std::string> stopped = LogSince(beforeStop);
     ASSERT_FALSE(stopped.empty());
-    EXPECT_EQ(stopped.front(), "cmd /c netsh wlan stop hostednetwork");
+    EXPECT_EQ(stopped.front(), "cmd /d /c netsh wlan stop hostednetwork");
 }
 
 TEST_F(SessionFlow, ASecondClickWhileTheFirstWaitsStartsNothingMore) {
@@ -138,8 +138,8 @@ TEST_F(SessionFlow, TypingDuringTheSharingStepStartsWhatWasCheckedAndNeverSticks
 
 TEST_F(SessionFlow, ARefusedStartEndsItsFlowLikeAFailedCreate) {
     // Fill the hotspot queue so the nine entries cannot fit.
-    ASSERT_TRUE(session->MainQueue().Enqueue({{"cmd /c netsh wlan show drivers", "A"},
-                                              {"cmd /c netsh wlan show drivers", "B"},
+    ASSERT_TRUE(session->MainQueue().Enqueue({{"cmd /d /c netsh wlan show drivers", "A"},
+                                              {"cmd /d /c netsh wlan show drivers", "B"},
                                               {"A", kGroupMarkerId}}));
     view.selection = 0;
     Click();

@@ -116,7 +116,7 @@ TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {
     EXPECT_EQ(view.LastMessage(), L"Wlan configuration has been reseted");
     EXPECT_EQ(view.messages.back().kind, kStatusInfo);
     EXPECT_TRUE(view.boxes.empty());
-    EXPECT_EQ(Logged("resources/reset.bat r \"Local Area Connection* 12\""), 1);
+    EXPECT_EQ(Logged("resources/reset.bat\" r \"Local Area Connection* 12\"\""), 1);
     EXPECT_EQ(Mode(), "allow") << "the batch file ran";
 
     // Once per run: the second click changes nothing.
@@ -157,7 +157,7 @@ TEST_P(ResetNames, ConnectionNameNeverChangesWhatTheBatchFileRuns) {
     session->State().adapter.connectionName = GetParam().name;
     host.Ctl({"set", "hostednetwork-mode", "disallow"});
     session->Reset().ResetClicked();
-    EXPECT_EQ(Logged(std::string("reset.bat ") + GetParam().logged), 1) << host.LoggedCommands().back();
+    EXPECT_EQ(Logged(std::string("reset.bat\" ") + GetParam().logged), 1) << host.LoggedCommands().back();
     EXPECT_EQ(Mode(), "allow");
 }
 
@@ -182,12 +182,12 @@ TEST_F(SettingsPage, FixedAddressWalksThroughItsStates) {
     EXPECT_FALSE(Box());
     EXPECT_FALSE(std::filesystem::exists(backup));
     EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
-    EXPECT_EQ(Logged("cmd /c reg export"), 0);
+    EXPECT_EQ(Logged("cmd /d /c reg export"), 0);
 
     // "YES": one export, both program values, the network disallowed, the address written.
     session->HotspotAddress().ConfirmSelfAssignIp();
     EXPECT_TRUE(Box());
-    EXPECT_EQ(Logged("cmd /c reg export"), 1);
+    EXPECT_EQ(Logged("cmd /d /c reg export"), 1);
     EXPECT_TRUE(std::filesystem::exists(backup));
     EXPECT_EQ(ProgramValue(L"BackupTcpipHostedNetwork"), L"1");
     EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), L"1");
@@ -208,24 +208,24 @@ TEST_F(SettingsPage, FixedAddressWalksThroughItsStates) {
     EXPECT_EQ(ProgramValue(L"BackupTcpipHostedNetwork"), L"1");
     EXPECT_TRUE(std::filesystem::exists(backup));
     EXPECT_EQ(Mode(), "disallow");
-    EXPECT_EQ(Logged("cmd /c reg import"), 1);
+    EXPECT_EQ(Logged("cmd /d /c reg import"), 1);
     EXPECT_EQ(ExportOf(kHotspotTcpip), before) << "the adapter's key is as it was";
 
     // On again: the backup there is kept, no new export.
     SwitchFixedAddressOn();
-    EXPECT_EQ(Logged("cmd /c reg export"), 1);
+    EXPECT_EQ(Logged("cmd /d /c reg export"), 1);
     EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), L"1");
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
 
     // Off without a backup (the file removed by hand): both values and both marks go.
     std::filesystem::remove(backup);
     SwitchFixedAddressOff();
-    EXPECT_EQ(Logged("cmd /c reg export"), 1);
+    EXPECT_EQ(Logged("cmd /d /c reg export"), 1);
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), kFailureMarker);
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"SubnetMask"), kFailureMarker);
     EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
     EXPECT_EQ(ProgramValue(L"BackupTcpipHostedNetwork"), kFailureMarker);
-    EXPECT_EQ(Logged("cmd /c reg import"), 1);
+    EXPECT_EQ(Logged("cmd /d /c reg import"), 1);
 }
 
 TEST_F(SettingsPage, AMissingBackupIsMadeAgainOnlyOnTheWayOn) {
@@ -237,7 +237,7 @@ TEST_F(SettingsPage, AMissingBackupIsMadeAgainOnlyOnTheWayOn) {
     // adapter's own settings.
     std::filesystem::remove(backup);
     SwitchFixedAddressOn();
-    EXPECT_EQ(Logged("cmd /c reg export"), 2);
+    EXPECT_EQ(Logged("cmd /d /c reg export"), 2);
     std::ifstream stream(backup, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()), before);
 
@@ -245,7 +245,7 @@ TEST_F(SettingsPage, AMissingBackupIsMadeAgainOnlyOnTheWayOn) {
     // the fixed address) and removes the address for good.
     std::filesystem::remove(backup);
     SwitchFixedAddressOff();
-    EXPECT_EQ(Logged("cmd /c reg export"), 2);
+    EXPECT_EQ(Logged("cmd /d /c reg export"), 2);
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), kFailureMarker);
 }
 

@@ -404,7 +404,7 @@ TEST_F(ClientsPageTest, TwentyBlockingNameQueriesForComparison) {
     int named = 0;
     for (int i = 0; i < 20; ++i) {
         const std::wstring out =
-            RunCommandCaptured("cmd /c ping -a -n 1 -i 1 -w 1 192.168.173." + std::to_string(100 + i));
+            RunCommandCaptured("cmd /d /c ping -a -n 1 -i 1 -w 1 192.168.173." + std::to_string(100 + i));
         named += out.find(L".mshome.net") != std::wstring::npos ? 1 : 0;
     }
     const auto took =

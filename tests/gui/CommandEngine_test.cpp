@@ -60,8 +60,8 @@ public:
 };
 
 std::vector<QueueEntry> CreateAndStart(const std::string& ssid, const std::string& key) {
-    return CreateAndStartGroups("cmd /c netsh wlan set hostednetwork mode=allow ssid=\"" + ssid + "\" key=\"" + key +
-                                "\"");
+    return CreateAndStartGroups("cmd /d /c netsh wlan set hostednetwork mode=allow ssid=\"" + ssid +
+                                "\" key=\"" + key + "\"");
 }
 
 class CommandEngine : public testing::Test {
@@ -107,15 +107,17 @@ TEST_F(CommandEngine, FailedCreateIsReportedAndLaterGroupsStillRun) {
     EXPECT_EQ(hooks.results[0].out, "The hosted network couldn't be set.\n");
     const std::vector<std::string> log = host.LoggedCommands();
     ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[1], "cmd /c netsh wlan show hostednetwork");
+    EXPECT_EQ(log[1], "cmd /d /c netsh wlan show hostednetwork");
 }
 
 TEST_F(CommandEngine, AWarningOnStandardErrorFailsTheCommand) {
     host.Ctl({"fail", "show hostednetwork", "--stdout", "Status : Started", "--stderr", "warning: low signal",
               "--exit", "0", "--times", "1"});
     QueueRunner queue(QueueRunner::Kind::Clients, launcher, scheduler, hooks);
-    ASSERT_TRUE(queue.Enqueue({{"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"}, {"WLAN_STATUS", kGroupMarkerId},
-                   {"cmd /c arp -a | findstr /C:\"192.168.137\"", "LOAD_CLIENTS"}, {"LOAD_CLIENTS", kGroupMarkerId}}));
+    ASSERT_TRUE(queue.Enqueue({{"cmd /d /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+                               {"WLAN_STATUS", kGroupMarkerId},
+                               {"cmd /d /c arp -a | findstr /C:\"192.168.137\"", "LOAD_CLIENTS"},
+                               {"LOAD_CLIENTS", kGroupMarkerId}}));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.drained == 1; }, 30s));
     ASSERT_EQ(hooks.results.size(), 2u);
@@ -130,14 +132,15 @@ TEST_F(CommandEngine, AWarningOnStandardErrorFailsTheCommand) {
 
 TEST_F(CommandEngine, StartNextWhileTheHeadRunsStartsNothingMore) {
     QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
-    ASSERT_TRUE(queue.Enqueue({{"cmd /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}));
+    ASSERT_TRUE(
+        queue.Enqueue({{"cmd /d /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}));
     queue.StartNext();
     queue.StartNext();
     queue.StartNext();
     EXPECT_EQ(launcher.Running(), 1u);
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
     test::PumpFor(300ms);
-    EXPECT_EQ(host.LoggedCommands(), std::vector<std::string>{"cmd /c netsh wlan show drivers"});
+    EXPECT_EQ(host.LoggedCommands(), std::vector<std::string>{"cmd /d /c netsh wlan show drivers"});
 }
 
 TEST_F(CommandEngine, OutputLargerThanAPipeDoesNotHang) {
@@ -151,19 +154,20 @@ TEST_F(CommandEngine, OutputLargerThanAPipeDoesNotHang) {
         }
     }
     QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
-    ASSERT_TRUE(queue.Enqueue({{"cmd /c type \"" + path + "\"", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}));
+    ASSERT_TRUE(
+        queue.Enqueue({{"cmd /d /c type \"" + path + "\"", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
     EXPECT_EQ(hooks.results[0].out.size(), 10486u * 100u);
 }
 
 TEST_F(CommandEngine, CapturedCommandReturnsOutputOrTheFailureMarker) {
-    const std::wstring drivers = RunCommandCaptured("cmd /c netsh wlan show drivers");
+    const std::wstring drivers = RunCommandCaptured("cmd /d /c netsh wlan show drivers");
     EXPECT_NE(drivers.find(L"Hosted network supported  : Yes\n"), std::wstring::npos);
     EXPECT_EQ(drivers.find(L'\r'), std::wstring::npos);
 
     host.Ctl({"fail", "ping", "--stdout", "Reply", "--stderr", "oops", "--exit", "0"});
-    EXPECT_EQ(RunCommandCaptured("cmd /c ping -a -n 1 -i 1 -w 1 192.168.137.20"), L"ERR0R");
+    EXPECT_EQ(RunCommandCaptured("cmd /d /c ping -a -n 1 -i 1 -w 1 192.168.137.20"), L"ERR0R");
 }
 
 TEST_F(CommandEngine, EventsAreHandledWhileAHiddenProgramRuns) {
@@ -174,7 +178,7 @@ TEST_F(CommandEngine, EventsAreHandledWhileAHiddenProgramRuns) {
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
     timer.Start(20);
     // The console's sleep: two echoes a second apart.
-    runner.RunHiddenAndWait(L"open", L"cmd", L"/c ping -n 2 127.0.0.1", L"", 250);
+    runner.RunHiddenAndWait(L"open", L"cmd", L"/d /c ping -n 2 127.0.0.1", L"", 250);
     timer.Stop();
     EXPECT_GE(ticks, 5);
     EXPECT_EQ(pauses.pauses, std::vector<int>{250});

@@ -54,7 +54,8 @@ TEST_F(MainWindow, FirstWorkWritesScriptsCreatesTheProgramKeyAndInspects) {
             netsh.push_back(line);
         }
     }
-    EXPECT_EQ(netsh, (std::vector<std::string>{"cmd /c netsh wlan show drivers", "cmd /c netsh wlan show hostednetwork",
+    EXPECT_EQ(netsh, (std::vector<std::string>{"cmd /d /c netsh wlan show drivers",
+                                               "cmd /d /c netsh wlan show hostednetwork",
                                                "netsh wlan show hostednetwork setting=security"}));
 }
 

@@ -83,8 +83,8 @@ protected:
     }
     static std::string SharingLine(const std::string& internet, const std::string& enable) {
         const std::string folder = platform::AppDataFolder();
-        return "cmd /c cscript \"" + folder + "ics.vbs\" \"" + internet + "\" \"" + kHotspotConnection + "\" " +
-               enable + ">\"" + folder + "ics_out\"";
+        return "cmd /d /c cscript \"" + folder + "ics.vbs\" \"" + internet + "\" \"" + kHotspotConnection +
+               "\" " + enable + ">\"" + folder + "ics_out\"";
     }
     std::wstring StatusMessage() { return frame->Controls().statusMessage->GetLabel().ToStdWstring(); }
 

@@ -57,7 +57,7 @@ TEST(ClientsPingName, Lines) {
 }
 
 TEST(ClientsPingName, Command) {
-    EXPECT_EQ(NameQueryCommand("192.168.137.57"), "cmd /c ping -a -n 1 -i 1 -w 1 192.168.137.57");
+    EXPECT_EQ(NameQueryCommand("192.168.137.57"), "cmd /d /c ping -a -n 1 -i 1 -w 1 192.168.137.57");
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST(SharingCommand, BuildsTheCmdParametersOnlyFromSafeNames) {
         EXPECT_EQ(asInternet.has_value(), c.safe) << Named(c.name);
         EXPECT_EQ(asHotspot.has_value(), c.safe) << Named(c.name);
         if (c.safe) {
-            EXPECT_EQ(*asInternet,
-                      L"/c cscript \"C:\\A\\ics.vbs\" \"" + c.name + L"\" \"Hotspot\" true>\"C:\\A\\ics_out\"")
+            EXPECT_EQ(*asInternet, L"/d /c cscript \"C:\\A\\ics.vbs\" \"" + c.name +
+                                       L"\" \"Hotspot\" true>\"C:\\A\\ics_out\"")
                 << Named(c.name);
         }
     }
@@ -65,15 +65,16 @@ TEST(SharingCommand, KeepsTheExactLayoutTheScriptRunExpects) {
     EXPECT_EQ(SharingCommandParameters(L"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics.vbs",
                                        L"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics_out", L"Ethernet",
                                        L"Local Area Connection* 12", L"false"),
-              L"/c cscript \"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics.vbs\" \"Ethernet\" "
+              L"/d /c cscript \"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics.vbs\" \"Ethernet\" "
               L"\"Local Area Connection* 12\" false>\"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics_out\"");
 }
 
 TEST(SharingCommand, ProfilePathsWithBlanksAndAmpersandsAreQuotedAndPercentIsRefused) {
-    EXPECT_EQ(SharingCommandParameters(L"C:\\Users\\Tom&Jerry Smith\\ics.vbs", L"C:\\Users\\Tom&Jerry Smith\\ics_out",
-                                       L"Ethernet", L"Hotspot", L"true"),
-              L"/c cscript \"C:\\Users\\Tom&Jerry Smith\\ics.vbs\" \"Ethernet\" \"Hotspot\" "
-              L"true>\"C:\\Users\\Tom&Jerry Smith\\ics_out\"");
+    EXPECT_EQ(
+        SharingCommandParameters(L"C:\\Users\\Tom&Jerry Smith\\ics.vbs",
+                                 L"C:\\Users\\Tom&Jerry Smith\\ics_out", L"Ethernet", L"Hotspot", L"true"),
+        L"/d /c cscript \"C:\\Users\\Tom&Jerry Smith\\ics.vbs\" \"Ethernet\" \"Hotspot\" "
+        L"true>\"C:\\Users\\Tom&Jerry Smith\\ics_out\"");
     EXPECT_FALSE(SharingCommandParameters(L"C:\\Users\\%USERNAME%\\ics.vbs", L"o", L"a", L"b", L"true").has_value());
     EXPECT_FALSE(SharingCommandParameters(L"s", L"C:\\a\"b", L"a", L"b", L"true").has_value());
 }

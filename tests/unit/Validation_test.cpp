@@ -160,9 +160,9 @@ TEST(HotspotCommands, CreateCommand) {
     };
     const Case cases[] = {
         {L"my.Hotspot", L"12345678",
-         "cmd /c netsh wlan set hostednetwork mode=allow ssid=\"my.Hotspot\" key=\"12345678\""},
+         "cmd /d /c netsh wlan set hostednetwork mode=allow ssid=\"my.Hotspot\" key=\"12345678\""},
         {L"Cafe:Lobby", L"a&b|c(d)e!",
-         "cmd /c netsh wlan set hostednetwork mode=allow ssid=\"Cafe:Lobby\" key=\"a&b|c(d)e!\""},
+         "cmd /d /c netsh wlan set hostednetwork mode=allow ssid=\"Cafe:Lobby\" key=\"a&b|c(d)e!\""},
         {L"bad name", L"12345678", std::nullopt},
         {L"ok", L"pa\"ss\" & del x", std::nullopt},
         {L"ok", L"has\u0141ukasz", std::nullopt},
@@ -175,14 +175,15 @@ TEST(HotspotCommands, CreateCommand) {
 }
 
 TEST(HotspotCommands, CreateAndStartGroups) {
-    const std::string create = "cmd /c netsh wlan set hostednetwork mode=allow ssid=\"a\" key=\"12345678\"";
+    const std::string create =
+        "cmd /d /c netsh wlan set hostednetwork mode=allow ssid=\"a\" key=\"12345678\"";
     const std::vector<QueueEntry> expected = {
         {create, "CREATE_WIFI"},
-        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_1"},
-        {"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI"},
-        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_2"},
+        {"cmd /d /c netsh wlan start hostednetwork", "START_WIFI_1"},
+        {"cmd /d /c netsh wlan stop hostednetwork", "STOP_WIFI"},
+        {"cmd /d /c netsh wlan start hostednetwork", "START_WIFI_2"},
         {"CREATE_AND_START", "END"},
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"cmd /d /c netsh wlan show hostednetwork", "WLAN_STATUS"},
         {"WLAN_STATUS", "END"},
         {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
         {"WLAN_SECURITY", "END"},
@@ -196,7 +197,7 @@ TEST(HotspotCommands, CreateAndStartGroups) {
 
 TEST(HotspotCommands, StopGroup) {
     const std::vector<QueueEntry> expected = {
-        {"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI_BUTTON"},
+        {"cmd /d /c netsh wlan stop hostednetwork", "STOP_WIFI_BUTTON"},
         {"STOP_WIFI_BUTTON", "END"},
     };
     EXPECT_EQ(StopHotspotGroups(), expected);

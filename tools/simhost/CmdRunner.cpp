@@ -331,6 +331,23 @@ int RunPipeline(HostStore& store, const Pipeline& pipeline, const Io& io, int de
     return exitCode;
 }
 
+// What cmd carries out before its own line unless /d says not to: the machine's AutoRun, then
+// the user's, which any program running as the user may set.
+void RunAutoRun(HostStore& store, const Io& io, int depth) {
+    const std::string machineKey = "SOFTWARE\\Microsoft\\Command Processor";
+    const std::string userKey = std::string(kCurrentUserKey) + "\\Software\\Microsoft\\Command Processor";
+    for (const std::string& key : {machineKey, userKey}) {
+        const auto value = store.RegGetValue(key, "AutoRun");
+        if (!value || (value->type != kRegSz && value->type != kRegExpandSz)) {
+            continue;
+        }
+        const std::string command = Trim(RegDataText(*value));
+        if (!command.empty()) {
+            RunCmdLine(store, command, io, depth + 1);
+        }
+    }
+}
+
 }  // namespace
 
 int RunCmdLine(HostStore& store, const std::string& line, const Io& io, int depth) {
@@ -364,13 +381,19 @@ int RunProgram(HostStore& store, const std::string& commandLine, const Io& io, i
         // Switches up to /c (or /k); the rest of the line is cmd's to read.
         std::string text = TrimLeft(rest);
         bool strip = false;
+        bool autoRun = true;
         while (!text.empty() && text[0] == '/') {
             const std::size_t end = text.find_first_of(" \t\"", 1);
             const std::string option = AsciiLower(text.substr(0, end));
             text = end == std::string::npos ? std::string() : Trim(text.substr(end));
             if (option == "/s") {
                 strip = true;
+            } else if (option == "/d") {
+                autoRun = false;
             } else if (option == "/c" || option == "/k") {
+                if (autoRun) {
+                    RunAutoRun(store, io, depth);
+                }
                 if (strip && !text.empty() && text[0] == '"' && text.rfind('"') > 0) {
                     const std::size_t last = text.rfind('"');
                     text = text.substr(1, last - 1) + text.substr(last + 1);

@@ -229,7 +229,7 @@ int RegGet(HostStore& store, const std::vector<std::string>& args) {
     if (args.size() != 3) {
         return Usage("reg-get PATH NAME");
     }
-    const auto data = store.RegGetValue(args[1], args[2]);
+    const auto data = store.RegGetValue(RegistryPath(args[1]), args[2]);
     if (!data) {
         std::cerr << "not found\n";
         return 1;
@@ -284,9 +284,10 @@ int RegSet(HostStore& store, const std::vector<std::string>& args) {
     } else {
         return Usage("reg-set: unknown type " + args[3]);
     }
+    const std::string path = RegistryPath(args[1]);
     store.Transaction([&] {
-        store.RegCreateKey(args[1]);
-        store.RegSetValue(args[1], args[2], value);
+        store.RegCreateKey(path);
+        store.RegSetValue(path, args[2], value);
     });
     return 0;
 }
@@ -392,10 +393,10 @@ int RunCtl(HostStore& store, const std::vector<std::string>& args) {
     }
     if (command == "reg-delete") {
         if (args.size() == 2) {
-            return store.RegDeleteTree(args[1]) ? 0 : 1;
+            return store.RegDeleteTree(RegistryPath(args[1])) ? 0 : 1;
         }
         if (args.size() == 3) {
-            return store.RegDeleteValue(args[1], args[2]) ? 0 : 1;
+            return store.RegDeleteValue(RegistryPath(args[1]), args[2]) ? 0 : 1;
         }
         return Usage("reg-delete PATH [NAME]");
     }

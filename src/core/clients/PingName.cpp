@@ -5,7 +5,7 @@ namespace skyvane {
 std::string NameQueryCommand(const std::string& address) {
     // One echo, one-millisecond wait: the name comes from the lookup before the echo, so the
     // echo itself need not be waited for.
-    return "cmd /c ping -a -n 1 -i 1 -w 1 " + address;
+    return "cmd /d /c ping -a -n 1 -i 1 -w 1 " + address;
 }
 
 std::string NameFromPingOutput(const std::string& output, const std::string& address) {

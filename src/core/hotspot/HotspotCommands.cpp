@@ -7,7 +7,7 @@ std::optional<std::string> BuildCreateCommand(const std::wstring& name, const st
     if (ValidateHotspotInput(name, password, encode) != kInputValid) {
         return std::nullopt;
     }
-    return "cmd /c netsh wlan set hostednetwork mode=allow ssid=\"" + encode(name, nullptr) + "\" key=\"" +
+    return "cmd /d /c netsh wlan set hostednetwork mode=allow ssid=\"" + encode(name, nullptr) + "\" key=\"" +
            encode(password, nullptr) + "\"";
 }
 
@@ -23,9 +23,12 @@ std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand) {
 
 std::vector<QueueEntry> InspectionGroups() {
     return {
-        {"cmd /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId},
-        {kShowHostedNetwork, "WLAN_STATUS"},             {"WLAN_STATUS", kGroupMarkerId},
-        {kShowHostedNetworkSecurity, "WLAN_SECURITY"},   {"WLAN_SECURITY", kGroupMarkerId},
+        {"cmd /d /c netsh wlan show drivers", "WLAN_INFO"},
+        {"WLAN_INFO", kGroupMarkerId},
+        {kShowHostedNetwork, "WLAN_STATUS"},
+        {"WLAN_STATUS", kGroupMarkerId},
+        {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
+        {"WLAN_SECURITY", kGroupMarkerId},
     };
 }
 

@@ -11,12 +11,14 @@
 
 namespace skyvane {
 
-inline constexpr const char* kStartHostedNetwork = "cmd /c netsh wlan start hostednetwork";
-inline constexpr const char* kStopHostedNetwork = "cmd /c netsh wlan stop hostednetwork";
-inline constexpr const char* kShowHostedNetwork = "cmd /c netsh wlan show hostednetwork";
+// Every cmd line passes /d: without it cmd first runs the AutoRun commands kept under HKCU, which
+// any unelevated program of the user can set, with our elevation.
+inline constexpr const char* kStartHostedNetwork = "cmd /d /c netsh wlan start hostednetwork";
+inline constexpr const char* kStopHostedNetwork = "cmd /d /c netsh wlan stop hostednetwork";
+inline constexpr const char* kShowHostedNetwork = "cmd /d /c netsh wlan show hostednetwork";
 inline constexpr const char* kShowHostedNetworkSecurity = "netsh wlan show hostednetwork setting=security";
 
-// `cmd /c netsh wlan set hostednetwork mode=allow ssid="<name>" key="<password>"` in the system
+// `cmd /d /c netsh wlan set hostednetwork mode=allow ssid="<name>" key="<password>"` in the system
 // code page. The values are quoted so that cmd passes "&", "|", "(" and ")" of a password on as
 // plain text; the allowed sets hold no quote or percent sign, which quoting would not neutralise.
 // Refuses (nullopt) a name or password that fails validation, so that nothing the checks reject

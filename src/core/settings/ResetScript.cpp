@@ -11,4 +11,12 @@ std::wstring ResetScriptParameters(const std::wstring& connectionName) {
     return L"r \"" + connectionName + L"\"";
 }
 
+std::optional<std::wstring> ResetScriptCommandParameters(const std::wstring& scriptPath,
+                                                         const std::wstring& connectionName) {
+    if (!IsSafeQuotedPath(scriptPath)) {
+        return std::nullopt;
+    }
+    return L"/d /c \"\"" + scriptPath + L"\" " + ResetScriptParameters(connectionName) + L"\"";
+}
+
 }  // namespace skyvane

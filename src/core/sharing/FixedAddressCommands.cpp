@@ -23,14 +23,14 @@ std::optional<std::wstring> ExportBackupParameters(const std::wstring& keyPath,
     if (!IsSafeQuotedPath(key) || !IsSafeQuotedPath(backupPath)) {
         return std::nullopt;
     }
-    return L"/c reg export \"" + key + L"\" \"" + backupPath + L"\" /y";
+    return L"/d /c reg export \"" + key + L"\" \"" + backupPath + L"\" /y";
 }
 
 std::optional<std::wstring> ImportBackupParameters(const std::wstring& backupPath) {
     if (!IsSafeQuotedPath(backupPath)) {
         return std::nullopt;
     }
-    return L"/c reg import \"" + backupPath + L"\"";
+    return L"/d /c reg import \"" + backupPath + L"\"";
 }
 
 }  // namespace skyvane

@@ -17,17 +17,17 @@ std::wstring AdapterTcpipKeyPath(const std::wstring& adapterGuid);
 // "backup-tcpip-<guid>.txt", the file that keeps the adapter's key as it was.
 std::wstring AdapterBackupFileName(const std::wstring& adapterGuid);
 
-// /c reg export "HKEY_LOCAL_MACHINE\<key>" "<file>" /y
+// /d /c reg export "HKEY_LOCAL_MACHINE\<key>" "<file>" /y
 // The key and the file are quoted (profile folders hold blanks and "&"); /y, because reg would
 // otherwise wait for an answer nobody can give when a file it could not read is in the way.
 // Nullopt when the key or the path cannot stand inside quotes on a cmd line.
 std::optional<std::wstring> ExportBackupParameters(const std::wstring& keyPath,
                                                    const std::wstring& backupPath);
 
-// /c reg import "<file>"; nullopt as above.
+// /d /c reg import "<file>"; nullopt as above.
 std::optional<std::wstring> ImportBackupParameters(const std::wstring& backupPath);
 
 inline constexpr const wchar_t* kDisallowHostedNetworkParameters =
-    L"/c netsh wlan set hostednetwork mode=disallow";
+    L"/d /c netsh wlan set hostednetwork mode=disallow";
 
 }  // namespace skyvane

@@ -36,8 +36,8 @@ std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptP
         return std::nullopt;
     }
     // The paths are quoted too: a profile folder may hold blanks ("John Smith") or "&".
-    return L"/c cscript \"" + scriptPath + L"\" \"" + internetName + L"\" \"" + hotspotName + L"\" " + enable +
-           L">\"" + outputPath + L"\"";
+    return L"/d /c cscript \"" + scriptPath + L"\" \"" + internetName + L"\" \"" + hotspotName + L"\" " +
+           enable + L">\"" + outputPath + L"\"";
 }
 
 std::optional<std::wstring> SharingOffParameters(const std::wstring& internetName,

@@ -22,7 +22,7 @@ bool IsSafeScriptArgument(const std::wstring& text);
 // control character, not empty.
 bool IsSafeQuotedPath(const std::wstring& path);
 
-// "/c cscript "<script>" "<internet>" "<hotspot>" <enable>>"<output>"", for the cmd run that
+// "/d /c cscript "<script>" "<internet>" "<hotspot>" <enable>>"<output>"", for the cmd run that
 // waits and keeps the script's console output in `outputPath`. Nullopt when a name, the switch
 // text or a path is not safe.
 std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptPath,

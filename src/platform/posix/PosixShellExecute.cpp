@@ -51,9 +51,14 @@ long Start(const ShellRequest& request, wxProcess* process) {
 }  // namespace
 
 // What Windows' shell makes of the request: programs run with their parameters, a script is
-// opened by its host the way the .vbs association does ("WScript.exe" "%1" %*).
+// opened by its host the way the .vbs association does ("WScript.exe" "%1" %*), and a batch file
+// by cmd /c as process creation runs one (without /d: the user's AutoRun runs first).
 std::wstring ShellCommandLine(const std::wstring& file, const std::wstring& parameters) {
     std::wstring line;
+    if (EndsWithNoCase(file, L".bat") || EndsWithNoCase(file, L".cmd")) {
+        const std::wstring batch = L"\"" + file + L"\"" + (parameters.empty() ? L"" : L" " + parameters);
+        return L"cmd /c \"" + batch + L"\"";
+    }
     if (EndsWithNoCase(file, L".vbs")) {
         line = L"wscript \"" + file + L"\"";
     } else if (file.find(L' ') != std::wstring::npos) {

@@ -9,21 +9,38 @@
 
 #include <shellapi.h>
 
+#include <string>
+
+#include "core/engine/SystemTools.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "platform/win32/Win32Handles.h"
 
 namespace skyvane::platform {
 namespace {
 
-SHELLEXECUTEINFOW Request(const ShellRequest& request, ULONG mask) {
+// The request as the shell receives it: a system tool by its full path (the shell, too, looks in
+// the program's own folder first), and the system folder as the working folder unless the caller
+// names one, so that the tools a cmd line names are the system's own.
+struct ShellStart {
+    std::wstring file;
+    std::wstring directory;
     SHELLEXECUTEINFOW info{};
+};
+
+void Prepare(const ShellRequest& request, ULONG mask, ShellStart& start) {
+    const std::wstring systemFolder = FromSystemCodePage(SystemFolder());
+    const std::wstring tool = SystemToolPath(request.file, systemFolder);
+    start.file = tool.empty() ? request.file : tool;
+    start.directory = request.directory.empty() ? systemFolder : request.directory;
+    SHELLEXECUTEINFOW& info = start.info;
     info.cbSize = sizeof info;
     info.fMask = mask;
     info.lpVerb = request.verb.empty() ? nullptr : request.verb.c_str();
-    info.lpFile = request.file.c_str();
+    info.lpFile = start.file.c_str();
     info.lpParameters = request.parameters.empty() ? nullptr : request.parameters.c_str();
-    info.lpDirectory = request.directory.empty() ? nullptr : request.directory.c_str();
+    info.lpDirectory = start.directory.c_str();
     info.nShow = SW_HIDE;
-    return info;
 }
 
 void DispatchPendingMessages() {
@@ -41,7 +58,9 @@ void DispatchPendingMessages() {
 }  // namespace
 
 int ShellExecuteAndWait(const ShellRequest& request) {
-    SHELLEXECUTEINFOW info = Request(request, SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI);
+    ShellStart start;
+    Prepare(request, SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI, start);
+    SHELLEXECUTEINFOW& info = start.info;
     if (!ShellExecuteExW(&info) || info.hProcess == nullptr) {
         return -1;  // nothing started, or nothing we could wait for
     }
@@ -65,8 +84,9 @@ int ShellExecuteAndWait(const ShellRequest& request) {
 }
 
 bool ShellExecuteNoWait(const ShellRequest& request) {
-    SHELLEXECUTEINFOW info = Request(request, SEE_MASK_FLAG_NO_UI);
-    return ShellExecuteExW(&info) != FALSE;
+    ShellStart start;
+    Prepare(request, SEE_MASK_FLAG_NO_UI, start);
+    return ShellExecuteExW(&start.info) != FALSE;
 }
 
 }  // namespace skyvane::platform

@@ -4,6 +4,8 @@
 //
 // Text is UTF-8 throughout this interface. Registry key paths are relative to
 // HKEY_LOCAL_MACHINE, backslash separated and compared without regard to case, as on Windows.
+// The one user's HKEY_CURRENT_USER lives in the same tree, as the top key kCurrentUserKey (a name
+// no HKLM key has); RegistryPath turns a path that names its root into such a path.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,12 @@
 struct sqlite3;
 
 namespace skyvane::simhost {
+
+inline constexpr const char* kCurrentUserKey = "HKEY_CURRENT_USER";
+
+// "HKLM\X" and "HKEY_LOCAL_MACHINE\X" become "X"; "HKCU\X" and "HKEY_CURRENT_USER\X" become
+// "HKEY_CURRENT_USER\X"; a path without a root (relative to HKLM) stays as it is.
+std::string RegistryPath(const std::string& rootedPath);
 
 // $SKYVANE_HOST_ROOT, else $XDG_STATE_HOME/skyvane-simhost, else ~/.local/state/skyvane-simhost.
 // The folder is created when missing.

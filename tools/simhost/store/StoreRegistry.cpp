@@ -46,6 +46,20 @@ std::string FoldedPath(const std::string& path) {
 
 }  // namespace
 
+std::string RegistryPath(const std::string& rootedPath) {
+    const std::size_t separator = rootedPath.find('\\');
+    const std::string root = rootedPath.substr(0, separator);
+    const std::string rest =
+        separator == std::string::npos ? std::string() : rootedPath.substr(separator + 1);
+    if (EqualsNoCase(root, "HKLM") || EqualsNoCase(root, "HKEY_LOCAL_MACHINE")) {
+        return rest;
+    }
+    if (EqualsNoCase(root, "HKCU") || EqualsNoCase(root, kCurrentUserKey)) {
+        return rest.empty() ? std::string(kCurrentUserKey) : std::string(kCurrentUserKey) + "\\" + rest;
+    }
+    return rootedPath;
+}
+
 RegData RegString(const std::string& text, std::uint32_t type) {
     RegData data;
     data.type = type;
