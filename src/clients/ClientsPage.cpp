@@ -87,8 +87,10 @@ int ClientsPage::ElapsedSeconds() const {
 
 void ClientsPage::LoadClients() {
     const HotspotAdapter& adapter = screen_.State().adapter;
-    const std::string& address =
-        sharing_.SharedConnectionName().empty() ? adapter.standaloneDhcpAddress : adapter.scopeAddress;
+    // The hosted network hands out its own addresses unless a connection is shared with it;
+    // Windows' mobile hotspot always shares, from the sharing service's scope.
+    const bool ownAddresses = ways_.InUse().UsesSharingScript() && sharing_.SharedConnectionName().empty();
+    const std::string& address = ownAddresses ? adapter.standaloneDhcpAddress : adapter.scopeAddress;
     const std::string addressTable = "cmd /d /c arp -a | findstr /C:\"" + ArpFilterPrefix(address) + "\"";
     std::vector<QueueEntry> groups = ways_.InUse().RefreshGroups();
     groups.push_back({addressTable, "LOAD_CLIENTS"});

@@ -129,6 +129,7 @@ TEST_F(MobileHotspotFlow, StartStatusClientsAndStopAreTheseRequestsInOrder) {
     ASSERT_EQ(view.rows.size(), 1U);
     EXPECT_EQ(view.rows[0].device, L"phone");
     EXPECT_EQ(view.rows[0].mac, L"AA:BB:CC:DD:EE:01");
+    EXPECT_EQ(view.rows[0].address, L"192.168.137.20") << "the address from the ARP table of the sharing's scope";
     EXPECT_EQ(view.header.count, L"1");
 
     Click();

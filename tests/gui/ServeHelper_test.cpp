@@ -11,6 +11,7 @@
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "engine/ServeHelper.h"
 #include "engine/WxScheduler.h"
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "support/GuiTestMain.h"
 #include "support/SimHost.h"
