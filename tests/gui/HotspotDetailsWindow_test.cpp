@@ -256,6 +256,9 @@ TEST_F(DetailsWindow, CodeOnScreenReadsAsTheJoinText) {
         {L"cafe:guest", L"a;b,c:d!e", "WIFI:T:WPA;S:cafe\\:guest;P:a\\;b\\,c\\:d!e;;"},
         {L"back\\slash", L"say\"hi\"\\", "WIFI:T:WPA;S:back\\\\slash;P:say\\\"hi\\\"\\\\;;"},
         {L"CAFE1234", L"deadbeef00", "WIFI:T:WPA;S:\"CAFE1234\";P:\"deadbeef00\";;"},
+        {L"Caf\u00e9 \u2713", L"m\u00f6tley;cr\u00fce",
+         "WIFI:T:WPA;S:Caf\xC3\xA9 \xE2\x9C\x93;P:m\xC3\xB6tley\\;cr\xC3\xBC"
+         "e;;"},
         {L"a longer name, 30 characters.", L"*-+~!?,.;:|=_)(*&@$ and more;;", ""},
     };
     for (const Row& row : rows) {
