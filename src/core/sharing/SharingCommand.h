@@ -1,7 +1,7 @@
 // The parameters that carry connection names to the sharing script.
 //
 // Connection names come from Windows and the user may have typed almost anything into them.
-// The synchronous run goes through "cmd /c", where each name sits inside double quotes: there
+// The synchronous run goes through "cmd /d /c", where each name sits inside double quotes: there
 // cmd leaves & | < > ( ) ^ alone, but a double quote ends the quoting, %NAME% is expanded even
 // inside quotes, and a line break ends the command. A name holding any of those could change
 // what the line does, so it is refused rather than altered (an altered name would share some
