@@ -7,11 +7,13 @@
 #include <system_error>
 
 #include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include "core/settings/ProtectedSecretForm.h"
 #include "core/settings/SettingsRecord.h"
+#include "core/settings/SettingsTexts.h"
 #include "core/text/Utf8.h"
 #include "engine/FileChecks.h"
 #include <wx/datetime.h>
@@ -72,6 +74,23 @@ void SetFlagBox(HotspotView& view, OptionBox box, bool on, bool& option) {
     option = on;
 }
 
+// Where a settings file this run could not use is kept, so that the save at exit, which
+// replaces the file whole, loses nothing of it.
+std::string KeptCopyPath(const std::string& settingsFile) {
+    return settingsFile + kUnreadableSettingsSuffix;
+}
+
+// A file there that cannot even be opened (another account's, locked, a bad disk block): it
+// goes aside under the kept name. On Windows the lookup works on a locked file too.
+bool MoveUnopenableFileAside(const std::string& path) {
+    const wxString from = FromCodePage(path);
+    if (!wxFileExists(from)) {
+        return false;
+    }
+    const wxLogNull quiet;  // a failure is answered here, not in a log window
+    return wxRenameFile(from, FromCodePage(KeptCopyPath(path)), true);
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (!IsReadableFile(path)) {
         return std::nullopt;
@@ -83,12 +102,29 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The protected password the file holds now, if any: kept when this run cannot protect one.
+// A password an older version wrote in the clear is never carried on.
+std::string ProtectedPasswordInFile(const std::string& path) {
+    const std::optional<std::string> contents = ReadWholeFile(path);
+    if (!contents) {
+        return {};
+    }
+    const DecodedSettings decoded = DecodeSettingsRecord(*contents, FromCodePage);
+    const std::string& field = decoded.values.password;
+    return decoded.Has(2) && !field.empty() && SecretFormOf(field) != SecretForm::Clear ? field
+                                                                                        : std::string();
+}
+
 }  // namespace
 
 void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource) {
-    if (IsReadableFile(screen.State().paths.settingsFile)) {
+    const std::string& path = screen.State().paths.settingsFile;
+    if (IsReadableFile(path)) {
         LoadSettings(screen, internetSource);
     } else {
+        if (MoveUnopenableFileAside(path)) {
+            screen.ShowStatusEntry(text_entry::kSettingsFileKept, kStatusError);
+        }
         ApplyDefaultSettings(screen);
     }
     screen.View().SetOption(OptionBox::AutoRestart, screen.State().options.autoRestart);
@@ -98,6 +134,15 @@ void LoadSettings(Screen& screen, InternetSourcePicker& internetSource) {
     ProgramState& state = screen.State();
     const std::optional<std::string> contents = ReadWholeFile(state.paths.settingsFile);
     if (!contents) {
+        state.languageIndex = 0;
+        return;
+    }
+    if (ClassifySettingsFile(*contents) == SettingsFileContents::Unreadable) {
+        // Nothing in it can be used, and the save at exit would replace it: a copy stays beside
+        // it, replaced only by the next file found unusable. The window stays as built.
+        if (ReplaceFileContents(KeptCopyPath(state.paths.settingsFile), *contents)) {
+            screen.ShowStatusEntry(text_entry::kSettingsFileKept, kStatusError);
+        }
         state.languageIndex = 0;
         return;
     }
@@ -150,13 +195,22 @@ void ApplyDefaultSettings(Screen& screen) {
     SetFlagBox(view, OptionBox::AutoRefreshClients, true, options.autoRefreshClients);
 }
 
-bool SaveSettings(const Screen& screen, const std::wstring& name, const std::wstring& password,
+bool SaveSettings(Screen& screen, const std::wstring& name, const std::wstring& password,
                   const std::wstring& source, bool startSaved, bool checkUpdates, bool closeToTray,
                   bool autoRefresh, bool autoRestart) {
     SettingsRecord record;
     record.name = name;
-    // Never in the clear: when protection is unavailable the field stays empty.
+    // Never in the clear. When protection is unavailable (a key file others can read, DPAPI
+    // failing) the password already protected in the file stays: it opens again once the
+    // protection works. With none there, the field stays empty and the user is told.
+    const std::string& path = screen.State().paths.settingsFile;
     record.password = platform::ProtectSecret(EncodeUtf8(password));
+    if (record.password.empty()) {
+        record.password = ProtectedPasswordInFile(path);
+        if (record.password.empty() && !password.empty()) {
+            screen.ShowStatusEntry(text_entry::kPasswordNotSaved, kStatusError);
+        }
+    }
     record.source = source;
     record.startSaved = startSaved;
     record.language = screen.State().languageIndex;
@@ -164,7 +218,7 @@ bool SaveSettings(const Screen& screen, const std::wstring& name, const std::wst
     record.closeToTray = closeToTray;
     record.autoRefresh = autoRefresh;
     record.autoRestart = autoRestart;
-    return ReplaceFileContents(screen.State().paths.settingsFile, EncodeSettingsRecord(record, ToCodePage));
+    return ReplaceFileContents(path, EncodeSettingsRecord(record, ToCodePage));
 }
 
 std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourcePicker& internetSource) {

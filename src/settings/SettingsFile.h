@@ -16,12 +16,17 @@ namespace skyvane {
 class InternetSourcePicker;
 class Screen;
 
+// Appended to the settings file's name for the copy of a file this run could not use.
+inline constexpr const char* kUnreadableSettingsSuffix = ".bad";
+
 // Start-up: the settings file when it can be read, else the defaults; then ID_CHECKBOX1 follows
-// the automatic-restart option. The language is applied afterwards by the caller.
+// the automatic-restart option. The language is applied afterwards by the caller. A file that
+// cannot be opened is first moved aside to settings.dat.bad, and the status bar says so.
 void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource);
 
 // Reads the record into the controls and options; fields missing from the file are left as they
-// are. An unreadable file only resets the language index to 0.
+// are (an older version's file). A file with bytes but no field at all (ClassifySettingsFile) is
+// copied to settings.dat.bad, the status bar says so, and only the language index goes to 0.
 void LoadSettings(Screen& screen, InternetSourcePicker& internetSource);
 
 // First run: the name "my.Hotspot", a fresh random password, the first internet source, update
@@ -29,8 +34,10 @@ void LoadSettings(Screen& screen, InternetSourcePicker& internetSource);
 void ApplyDefaultSettings(Screen& screen);
 
 // Writes the record; the language index comes from the window. False when the file could not be
-// replaced (the previous one is then untouched).
-bool SaveSettings(const Screen& screen, const std::wstring& name, const std::wstring& password,
+// replaced (the previous one is then untouched). When the password cannot be protected, the
+// protected one already in the file is written again; with none, the field stays empty and the
+// status bar says the password was not saved.
+bool SaveSettings(Screen& screen, const std::wstring& name, const std::wstring& password,
                   const std::wstring& source, bool startSaved, bool checkUpdates, bool closeToTray,
                   bool autoRefresh, bool autoRestart);
 

@@ -20,16 +20,28 @@ constexpr int kResetDoneText = 65;      // "Wlan configuration has been reseted"
 
 }  // namespace
 
-void WifiReset::ResetClicked() {
+bool WifiReset::ResetAllowed() {
     HotspotView& view = screen_.View();
     if (resetDone_) {
         view.ShowMessage(screen_.Text(kAlreadyResetText), screen_.Text(kMessageCaption));
-        return;
+        return false;
     }
     if (screen_.Presentation().hotspotState != kHotspotNone) {
         view.ShowMessage(screen_.Text(kHotspotActiveText), screen_.Text(kMessageCaption));
+        return false;
+    }
+    return true;
+}
+
+WifiReset::Click WifiReset::ResetClicked() {
+    return ResetAllowed() ? Click::NeedsConfirmation : Click::Refused;
+}
+
+void WifiReset::ConfirmReset() {
+    if (!ResetAllowed()) {
         return;
     }
+    HotspotView& view = screen_.View();
     resetDone_ = true;
 
     // The boxes change as a click would change them; the settings file takes them at exit like

@@ -1,9 +1,13 @@
 #include "sharing/FixedAddress.h"
 
+#include <utility>
+
+#include "core/settings/SettingsTexts.h"
 #include "core/sharing/FixedAddressCommands.h"
 #include "engine/FileChecks.h"
 #include "engine/HiddenRunner.h"
 #include "engine/Scripts.h"
+#include "hotspot/AdapterDiscovery.h"
 #include "platform/CodePage.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
@@ -44,7 +48,24 @@ FixedAddress::Toggle FixedAddress::SelfAssignIpToggled(bool checked) {
     }
     // Ticked only once the user has said yes.
     view.SetOption(OptionBox::FixedAddress, false);
+    if (!AdapterKnown()) {
+        view.ShowMessage(screen_.Text(text_entry::kHotspotAdapterUnknown), screen_.Text(kMessageCaption));
+        return Toggle::Refused;
+    }
     return Toggle::NeedsConfirmation;
+}
+
+bool FixedAddress::AdapterKnown() {
+    HotspotAdapter& adapter = screen_.State().adapter;
+    if (adapter.adapterGuid.empty()) {
+        // Read while the window was built, which on a first run comes before Windows has made
+        // the hosted network's adapter (its first start does): it may be there by now.
+        HotspotAdapter found = DiscoverHotspotAdapter();
+        if (!found.adapterGuid.empty()) {
+            adapter = std::move(found);
+        }
+    }
+    return !adapter.adapterGuid.empty();
 }
 
 void FixedAddress::ConfirmSelfAssignIp() {
@@ -52,6 +73,11 @@ void FixedAddress::ConfirmSelfAssignIp() {
     // switching the hosted network off would end it.
     if (screen_.Presentation().hotspotState != kHotspotNone) {
         screen_.View().ShowMessage(screen_.Text(kStopHotspotFirstText), screen_.Text(kMessageCaption));
+        return;
+    }
+    if (!AdapterKnown()) {
+        screen_.View().ShowMessage(screen_.Text(text_entry::kHotspotAdapterUnknown),
+                                   screen_.Text(kMessageCaption));
         return;
     }
     screen_.View().SetOption(OptionBox::FixedAddress, true);
@@ -80,6 +106,14 @@ void FixedAddress::SelfAssignIpApply() {
 }
 
 void FixedAddress::BringSystemInLine() {
+    if (!AdapterKnown()) {
+        // Without the adapter's GUID its key's path would be the parent of every adapter's key:
+        // nothing of the system is touched. Only the program's own mark can go with the box.
+        if (!screen_.View().OptionChecked(OptionBox::FixedAddress)) {
+            DeleteRegistryValue(ProgramKeyPath(), kSelfAssignValue);
+        }
+        return;
+    }
     const std::string backup = BackupFilePath();
     const std::wstring selfAssign = ReadRegistryString(ProgramKeyPath(), kSelfAssignValue);
     const std::wstring backupMade = ReadRegistryString(ProgramKeyPath(), kBackupMadeValue);

@@ -1,6 +1,7 @@
 // The hotspot's fixed address: on request the hosted network's adapter is given the sharing
 // service's scope address as a fixed IPv4 address in the registry. Its TCP/IP key is exported to
-// a backup file before the first change and imported again when the option goes off.
+// a backup file before the first change and imported again when the option goes off. Nothing
+// changes while that adapter is unknown (before the hosted network's first start).
 #pragma once
 
 #include <string>
@@ -18,7 +19,8 @@ public:
 
     // What a click on the option's box led to.
     enum class Toggle {
-        Refused,           // a hotspot exists: the box went back, the user was told why
+        Refused,           // a hotspot exists, or the hotspot's adapter is still unknown: the box
+                           // went back, the user was told why
         Applied,           // switched off: the system follows the box
         NeedsConfirmation  // switched on: the box went back until the user confirms
     };
@@ -34,6 +36,8 @@ public:
     std::string BackupFilePath() const;
 
 private:
+    // True when the hosted network's adapter is known; an unknown one is looked for again first.
+    bool AdapterKnown();
     void BringSystemInLine();
     void ApplyFixedAddress();
     void RemoveFixedAddress();

@@ -53,7 +53,11 @@ void HotspotFrame::BindEvents() {
 }
 
 void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {
-    session_->Reset().ResetClicked();
+    if (session_->Reset().ResetClicked() == WifiReset::Click::NeedsConfirmation) {
+        const ProgramState& state = session_->State();
+        AskWifiResetConfirmation(this, state.texts, state.languageIndex,
+                                 [this] { session_->Reset().ConfirmReset(); });
+    }
 }
 
 void HotspotFrame::OnFixedAddress(wxCommandEvent& /*event*/) {

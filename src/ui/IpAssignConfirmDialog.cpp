@@ -5,6 +5,8 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
+#include "core/settings/SettingsTexts.h"
+
 namespace skyvane {
 namespace {
 
@@ -77,13 +79,27 @@ void IpAssignConfirmDialog::OnClose(wxCloseEvent& event) {
     Hide();
 }
 
-IpAssignConfirmDialog* AskFixedAddressConfirmation(wxWindow* parent, const TextTable& texts, int language,
-                                                   std::function<void()> onYes) {
+namespace {
+
+IpAssignConfirmDialog* Ask(wxWindow* parent, const TextTable& texts, int language, int question,
+                           std::function<void()> onYes) {
     auto* dialog = new IpAssignConfirmDialog(parent, wxID_ANY, std::move(onYes));
     auto text = [&](int entry) { return wxString(texts.Text(language, entry)); };
-    dialog->SetTexts(text(kTitle), text(kQuestion), text(kYes), text(kNo));
+    dialog->SetTexts(text(kTitle), text(question), text(kYes), text(kNo));
     dialog->Show();
     return dialog;
+}
+
+}  // namespace
+
+IpAssignConfirmDialog* AskFixedAddressConfirmation(wxWindow* parent, const TextTable& texts, int language,
+                                                   std::function<void()> onYes) {
+    return Ask(parent, texts, language, kQuestion, std::move(onYes));
+}
+
+IpAssignConfirmDialog* AskWifiResetConfirmation(wxWindow* parent, const TextTable& texts, int language,
+                                                std::function<void()> onYes) {
+    return Ask(parent, texts, language, text_entry::kWifiResetQuestion, std::move(onYes));
 }
 
 }  // namespace skyvane

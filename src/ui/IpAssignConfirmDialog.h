@@ -1,5 +1,6 @@
-// The question asked before the hotspot's adapter gets a fixed address. Modeless: the main
-// window stays usable; its close box only hides it.
+// The yes-or-no questions of the Settings page: asked before the hotspot's adapter gets a fixed
+// address, and before the Wi-Fi reset forgets the saved networks. Modeless: the main window
+// stays usable; its close box only hides it, and only "YES" changes anything.
 #pragma once
 
 #include <functional>
@@ -41,5 +42,10 @@ private:
 // Asks, in `language`, whether the fixed address should be applied; `onYes` applies it.
 IpAssignConfirmDialog* AskFixedAddressConfirmation(wxWindow* parent, const TextTable& texts, int language,
                                                    std::function<void()> onYes);
+
+// Asks, in `language`, whether the Wi-Fi configuration should be reset, saying that the saved
+// Wi-Fi networks will be forgotten; `onYes` resets it.
+IpAssignConfirmDialog* AskWifiResetConfirmation(wxWindow* parent, const TextTable& texts, int language,
+                                                std::function<void()> onYes);
 
 }  // namespace skyvane

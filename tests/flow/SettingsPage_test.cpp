@@ -1,5 +1,6 @@
-// The Settings page's system changes on the simulated host: the Wi-Fi reset and the hotspot's
-// fixed address, with the user's profile folder holding a blank and an ampersand.
+// The Settings page's system changes on the simulated host: the Wi-Fi reset (asked first) and
+// the hotspot's fixed address (refused while its adapter is unknown), with the user's profile
+// folder holding a blank and an ampersand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +73,11 @@ protected:
                   FixedAddress::Toggle::NeedsConfirmation);
         session->HotspotAddress().ConfirmSelfAssignIp();
     }
+    // The click on the reset button, then "YES" when asked.
+    void ResetConfirmed() {
+        ASSERT_EQ(session->Reset().ResetClicked(), WifiReset::Click::NeedsConfirmation);
+        session->Reset().ConfirmReset();
+    }
     void SwitchFixedAddressOff() {
         view.SetOption(OptionBox::FixedAddress, false);
         ASSERT_EQ(session->HotspotAddress().SelfAssignIpToggled(false), FixedAddress::Toggle::Applied);
@@ -107,7 +113,7 @@ TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {
     view.SetOption(OptionBox::CheckUpdates, false);
     view.SetOption(OptionBox::CloseToTray, false);
 
-    session->Reset().ResetClicked();
+    ResetConfirmed();
 
     EXPECT_EQ(ProfileTypes(), std::vector<std::wstring>{L"\x06"}) << "only the wired profile stays";
     EXPECT_EQ(ProgramValue(L"ShowUpdateDialog"), kFailureMarker);
@@ -123,7 +129,7 @@ TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {
     host.Ctl({"set", "hostednetwork-mode", "disallow"});
     WriteRegistryString(ProgramKeyPath(), L"ShowUpdateDialog", L"0");
     view.SetOption(OptionBox::CloseToTray, false);
-    session->Reset().ResetClicked();
+    EXPECT_EQ(session->Reset().ResetClicked(), WifiReset::Click::Refused);
     EXPECT_EQ(view.boxes, std::vector<std::wstring>{L"A reset has already been done"});
     EXPECT_EQ(Logged("reset.bat"), 1);
     EXPECT_EQ(ProgramValue(L"ShowUpdateDialog"), L"0");
@@ -131,9 +137,48 @@ TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {
     EXPECT_EQ(Mode(), "disallow");
 }
 
+TEST_F(SettingsPage, TheResetAsksFirstAndNoChangesNothing) {
+    WriteRegistryString(ProgramKeyPath(), L"ShowUpdateDialog", L"0");
+    host.Ctl({"set", "hostednetwork-mode", "disallow"});
+    view.SetOption(OptionBox::CheckUpdates, false);
+    view.SetOption(OptionBox::CloseToTray, false);
+    session->State().options.closeToTray = false;
+    const auto nothingChanged = [&](const char* when) {
+        EXPECT_EQ(ProfileTypes(), (std::vector<std::wstring>{L"\x06", L"G", L"G"})) << when;
+        EXPECT_EQ(ProgramValue(L"ShowUpdateDialog"), L"0") << when;
+        EXPECT_FALSE(view.OptionChecked(OptionBox::CheckUpdates)) << when;
+        EXPECT_FALSE(view.OptionChecked(OptionBox::CloseToTray)) << when;
+        EXPECT_FALSE(session->State().options.closeToTray) << when;
+        EXPECT_EQ(Logged("reset.bat"), 0) << when;
+        EXPECT_EQ(Mode(), "disallow") << when;
+        EXPECT_FALSE(session->Reset().ResetDone()) << when;
+        EXPECT_NE(view.LastMessage(), L"Wlan configuration has been reseted") << when;
+    };
+
+    // The click only asks; "NO" is no call at all. Asked again and again, nothing used up.
+    for (int click = 0; click < 2; ++click) {
+        EXPECT_EQ(session->Reset().ResetClicked(), WifiReset::Click::NeedsConfirmation);
+        nothingChanged("asked");
+    }
+    EXPECT_TRUE(view.boxes.empty());
+
+    // Asked with no hotspot, answered once one was started: refused, nothing forgotten.
+    session->State().presentation.hotspotState = kHotspotStarted;
+    session->Reset().ConfirmReset();
+    EXPECT_EQ(view.boxes,
+              std::vector<std::wstring>{L"Wi-Fi settings cannot be reseted while a hotspot is active"});
+    nothingChanged("answered while a hotspot runs");
+
+    session->State().presentation.hotspotState = kHotspotNone;
+    session->Reset().ConfirmReset();
+    EXPECT_EQ(ProfileTypes(), std::vector<std::wstring>{L"\x06"});
+    EXPECT_EQ(Logged("reset.bat"), 1);
+    EXPECT_TRUE(session->Reset().ResetDone());
+}
+
 TEST_F(SettingsPage, NoResetWhileAHotspotExists) {
     session->State().presentation.hotspotState = kHotspotStarted;
-    session->Reset().ResetClicked();
+    EXPECT_EQ(session->Reset().ResetClicked(), WifiReset::Click::Refused);
     EXPECT_EQ(view.boxes,
               std::vector<std::wstring>{L"Wi-Fi settings cannot be reseted while a hotspot is active"});
     EXPECT_EQ(ProfileTypes(), (std::vector<std::wstring>{L"\x06", L"G", L"G"}));
@@ -156,7 +201,7 @@ class ResetNames : public SettingsPage, public testing::WithParamInterface<Hosti
 TEST_P(ResetNames, ConnectionNameNeverChangesWhatTheBatchFileRuns) {
     session->State().adapter.connectionName = GetParam().name;
     host.Ctl({"set", "hostednetwork-mode", "disallow"});
-    session->Reset().ResetClicked();
+    ResetConfirmed();
     EXPECT_EQ(Logged(std::string("reset.bat\" ") + GetParam().logged), 1) << host.LoggedCommands().back();
     EXPECT_EQ(Mode(), "allow");
 }
@@ -265,6 +310,57 @@ TEST_F(SettingsPage, TheFixedAddressWaitsUntilNoHotspotExists) {
     EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), kFailureMarker);
     EXPECT_FALSE(std::filesystem::exists(session->HotspotAddress().BackupFilePath()));
+}
+
+// Before the hosted network's first start Windows has no adapter for it, and the session read
+// none while the window was built.
+TEST_F(SettingsPage, TheFixedAddressWaitsForTheHotspotsAdapter) {
+    const std::string classKey =
+        "SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}\\0012";
+    const std::wstring interfaces = L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces";
+    ASSERT_EQ(host.Ctl({"reg-delete", classKey}).exitCode, 0);
+    session->State().adapter.adapterGuid.clear();
+    const std::wstring unknown =
+        L"The hotspot's network adapter has not been found yet. Start the hotspot once, then try again.";
+
+    view.SetOption(OptionBox::FixedAddress, true);
+    EXPECT_EQ(session->HotspotAddress().SelfAssignIpToggled(true), FixedAddress::Toggle::Refused);
+    EXPECT_FALSE(Box());
+    EXPECT_EQ(view.boxes, std::vector<std::wstring>{unknown});
+    // A question asked before the adapter went (or a stale one) is refused the same way.
+    session->HotspotAddress().ConfirmSelfAssignIp();
+    EXPECT_FALSE(Box());
+    EXPECT_EQ(view.boxes, (std::vector<std::wstring>{unknown, unknown}));
+    EXPECT_EQ(Logged("reg export"), 0);
+    EXPECT_EQ(Logged("hostednetwork mode=disallow"), 0);
+    EXPECT_EQ(Mode(), "allow");
+    EXPECT_EQ(ReadRegistryString(interfaces, L"IPAddress"), kFailureMarker);
+    EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
+    EXPECT_EQ(ProgramValue(L"BackupTcpipHostedNetwork"), kFailureMarker);
+
+    // Off while unknown (the option was on in an earlier run): only the program's mark goes.
+    WriteRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress", L"1");
+    SwitchFixedAddressOff();
+    EXPECT_EQ(ProgramValue(L"SelfAssignIPAddress"), kFailureMarker);
+    EXPECT_EQ(Logged("reg import"), 0);
+    EXPECT_EQ(Logged("hostednetwork mode=disallow"), 0);
+
+    // Windows has made the adapter: the click reads it again and the option works.
+    ASSERT_EQ(
+        host.Ctl({"reg-set", classKey, "DriverDesc", "REG_SZ", "Microsoft Hosted Network Virtual Adapter"})
+            .exitCode,
+        0);
+    ASSERT_EQ(host.Ctl({"reg-set", classKey, "NetCfgInstanceId", "REG_SZ",
+                        "{8F3A2C61-5B7D-4E19-A2C4-6D1E9B0F7A35}"})
+                  .exitCode,
+              0);
+    SwitchFixedAddressOn();
+    EXPECT_TRUE(Box());
+    EXPECT_EQ(session->State().adapter.adapterGuid, "{8F3A2C61-5B7D-4E19-A2C4-6D1E9B0F7A35}");
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
+    EXPECT_EQ(ReadRegistryString(interfaces, L"IPAddress"), kFailureMarker);
+    EXPECT_TRUE(std::filesystem::exists(session->HotspotAddress().BackupFilePath()));
+    EXPECT_EQ(view.boxes.size(), 2u);
 }
 
 TEST_F(SettingsPage, ClicksWhileTheCommandsRunChangeNothing) {

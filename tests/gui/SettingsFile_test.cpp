@@ -1,5 +1,6 @@
 // The settings file on a real window: first-run defaults, a save read back by the next run, the
-// values older or damaged files hold, the protected password and an interrupted save.
+// values older or damaged files hold, an unusable file kept beside it, the protected password
+// (kept when the key is refused) and an interrupted save.
 #include <gtest/gtest.h>
 
 #include <wx/datetime.h>
@@ -81,6 +82,15 @@ protected:
 
     static std::string SettingsPath() { return platform::SettingsFolder() + "settings.dat"; }
     static std::string KeyPath() { return platform::SettingsFolder() + "secret.key"; }
+    static std::string KeptPath() { return platform::SettingsFolder() + "settings.dat.bad"; }
+    static std::string PasswordField(const std::string& bytes) {
+        const auto first = bytes.find("$$#");
+        const auto second = bytes.find("$$#", first + 3);
+        return first == std::string::npos || second == std::string::npos
+                   ? std::string("(none)")
+                   : bytes.substr(first + 3, second - first - 3);
+    }
+    std::string StatusMessage() const { return frame->Controls().statusMessage->GetLabel().utf8_string(); }
     const MainControls& C() { return frame->Controls(); }
     std::wstring Password() { return C().password->GetValue().ToStdWstring(); }
 
@@ -346,6 +356,7 @@ TEST_F(SettingsFile, TheKeyFileIsPrivateAndRefusedWhenOthersCanReadIt) {
     Open();
     C().password->SetValue(L"secret-pass");
     ASSERT_TRUE(frame->Session().SaveSettings());
+    const std::string saved = PasswordField(ReadFile(SettingsPath()));
     struct stat key {};
     ASSERT_EQ(::stat(KeyPath().c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 07777, 0600u);
@@ -359,11 +370,145 @@ TEST_F(SettingsFile, TheKeyFileIsPrivateAndRefusedWhenOthersCanReadIt) {
     ::chmod(KeyPath().c_str(), 0644);
     EXPECT_EQ(platform::ProtectSecret("secret-pass"), "");
     EXPECT_EQ(platform::UnprotectSecret(field), std::nullopt);
-    // Saving then stores no password at all rather than the clear text.
+    // Saving then never stores the clear text: the password protected before stays as it was.
     ASSERT_TRUE(frame->Session().SaveSettings());
     const std::string bytes = ReadFile(SettingsPath());
     EXPECT_EQ(bytes.find("secret"), std::string::npos) << bytes;
-    EXPECT_EQ(bytes.rfind("my.Hotspot$$#$$#", 0), 0u) << bytes;
+    EXPECT_EQ(bytes.rfind("my.Hotspot$$#" + saved + "$$#", 0), 0u) << bytes;
+}
+
+const char* const kKeptText = "The settings file could not be read; it was kept as settings.dat.bad";
+const char* const kNotSavedText = "The password could not be protected, so it was not saved";
+
+TEST_F(SettingsFile, AFileWithNoFieldIsKeptBesideItBeforeTheExitWritesOverIt) {
+    // A file zeroed by a crash, then one an editor saved as UTF-16: bytes, but not one field.
+    const std::string zeroed(64, '\0');
+    WriteFile(SettingsPath(), zeroed);
+    Open();
+    EXPECT_EQ(ReadFile(KeptPath()), zeroed);
+    EXPECT_EQ(StatusMessage(), kKeptText);
+    EXPECT_EQ(frame->Controls().statusMessage->GetForegroundColour(), *wxRED);
+    ASSERT_TRUE(frame->Session().SaveSettings());
+    EXPECT_EQ(ReadFile(SettingsPath()).rfind("$$#", 0), 0u) << "the window as built was saved";
+    EXPECT_EQ(ReadFile(KeptPath()), zeroed) << "the save went to the file, not to the copy";
+
+    // The next run reads what was saved: nothing to keep, nothing said.
+    Open();
+    EXPECT_NE(StatusMessage(), kKeptText);
+    EXPECT_EQ(ReadFile(KeptPath()), zeroed);
+
+    // Only a newer unusable file replaces the copy.
+    const std::string utf16("\xff\xfem\0y\0.\0H\0$\0$\0#\0", 16);
+    WriteFile(SettingsPath(), utf16);
+    Open();
+    EXPECT_EQ(ReadFile(KeptPath()), utf16);
+    EXPECT_EQ(StatusMessage(), kKeptText);
+}
+
+TEST_F(SettingsFile, OlderAndEmptyFilesAreReadAsEverAndNothingIsKept) {
+    const std::string kept = "garbage kept by an earlier run";
+    struct Row {
+        std::string contents;
+        const char* name;  // what the window shows afterwards
+    };
+    const Row rows[] = {
+        {"", ""},                                   // nothing in it: nothing lost
+        {"Old$$#", "Old"},                          // the oldest files: a name only
+        {"Old$$#wifi2019$$#_auto*$$#1$$#", "Old"},  // four fields
+        {"Old$$#wifi2019$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#1$$#", "Old"},
+    };
+    for (const Row& row : rows) {
+        WriteFile(KeptPath(), kept);
+        WriteFile(SettingsPath(), row.contents);
+        Open();
+        EXPECT_EQ(C().ssid->GetValue(), row.name) << "contents: " << row.contents;
+        EXPECT_EQ(ReadFile(KeptPath()), kept) << "contents: " << row.contents;
+        EXPECT_NE(StatusMessage(), kKeptText) << "contents: " << row.contents;
+    }
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeOpenedGoesAsideBeforeTheDefaultsReplaceIt) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser opens every file";
+    }
+    const std::string previous = "Mine$$#wifi2019$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#1$$#";
+    WriteFile(SettingsPath(), previous);
+    ::chmod(SettingsPath().c_str(), 0);
+    Open();
+    EXPECT_EQ(C().ssid->GetValue(), "my.Hotspot");
+    EXPECT_EQ(StatusMessage(), kKeptText);
+    ASSERT_TRUE(frame->Session().SaveSettings());
+    ::chmod(KeptPath().c_str(), 0600);
+    EXPECT_EQ(ReadFile(KeptPath()), previous);
+}
+
+// Key files the protection refuses: one others can read, one that is not the user's own.
+struct RefusedKey {
+    const char* what;
+    mode_t mode;
+    bool otherOwner;
+};
+
+const RefusedKey kRefusedKeys[] = {{"a key others can read", 0644, false},
+                                   {"another user's key", 0600, true}};
+
+void Refuse(const std::string& key, const RefusedKey& how) {
+    ::chmod(key.c_str(), how.mode);
+    if (how.otherOwner) {
+        ASSERT_EQ(::chown(key.c_str(), 65534, 65534), 0) << "the test needs to give the key away";
+    }
+}
+
+TEST_F(SettingsFile, ARefusedKeyKeepsThePasswordTheFileHoldsProtected) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs the superuser";
+    }
+    for (const RefusedKey& how : kRefusedKeys) {
+        std::filesystem::remove(KeyPath());
+        Open();
+        C().password->SetValue(L"home-pass-1");
+        ASSERT_TRUE(frame->Session().SaveSettings());
+        const std::string saved = PasswordField(ReadFile(SettingsPath()));
+        ASSERT_EQ(saved.rfind("{sodium}", 0), 0u) << saved;
+
+        Refuse(KeyPath(), how);
+        C().password->SetValue(L"changed-pass");
+        ASSERT_TRUE(frame->Session().SaveSettings());
+        const std::string bytes = ReadFile(SettingsPath());
+        EXPECT_EQ(PasswordField(bytes), saved) << how.what;
+        EXPECT_EQ(bytes.find("pass"), std::string::npos) << how.what << ": " << bytes;
+        EXPECT_NE(StatusMessage(), kNotSavedText) << how.what;
+
+        // Once the key is the user's own again, the saved password opens as before.
+        ASSERT_EQ(::chown(KeyPath().c_str(), 0, 0), 0);
+        ::chmod(KeyPath().c_str(), 0600);
+        Open();
+        EXPECT_EQ(Password(), L"home-pass-1") << how.what;
+    }
+}
+
+TEST_F(SettingsFile, ARefusedKeyWithNoProtectedPasswordToKeepSaysThePasswordWasNotSaved) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs the superuser";
+    }
+    // No password yet, or one an older version wrote in the clear, which is never written again.
+    for (const std::string& previous :
+         {std::string("Old$$#$$#_auto*$$#"), std::string("Old$$#wifi2019$$#_auto*$$#")}) {
+        for (const RefusedKey& how : kRefusedKeys) {
+            std::filesystem::remove(KeyPath());
+            WriteFile(KeyPath(), platform::RandomPasswordText(32));
+            Refuse(KeyPath(), how);
+            WriteFile(SettingsPath(), previous);
+            Open();
+            C().password->SetValue(L"new-pass-123");
+            ASSERT_TRUE(frame->Session().SaveSettings());
+            const std::string bytes = ReadFile(SettingsPath());
+            EXPECT_EQ(PasswordField(bytes), "") << how.what << ": " << bytes;
+            EXPECT_EQ(bytes.find("pass"), std::string::npos) << how.what << ": " << bytes;
+            EXPECT_EQ(bytes.find("wifi2019"), std::string::npos) << how.what << ": " << bytes;
+            EXPECT_EQ(StatusMessage(), kNotSavedText) << how.what << ", file before: " << previous;
+        }
+    }
 }
 
 TEST(SecretProtection, ProtectedFormsOpenOnlyUnchanged) {

@@ -1,10 +1,14 @@
-// The Settings page of the real main window: the fixed-address question ("NO" and "YES") and
+// The Settings page of the real main window: the fixed-address question ("NO" and "YES"), the
+// fixed address refused while the hotspot's adapter is unknown, the Wi-Fi reset's question, and
 // the run-at-startup box with the registry and the desktop's autostart entry.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -12,8 +16,10 @@
 
 #include "core/Markers.h"
 #include "platform/Paths.h"
+#include "platform/Registry.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
+#include "settings/WirelessProfiles.h"
 #include "support/GuiTestMain.h"
 #include "support/QuickScheduler.h"
 #include "support/SimHost.h"
@@ -50,6 +56,9 @@ protected:
         click.SetEventObject(box);
         click.SetInt(1);
         box->GetEventHandler()->ProcessEvent(click);
+        return ShownQuestion();
+    }
+    IpAssignConfirmDialog* ShownQuestion() const {
         for (wxWindow* child : frame->GetChildren()) {
             if (auto* dialog = dynamic_cast<IpAssignConfirmDialog*>(child);
                 dialog != nullptr && dialog->IsShown()) {
@@ -57,6 +66,13 @@ protected:
             }
         }
         return nullptr;
+    }
+    // The question as one line: the dialog wraps it where its width ends.
+    static wxString Question(IpAssignConfirmDialog* dialog) {
+        wxString label =
+            dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("ID_STATICTEXT1", dialog))->GetLabel();
+        label.Replace("\n", " ");
+        return label;
     }
     static void Press(IpAssignConfirmDialog* dialog, const char* name) {
         auto* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(name, dialog));
@@ -111,6 +127,132 @@ TEST_F(FixedAddressDialog, NoLeavesEverythingAndYesAppliesTheAddress) {
     EXPECT_TRUE(box->IsChecked());
     EXPECT_EQ(ReadRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress"), L"1");
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
+    for (const auto& message : messages.messages) {
+        ADD_FAILURE() << "unexpected message: " << message.text;
+    }
+}
+
+// A first run: Windows makes the hosted network's adapter at its first start, so the window is
+// built while the registry has no such adapter.
+class FixedAddressWithoutAdapter : public FixedAddressDialog {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(host.Ctl({"reg-delete", kHostedAdapterClassKey}).exitCode, 0);
+        FixedAddressDialog::SetUp();
+    }
+    static constexpr const char* kHostedAdapterClassKey =
+        "SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}\\0012";
+};
+
+TEST_F(FixedAddressWithoutAdapter, TheBoxIsRefusedUntilTheAdapterIsThereAndThenApplies) {
+    const std::wstring interfaces = L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces";
+    ASSERT_EQ(frame->Session().State().adapter.adapterGuid, "");
+
+    IpAssignConfirmDialog* asked = Tick();
+    EXPECT_EQ(asked, nullptr) << "no question about an adapter nobody knows";
+    if (asked != nullptr) {
+        Press(asked, "ID_BUTTON1");  // what a user asked would answer
+        test::PumpUntil([&] { return DialogGone(); }, 10s);
+    }
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_EQ(ReadRegistryString(interfaces, L"IPAddress"), kFailureMarker);
+    EXPECT_EQ(ReadRegistryString(interfaces, L"SubnetMask"), kFailureMarker);
+    EXPECT_EQ(ReadRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress"), kFailureMarker);
+    for (const std::string& line : host.LoggedCommands()) {
+        EXPECT_EQ(line.find("reg export"), std::string::npos) << line;
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(
+        messages.messages[0].text,
+        "The hotspot's network adapter has not been found yet. Start the hotspot once, then try again.");
+    EXPECT_EQ(messages.messages[0].caption, "Message");
+
+    // Windows has made the adapter meanwhile: the next click finds it without a new run.
+    for (const auto& [name, data] : std::vector<std::pair<std::string, std::string>>{
+             {"DriverDesc", "Microsoft Hosted Network Virtual Adapter"},
+             {"NetCfgInstanceId", "{8F3A2C61-5B7D-4E19-A2C4-6D1E9B0F7A35}"}}) {
+        ASSERT_EQ(host.Ctl({"reg-set", kHostedAdapterClassKey, name, "REG_SZ", data}).exitCode, 0);
+    }
+    IpAssignConfirmDialog* dialog = Tick();
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog, "ID_BUTTON1");
+    ASSERT_TRUE(test::PumpUntil([&] { return DialogGone(); }, 10s));
+    EXPECT_TRUE(box->IsChecked());
+    EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), L"192.168.137.1");
+    EXPECT_EQ(ReadRegistryString(interfaces, L"IPAddress"), kFailureMarker);
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+// The same kind of question before the reset forgets the computer's saved Wi-Fi networks.
+class WifiResetDialog : public FixedAddressDialog {
+protected:
+    IpAssignConfirmDialog* ClickReset() {
+        wxButton* button = frame->Controls().resetWifi;
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+        return ShownQuestion();
+    }
+    static int WirelessProfiles() {
+        std::unique_ptr<platform::RegistryKey> key;
+        std::vector<std::wstring> names;
+        if (platform::RegOpenKey(kNetworkProfilesKey, platform::RegAccess::Read, key) ==
+            platform::RegStatus::Ok) {
+            key->EnumSubKeys(names);
+        }
+        int wireless = 0;
+        for (const std::wstring& name : names) {
+            wireless += ReadRegistryString(kNetworkProfilesKey + L"\\" + name, L"NameType") == L"G";
+        }
+        return wireless;
+    }
+    int ResetScriptRuns() const {
+        int runs = 0;
+        for (const std::string& line : host.LoggedCommands()) {
+            runs += line.find("reset.bat") != std::string::npos;
+        }
+        return runs;
+    }
+    void ExpectNothingReset(const char* when) {
+        EXPECT_EQ(WirelessProfiles(), 2) << when;
+        EXPECT_FALSE(frame->Controls().closeToTray->IsChecked()) << when;
+        EXPECT_FALSE(frame->Controls().checkUpdates->IsChecked()) << when;
+        EXPECT_EQ(ReadRegistryString(ProgramKeyPath(), L"ShowUpdateDialog"), L"0") << when;
+        EXPECT_EQ(ResetScriptRuns(), 0) << when;
+        EXPECT_FALSE(frame->Session().Reset().ResetDone()) << when;
+    }
+};
+
+TEST_F(WifiResetDialog, NoForgetsNothingAndYesResets) {
+    ASSERT_EQ(WirelessProfiles(), 2);
+    frame->Controls().closeToTray->SetValue(false);
+    frame->Controls().checkUpdates->SetValue(false);
+    WriteRegistryString(ProgramKeyPath(), L"ShowUpdateDialog", L"0");
+
+    IpAssignConfirmDialog* dialog = ClickReset();
+    ExpectNothingReset("after the click");
+    ASSERT_NE(dialog, nullptr) << "the reset asks first";
+    EXPECT_EQ(dialog->GetTitle(), "Message");
+    EXPECT_TRUE(Question(dialog).Contains("forgets every Wi-Fi network saved on this computer"))
+        << Question(dialog);
+    EXPECT_TRUE(Question(dialog).EndsWith("Do you want to reset the Wi-Fi configuration?"))
+        << Question(dialog);
+    ExpectNothingReset("while asked");
+
+    Press(dialog, "ID_BUTTON2");
+    ASSERT_TRUE(test::PumpUntil([&] { return DialogGone(); }, 2s));
+    ExpectNothingReset("after NO");
+
+    // "NO" did not use up the run's one reset: asked again, and "YES" resets.
+    dialog = ClickReset();
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog, "ID_BUTTON1");
+    ASSERT_TRUE(test::PumpUntil([&] { return DialogGone(); }, 10s));
+    EXPECT_EQ(WirelessProfiles(), 0);
+    EXPECT_TRUE(frame->Controls().closeToTray->IsChecked());
+    EXPECT_TRUE(frame->Controls().checkUpdates->IsChecked());
+    EXPECT_EQ(frame->Controls().statusMessage->GetLabel(), "Wlan configuration has been reseted");
+    EXPECT_TRUE(frame->Session().Reset().ResetDone());
     for (const auto& message : messages.messages) {
         ADD_FAILURE() << "unexpected message: " << message.text;
     }

@@ -73,6 +73,31 @@ TEST(SettingsRecord, CountsOnlyTheFieldsPresent) {
     }
 }
 
+TEST(SettingsRecord, OnlyBytesWithoutAnyFieldAreUnreadable) {
+    struct Row {
+        std::string input;
+        SettingsFileContents contents;
+    };
+    const Row rows[] = {
+        {"", SettingsFileContents::Empty},
+        {"my.Hotspot$$#", SettingsFileContents::Record},                  // the oldest files: a name
+        {"my.Hotspot$$#pw$$#_auto*$$#1$$#", SettingsFileContents::Record},  // an older version's four
+        {kFirstRunBytes, SettingsFileContents::Record},
+        {"$$#", SettingsFileContents::Record},  // an empty name is still a name
+        {"x$$#\n", SettingsFileContents::Record},
+        {"my.Hotspot", SettingsFileContents::Unreadable},
+        {"just text\n", SettingsFileContents::Unreadable},
+        {"\nmy.Hotspot$$#pw$$#", SettingsFileContents::Unreadable},  // the record not on the first line
+        {"\r\n", SettingsFileContents::Unreadable},
+        {std::string("\0\0\0\0", 4), SettingsFileContents::Unreadable},  // a file zeroed by a crash
+        {"my.Hotspot$$", SettingsFileContents::Unreadable},                   // cut inside the first separator
+        {"\xff\xfem\0y\0.\0H\0$\0$\0#\0", SettingsFileContents::Unreadable},  // saved as UTF-16 by an editor
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ClassifySettingsFile(row.input), row.contents) << "input: " << row.input;
+    }
+}
+
 TEST(SettingsRecord, ARecordWithoutItsFinalSeparatorIgnoresTheLastValue) {
     const DecodedSettings decoded = DecodeSettingsRecord("a$$#b$$#c$$#0$$#0$$#0$$#0$$#0$$#1");
     EXPECT_FALSE(decoded.Has(9));

@@ -88,6 +88,14 @@ DecodedSettings DecodeSettingsRecord(const std::string& contents, CodePageDecode
     return decoded;
 }
 
+SettingsFileContents ClassifySettingsFile(const std::string& contents) {
+    if (contents.empty()) {
+        return SettingsFileContents::Empty;
+    }
+    return DecodeSettingsRecord(contents).fieldCount > 0 ? SettingsFileContents::Record
+                                                         : SettingsFileContents::Unreadable;
+}
+
 int LanguageFromField(const std::string& field) {
     int value = 0;
     for (const char c : field) {

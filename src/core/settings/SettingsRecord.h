@@ -52,6 +52,19 @@ std::string EncodeSettingsRecord(const SettingsRecord& record,
 DecodedSettings DecodeSettingsRecord(const std::string& contents,
                                      CodePageDecoder decode = DefaultCodePageDecoder);
 
+// What a settings file's bytes are to the program. Conservative on purpose: a file with fewer
+// fields than nine is an older version's (each version added fields at the end), and any file
+// whose first line holds one separator gives at least its name back. Only a file with bytes but
+// no field at all in its first line (damage, another program's file, a stray line end in front)
+// has nothing the program could use, and must not be written over unkept.
+enum class SettingsFileContents {
+    Empty,       // no bytes: nothing to read, nothing to lose
+    Record,      // one field or more
+    Unreadable,  // bytes, and no field
+};
+
+SettingsFileContents ClassifySettingsFile(const std::string& contents);
+
 // Field 5: its leading decimal digits (none gives 0). A value outside the six languages gives 0,
 // English, rather than the nearest index: it can only come from a damaged file or a later
 // version with more languages, and the nearest index would be an arbitrary unrelated language.
