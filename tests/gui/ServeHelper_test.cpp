@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(host.Ctl({"set", "hosted-network-supported", "no"}).exitCode, 0);
         const std::string script = platform::AppDataFolder() + "mhotspot.ps1";
+        std::filesystem::create_directories(platform::AppDataFolder());
         std::ofstream(script) << "# the script itself runs only on Windows\n";
         serveLine = *MobileHotspotServeCommandLine(platform::SystemFolder(), script);
     }
