@@ -62,6 +62,8 @@ bool ResultDispatcher::DispatchMobileResult(const std::string& operationId, cons
     }
     if (operationId == op::kCapability) {
         MobileCapabilityRead(reply);
+    } else if (operationId == op::kCreateAndStart) {
+        mobileStartAwaitingStatus_ = true;
     } else if (operationId == op::kConfigure) {
         MobileStartFailed(63, reply);
     } else if (operationId == op::kStart) {
@@ -82,7 +84,6 @@ bool ResultDispatcher::DispatchMobileResult(const std::string& operationId, cons
         });
         return true;
     }
-    // kCreateAndStart: configured and started; the status queued behind it decides.
     done();
     return true;
 }
@@ -126,7 +127,8 @@ void ResultDispatcher::MobileStartFailed(int what, const MobileHotspotReply& rep
 
 void ResultDispatcher::MobileStartStatusRead(const MobileHotspotReply& reply, const Done& done) {
     HotspotPresentation& state = screen_.Presentation();
-    if (state.hotspotState != kHotspotCreating) {
+    if (!mobileStartAwaitingStatus_) {
+        // The start failed before it reached Windows: this status only shows how things are.
         MobileStatusRead(reply);
         done();
         return;
@@ -134,12 +136,14 @@ void ResultDispatcher::MobileStartStatusRead(const MobileHotspotReply& reply, co
     const std::optional<MobileHotspotStatus> status = reply.ok ? ReadStatus(reply) : std::nullopt;
     if (!status) {
         transitionChecks_ = 0;
+        mobileStartAwaitingStatus_ = false;
         MobileStartFailed(62, reply);
         done();
         return;
     }
     if (status->state == TetheringOperationalState::On) {
         transitionChecks_ = 0;
+        mobileStartAwaitingStatus_ = false;
         RememberStatus(*status, screen_.State().lastStatus);
         CreateAndStartEnded();
         MobileStatusRead(reply);
@@ -157,6 +161,7 @@ void ResultDispatcher::MobileStartStatusRead(const MobileHotspotReply& reply, co
     }
     // Windows said the start went through, yet the hotspot is not on.
     transitionChecks_ = 0;
+    mobileStartAwaitingStatus_ = false;
     screen_.EnableInputs();
     screen_.ShowStatusEntry(62, kStatusError);
     state.hotspotRunning = false;

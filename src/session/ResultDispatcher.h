@@ -71,6 +71,9 @@ private:
     ClientsPage& clients_;
     HotspotWays& ways_;
     int transitionChecks_ = 0;
+    // A start was configured and sent; the next start status decides it, whatever a clients
+    // refresh has shown in between.
+    bool mobileStartAwaitingStatus_ = false;
 };
 
 }  // namespace skyvane

@@ -145,6 +145,25 @@ TEST_F(MobileHotspotFlow, StartStatusClientsAndStopAreTheseRequestsInOrder) {
     EXPECT_EQ(helper->starts, 1) << "one helper serves the whole run";
 }
 
+// The clients page refreshes on its own queue while a start runs; a status it reads in between
+// shows the hotspot on, but the start is still concluded by its own status.
+TEST_F(MobileHotspotFlow, ARefreshDuringTheStartLeavesTheStartToItsOwnStatus) {
+    session->Hotspot().StartStopClicked();
+    const std::string start = StartRequest(SelectedProfile());
+    while (std::find(helper->requests.begin(), helper->requests.end(), start) == helper->requests.end() &&
+           clock.RunNext(1LL << 60)) {
+    }
+    ASSERT_TRUE(On());
+    session->Clients().LoadClients();
+    clock.RunAll();
+    EXPECT_EQ(State().hotspotState, kHotspotStarted);
+    EXPECT_FALSE(State().operationInProgress) << "the start was never concluded";
+    EXPECT_EQ(view.LastMessage(), Text(56));
+    session->MonitorTick();
+    EXPECT_TRUE(view.ControlEnabled(Control::StartStop));
+    EXPECT_EQ(view.startStopLabel, Text(15));
+}
+
 TEST_F(MobileHotspotFlow, AHotspotSwitchedOffFromOutsideComesBack) {
     Click();
     ASSERT_TRUE(On());
