@@ -279,10 +279,14 @@ TEST_F(HotspotFlow, NoWirelessInterfaceStopsTheService) {
     EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
 }
 
-TEST_F(HotspotFlow, UnsupportedAdapterKeepsTheWindowReadOnly) {
+// A driver without a hosted network, and a mobile hotspot Windows refuses on this hardware.
+TEST_F(HotspotFlow, WithNeitherWayToAHotspotTheWindowStaysReadOnly) {
     host.Ctl({"set", "hosted-network-supported", "no"});
+    host.Ctl({"set", "mobile-hotspot", "DisabledByHardwareLimitation"});
     Open();
-    EXPECT_EQ(StatusMessage(), "Wireless adapter doesn't support hosted networks");
+    EXPECT_TRUE(test::PumpUntil(
+        [&] { return StatusMessage() == "This Wi-Fi adapter cannot run a mobile hotspot"; }, 20s))
+        << StatusMessage();
     test::PumpFor(1100ms);
     EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
     EXPECT_FALSE(frame->Controls().internetSource->IsEnabled());
