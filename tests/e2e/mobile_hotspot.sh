@@ -49,6 +49,7 @@ wait_for 40 on || fail "the hotspot switched off from outside did not come back"
 sleep 60
 [[ $(powershell_starts) -le 1 ]] || fail "$(powershell_starts) PowerShell helpers started in one run"
 [[ $(requests status) -ge 20 ]] || fail "only $(requests status) status requests in a minute on the clients page"
+echo "over the run so far: $(powershell_starts) PowerShell start(s), $(requests status) status and $(requests clients) clients requests"
 
 # Stop, on the Configuration page.
 xdotool mousemove $((X + 40)) $((Y - 7)) click 1
