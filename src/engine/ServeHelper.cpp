@@ -167,7 +167,7 @@ void ServeHelper::Request(const std::string& line, Answer onAnswer) {
 
 void ServeHelper::WatchHead() {
     const unsigned long long due = answered_;
-    scheduler_.After(answerTimeoutMs_, [this, alive = std::weak_ptr<bool>(alive_), due] {
+    watchdog_.After(answerTimeoutMs_, [this, alive = std::weak_ptr<bool>(alive_), due] {
         if (alive.expired() || answered_ != due || waiting_.empty()) {
             return;
         }

@@ -13,6 +13,7 @@
 
 #include "core/hotspot/MobileHotspotReply.h"
 #include "engine/HelperChannel.h"
+#include "engine/WxScheduler.h"
 
 namespace skyvane {
 
@@ -51,6 +52,9 @@ private:
 
     std::wstring commandLine_;
     Scheduler& scheduler_;
+    // The time given to an answer is the clock's own: a scheduler that shortens the program's
+    // pauses (the window tests') must not cut a helper off before it could answer.
+    WxScheduler watchdog_;
     int answerTimeoutMs_;
     ServeProcess* process_ = nullptr;
     MobileHotspotReplyStream stream_;
