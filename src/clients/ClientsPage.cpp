@@ -179,7 +179,7 @@ void ClientsPage::ShowClients() {
     std::vector<ClientGridRow> rows;
     for (ClientRow& r : ClientRows(clients, records_)) {
         // Before its address is known, a client Windows named shows that name.
-        const auto found = given.find(r.mac.empty() ? std::string() : LowerCase(r.mac));
+        const auto found = given.find(LowerCase(r.mac));
         if (r.deviceUnknown && found != given.end()) {
             r.deviceUnknown = false;
             r.device = found->second;
