@@ -42,7 +42,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /*  32 */ L"Run on Windows Startup",
     /*  33 */ L"Reset Wi-Fi settings",
     /*  34 */ L"IP Configuration",
-    /*  35 */ L"Self assigning IP address for WiFi hotspot",
+    /*  35 */ L"Self-assigning IP address for WiFi hotspot",
     /*  36 */ L"English",
     /*  37 */ L"Romanian",
     /*  38 */ L"French",
@@ -65,18 +65,18 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /*  55 */ L"Activating Wi-Fi",
     /*  56 */ L"A hotspot is currently running on this computer",
     /*  57 */ L"Validating hotspot's configuration",
-    /*  58 */ L"Disable previously shared internet connection",
+    /*  58 */ L"Disabling previously shared internet connection",
     /*  59 */ L"Application is ready to activate Virtual Hotspots",
     /*  60 */ L"Error",
     /*  61 */ L"Information",
     /*  62 */ L"Hotspot couldn't be started",
     /*  63 */ L"Hotspot couldn't be created",
     /*  64 */ L"Hotspot couldn't be started",
-    /*  65 */ L"Wlan configuration has been reseted",
-    /*  66 */ L"Wlan configuration could not be reseted",
-    /*  67 */ L"Internet connection sharing cannot be reseted",
-    /*  68 */ L"Local Wlan IP was not reseted",
-    /*  69 */ L"The application require administrator rights",
+    /*  65 */ L"Wlan configuration has been reset",
+    /*  66 */ L"Wlan configuration could not be reset",
+    /*  67 */ L"Internet connection sharing cannot be reset",
+    /*  68 */ L"Local Wlan IP was not reset",
+    /*  69 */ L"The application requires administrator rights",
     /*  70 */ L"Checking wireless configuration",
     /*  71 */ L"Max. clients",
     /*  72 */ L"No Hotspot is active",
@@ -106,7 +106,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /*  96 */ L"Don't show this message any more",
     /*  97 */ L"YES",
     /*  98 */ L"NO",
-    /*  99 */ L"Wi-Fi settings cannot be reseted while a hotspot is active",
+    /*  99 */ L"Wi-Fi settings cannot be reset while a hotspot is active",
     /* 100 */ nullptr,  // About page, second half
     /* 101 */ L"Starting Wireless AutoConfig Service",
     /* 102 */ L"No wireless adapter is installed or the adapter is disabled",
@@ -234,8 +234,8 @@ const ComposedWords kEnglishWords = {
     /* description */
     L" enables facilities to create Wi-Fi networks using only the computer's Wireless adapter, thus "
     L"eliminating the need to use a router. The resulting network can be either local (Ad-hoc), "
-    L"intended to ensure a connection between multiple computers (eg to transfer data from one "
-    L"computer to another) or a network that share an internet connection with all connected devices .",
+    L"intended to ensure a connection between multiple computers (e.g. to transfer data from one "
+    L"computer to another) or a network that shares an internet connection with all connected devices.",
     /* mainUse */
     L"The main use case is that in which from a computer with a wireless adapter, connected to the "
     L"internet - via LAN, using a network cable, or via USB, using a USB modem - it is aimed to be "
@@ -243,7 +243,7 @@ const ComposedWords kEnglishWords = {
     L"and tablets that will connect to the network.",
     /* readMore */ L"Read more",
     /* resourceStateBefore */
-    L"One of system's resource is not in the correct state to allow the activation of a ",
+    L"One of the system's resources is not in the correct state to allow the activation of a ",
     /* resourceStateAfter */
     L" network. Check if Microsoft Hosted Network Virtual Adapter is enabled in Device Manager. "
     L"\n\nInternal error: The group or resource is not in the correct state to perform the requested "

@@ -130,7 +130,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     L"gdy utworzony hotspot nie przyjmuje połączeń lub nie udostępnia internetu.\n\n Czy na pewno chcesz "
     L"wykonać tę czynność?",
     /* 116 */ L"Aby zastosować tę opcję, najpierw zatrzymaj uruchomiony hotspot!",
-    /* 117 */ L"Pokaż aplikacja",
+    /* 117 */ L"Pokaż aplikację",
     /* 118 */ L"Urządzenie",
     /* 119 */ L"Minimalizuj »",
     /* 120 */ L"Wygeneruj silne hasło",

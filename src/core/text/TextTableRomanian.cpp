@@ -129,7 +129,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     L"opțiune doar dacă hotspot-ul creat nu acceptă conexiuni sau nu distribuie acces la internet.\n\n "
     L"Sigur doriți să aplicați această acțiune?",
     /* 116 */ L"Pentru a aplica această opțiune, hotspot-ul pornit trebuie mai întâi oprit!",
-    /* 117 */ L"Arată aplicație",
+    /* 117 */ L"Arată aplicația",
     /* 118 */ L"Dispozitiv",
     /* 119 */ L"Minimizare »",
     /* 120 */ L"Generează o parolă puternică",
