@@ -38,7 +38,7 @@ std::wstring Widen(const char* utf8) {
 
 bool IsEmptyEntry(int entry) {
     return entry == 5 || entry == 6 || entry == 29 || entry == 30 || (entry >= 125 && entry <= 129) ||
-           (entry >= 131 && entry <= 140) || (entry >= 147 && entry <= 149) || entry >= 183;
+           (entry >= 131 && entry <= 140) || (entry >= 147 && entry <= 149) || entry >= 191;
 }
 
 // Entries whose text is built here from product values and HTML, not a translation of a

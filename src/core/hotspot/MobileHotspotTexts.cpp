@@ -67,7 +67,9 @@ int FailureReasonEntry(const MobileHotspotReply& reply) {
             return capability ? CapabilityReasonEntry(*capability) : text_entry::kMobileUnreadableAnswer;
         }
         case MobileHotspotError::InvalidConfiguration:
-            return text_entry::kMobileConfigurationRefused;
+            return ReadInvalidField(reply) == MobileHotspotField::Band
+                       ? text_entry::kMobileBandRefused
+                       : text_entry::kMobileConfigurationRefused;
         case MobileHotspotError::OperationFailed: {
             const std::optional<TetheringOperationStatus> status = ReadOperationStatus(reply);
             return status ? OperationStatusEntry(*status) : text_entry::kMobileUnreadableAnswer;

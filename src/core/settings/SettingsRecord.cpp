@@ -21,7 +21,7 @@ bool SettingsRecord::operator==(const SettingsRecord& other) const {
     return name == other.name && password == other.password && source == other.source &&
            startSaved == other.startSaved && language == other.language &&
            checkUpdates == other.checkUpdates && closeToTray == other.closeToTray &&
-           autoRefresh == other.autoRefresh && autoRestart == other.autoRestart;
+           autoRefresh == other.autoRefresh && autoRestart == other.autoRestart && hotspot == other.hotspot;
 }
 
 std::string EncodeSettingsRecord(const SettingsRecord& record, CodePageEncoder encode) {
@@ -41,6 +41,10 @@ std::string EncodeSettingsRecord(const SettingsRecord& record, CodePageEncoder e
     std::string out;
     for (const std::string& field : fields) {
         out += field;
+        out += kSettingsSeparator;
+    }
+    if (!record.hotspot.IsDefault()) {
+        out += EncodeHotspotPreferences(record.hotspot);
         out += kSettingsSeparator;
     }
     return out;
@@ -84,6 +88,11 @@ DecodedSettings DecodeSettingsRecord(const std::string& contents, CodePageDecode
                 r.autoRestart = IsOn(field);
                 break;
         }
+    }
+    if (const std::size_t at = buffer.find(separator);
+        decoded.fieldCount == kSettingsFieldCount && at != std::string::npos) {
+        decoded.hasHotspot = true;
+        r.hotspot = DecodeHotspotPreferences(std::string_view(buffer).substr(0, at));
     }
     return decoded;
 }

@@ -6,10 +6,16 @@
 // Flags are "1" or "0"; on reading only the exact text "1" is on. The name and the source go
 // through EncodeSettingsText (code page, or an encoded word when the code page cannot hold them);
 // the password field is written as the caller hands it (already protected).
+//
+// The Hotspot section's choices follow as a tenth field, "band=...,notice=1 $$#"
+// (HotspotPreferences), and only when they differ from the defaults: a record of defaults is
+// byte for byte what the versions before it wrote. Those versions read nine fields and stop, so
+// the tenth costs them nothing of their own.
 #pragma once
 
 #include <string>
 
+#include "core/hotspot/HotspotPreferences.h"
 #include "core/hotspot/Validation.h"
 #include "core/sharing/InternetSource.h"
 #include "core/text/TextTable.h"
@@ -29,14 +35,17 @@ struct SettingsRecord {
     bool closeToTray = false;
     bool autoRefresh = false;
     bool autoRestart = false;
+    HotspotPreferences hotspot;  // the tenth field
 
     bool operator==(const SettingsRecord& other) const;
 };
 
 // A record read back: only the first `fieldCount` fields were in the file (1 name .. 9
-// auto-restart); the others hold their defaults and must not be applied.
+// auto-restart); the others hold their defaults and must not be applied. The tenth field is
+// counted apart: `hasHotspot` when it was there after all nine.
 struct DecodedSettings {
     int fieldCount = 0;
+    bool hasHotspot = false;
     SettingsRecord values;
 
     bool Has(int field) const { return field >= 1 && field <= fieldCount; }
@@ -48,7 +57,7 @@ std::string EncodeSettingsRecord(const SettingsRecord& record,
                                  CodePageEncoder encode = DefaultCodePageEncoder);
 
 // Reads the first line of `contents`: fields while "$$#" remains, the text after the last
-// separator and fields past the ninth ignored.
+// separator ignored; after the ninth only the Hotspot field, and nothing past it.
 DecodedSettings DecodeSettingsRecord(const std::string& contents,
                                      CodePageDecoder decode = DefaultCodePageDecoder);
 

@@ -1,0 +1,35 @@
+// The Settings page's choice of Wi-Fi band for Windows' mobile hotspot, and the band a start
+// asks for. Windows 10 2004 (build 19041) let programs pick the band the hotspot runs on; before
+// it, and for the hosted network, the driver decides alone.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/hotspot/MobileHotspotTypes.h"
+
+namespace skyvane {
+
+struct BandChoice {
+    // Auto first, then the bands Windows supports, lowest first; empty while the choice is greyed.
+    std::vector<TetheringWiFiBand> items;
+    // Why the choice is greyed (a text entry), 0 while it is offered.
+    int reasonEntry = 0;
+
+    bool Offered() const { return reasonEntry == 0; }
+    bool operator==(const BandChoice& other) const {
+        return items == other.items && reasonEntry == other.reasonEntry;
+    }
+};
+
+// The choice is offered only with the mobile hotspot in use and at least two bands besides Auto
+// among those Windows reports (`supported`, empty where Windows cannot tell).
+BandChoice BandChoiceFor(bool mobileHotspotInUse, const std::vector<TetheringWiFiBand>& supported);
+
+// The band a start asks Windows for: the user's choice while it is offered and Windows supports
+// it; nullopt (Windows keeps its own band) when nothing was ever chosen, the choice is greyed, or
+// the chosen band is not among this machine's.
+std::optional<TetheringWiFiBand> BandForStart(std::optional<TetheringWiFiBand> chosen,
+                                              const std::vector<TetheringWiFiBand>& supported);
+
+}  // namespace skyvane
