@@ -1,6 +1,7 @@
 #include "ui/TrayIcon.h"
 
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 #include <wx/notebook.h>
 
 #include "clients/ClientsPage.h"
@@ -10,6 +11,19 @@
 #include "ui/HotspotFrame.h"
 
 namespace skyvane {
+namespace {
+
+#ifdef __WXMSW__
+void KeepIconWindow(wxCloseEvent& event) {
+    if (event.CanVeto()) {
+        event.Veto();
+    } else {
+        event.Skip();
+    }
+}
+#endif
+
+}  // namespace
 
 TrayIcon::TrayIcon(HotspotFrame& frame) : frame_(frame) {
     // The left button opens the same menu as the right one.
@@ -31,6 +45,19 @@ TrayIcon::TrayIcon(HotspotFrame& frame) : frame_(frame) {
 
 void TrayIcon::SetTrayIcon() {
     SetIcon(LoadImage("logo", wxSize(16, 16)), TrayTooltip(frame_.Session().State()));
+#ifdef __WXMSW__
+    // On Windows the icon lives on a hidden window of the toolkit's. A close request sent to each
+    // of the program's windows (taskkill, an installer closing running programs) would destroy
+    // it, and the icon's own end would then use the destroyed window: a crash as the program
+    // ends. Only the main window decides what a close request does. The toolkit declares the
+    // hidden window's class only by name; it is one of the top-level windows.
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (static_cast<const void*>(window) == static_cast<const void*>(m_win)) {
+            window->Unbind(wxEVT_CLOSE_WINDOW, &KeepIconWindow);
+            window->Bind(wxEVT_CLOSE_WINDOW, &KeepIconWindow);
+        }
+    }
+#endif
 }
 
 wxMenu* TrayIcon::BuildTrayMenu() {
