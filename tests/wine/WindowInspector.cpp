@@ -4,14 +4,30 @@
 //
 //   window-inspector find TITLE          exit 0 when a visible top-level window has that title
 //   window-inspector describe TITLE      prints "title:", "state:", "tab:", "status:" and
-//                                        "control:" lines (class, text, screen rectangle)
+//                                        "control:" lines (class, text, screen rectangle), and
+//                                        "tabrect:" and "treeitem:" lines (text, screen rectangle)
+//                                        and "tabselected:" (the index of the tab in front)
+//   window-inspector fits TITLE          measures every visible text of the window's controls
+//                                        in the control's own font against the room it has;
+//                                        prints a "misfit:" line for each that is wider, exit 3
+//   window-inspector choose TITLE CURRENT INDEX
+//                                        selects item INDEX of the drop-down list that shows
+//                                        CURRENT, as a click on the item would (the parent hears
+//                                        CBN_SELCHANGE)
 #include <windows.h>
 
 #include <commctrl.h>
+#include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Run in the inspected process (see RemoteFonts): the description of each listed window's font.
+extern "C" __declspec(dllexport) DWORD WINAPI ReadFontsInProcess(void* block);
 
 namespace {
 
@@ -145,16 +161,104 @@ std::vector<std::wstring> StatusFields(HWND bar) {
     return fields;
 }
 
+// The rectangle of tab `index`, on the screen.
+bool TabRect(HWND tabs, int index, RECT& rect) {
+    const HANDLE process = OpenOwner(tabs);
+    if (process == nullptr) {
+        return false;
+    }
+    RemoteBuffer remote(process, sizeof(RECT));
+    const bool ok = remote.Get() != nullptr &&
+                    SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index),
+                                 reinterpret_cast<LPARAM>(remote.Get())) != 0 &&
+                    remote.Read(&rect, sizeof rect);
+    CloseHandle(process);
+    if (ok) {
+        MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    }
+    return ok;
+}
+
+struct TreeItem {
+    std::wstring text;
+    RECT rect;  // the text's rectangle, in the tree's client coordinates
+};
+
+// The items at the tree's top level (the settings page's sections have no nesting).
+std::vector<TreeItem> TreeItems(HWND tree) {
+    std::vector<TreeItem> items;
+    const HANDLE process = OpenOwner(tree);
+    if (process == nullptr) {
+        return items;
+    }
+    constexpr std::size_t kChars = 256;
+    RemoteBuffer remote(process, sizeof(TVITEMW) + kChars * sizeof(wchar_t) + sizeof(RECT));
+    auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    for (; item != nullptr && remote.Get() != nullptr;
+         item = reinterpret_cast<HTREEITEM>(
+             SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+        TVITEMW query{};
+        query.mask = TVIF_TEXT | TVIF_HANDLE;
+        query.hItem = item;
+        query.cchTextMax = kChars;
+        query.pszText = reinterpret_cast<wchar_t*>(static_cast<char*>(remote.Get()) + sizeof(TVITEMW));
+        wchar_t text[kChars] = {};
+        TreeItem found{};
+        // TVM_GETITEMRECT takes the item in the rectangle's place and writes the rectangle there.
+        const std::size_t rectAt = sizeof(TVITEMW) + kChars * sizeof(wchar_t);
+        if (remote.Write(&query, sizeof query) && remote.Write(text, sizeof text, sizeof query) &&
+            SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote.Get())) &&
+            remote.Read(text, sizeof text - sizeof(wchar_t), sizeof query) && remote.Write(&item, sizeof item, rectAt) &&
+            SendMessageW(tree, TVM_GETITEMRECT, TRUE,
+                         reinterpret_cast<LPARAM>(static_cast<char*>(remote.Get()) + rectAt)) &&
+            remote.Read(&found.rect, sizeof found.rect, rectAt)) {
+            found.text = text;
+            items.push_back(found);
+        }
+    }
+    CloseHandle(process);
+    return items;
+}
+
+// The rectangle of part `index` of a status bar, in its client coordinates.
+bool StatusPartRect(HWND bar, int index, RECT& rect) {
+    const HANDLE process = OpenOwner(bar);
+    if (process == nullptr) {
+        return false;
+    }
+    RemoteBuffer remote(process, sizeof(RECT));
+    const bool ok = remote.Get() != nullptr &&
+                    SendMessageW(bar, SB_GETRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.Get())) &&
+                    remote.Read(&rect, sizeof rect);
+    CloseHandle(process);
+    return ok;
+}
+
 BOOL CALLBACK Describe(HWND child, LPARAM) {
     const std::wstring kind = ClassOf(child);
     // wx registers the tab control under a class name of its own ("_wx_SysTabCtl32").
     if (kind == WC_TABCONTROLW || kind.find(L"SysTabCtl32") != std::wstring::npos) {
-        for (const std::wstring& label : TabLabels(child)) {
+        const std::vector<std::wstring> labels = TabLabels(child);
+        for (const std::wstring& label : labels) {
             std::printf("tab: %s\n", Utf8(label).c_str());
+        }
+        std::printf("tabselected: %d\n", static_cast<int>(SendMessageW(child, TCM_GETCURSEL, 0, 0)));
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            RECT tab{};
+            if (TabRect(child, static_cast<int>(i), tab)) {
+                std::printf("tabrect: %s|%ld,%ld,%ld,%ld\n", Utf8(labels[i]).c_str(), tab.left, tab.top,
+                            tab.right - tab.left, tab.bottom - tab.top);
+            }
         }
     } else if (kind == STATUSCLASSNAMEW) {
         for (const std::wstring& field : StatusFields(child)) {
             std::printf("status: %s\n", Utf8(field).c_str());
+        }
+    } else if (kind.find(L"SysTreeView32") != std::wstring::npos) {
+        for (TreeItem& item : TreeItems(child)) {
+            MapWindowPoints(child, nullptr, reinterpret_cast<POINT*>(&item.rect), 2);
+            std::printf("treeitem: %s|%ld,%ld,%ld,%ld\n", Utf8(item.text).c_str(), item.rect.left, item.rect.top,
+                        item.rect.right - item.rect.left, item.rect.bottom - item.rect.top);
         }
     }
     RECT r{};
@@ -164,17 +268,347 @@ BOOL CALLBACK Describe(HWND child, LPARAM) {
     return TRUE;
 }
 
+// The fonts of the inspected window's controls. A font handle means something only in the process
+// that made it, so the description of each is read there: the inspector loads its own image into
+// that process and runs ReadFontsInProcess (below) on a thread there, on a list of windows in a
+// buffer of that process. Only Win32 calls run there: the image's C runtime is never started.
+struct FontQuery {
+    HWND window;
+    LOGFONTW font;
+    BOOL read;
+};
+// The image is mapped there but not set up as a module (its imports may stay unresolved), so
+// the routine calls the two system functions through addresses it is given: system DLLs sit at
+// the same address in every process of a session.
+using SendMessageTimeoutFunction = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM, UINT, UINT, PDWORD_PTR);
+using GetObjectFunction = int(WINAPI*)(HANDLE, int, LPVOID);
+struct FontQueries {
+    SendMessageTimeoutFunction sendMessage;
+    GetObjectFunction getObject;
+    unsigned count;
+    FontQuery queries[512];
+};
+
+class RemoteFonts {
+public:
+    explicit RemoteFonts(HWND top) {
+        EnumChildWindows(top, &Collect, reinterpret_cast<LPARAM>(&windows_));
+        DWORD processId = 0;
+        GetWindowThreadProcessId(top, &processId);
+        process_ = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
+                                   PROCESS_VM_READ | PROCESS_VM_WRITE,
+                               FALSE, processId);
+        if (process_ != nullptr) {
+            Read();
+        }
+    }
+    ~RemoteFonts() {
+        if (process_ != nullptr) {
+            CloseHandle(process_);
+        }
+    }
+    RemoteFonts(const RemoteFonts&) = delete;
+    RemoteFonts& operator=(const RemoteFonts&) = delete;
+
+    const LOGFONTW* For(HWND window) const {
+        for (const FontQuery& query : answers_) {
+            if (query.window == window && query.read) {
+                return &query.font;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    static BOOL CALLBACK Collect(HWND child, LPARAM data) {
+        reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
+        return TRUE;
+    }
+
+    // Runs `routine` (an address in the inspected process) on a thread there, with `argument`.
+    bool RunThere(const void* routine, void* argument) const {
+        HANDLE thread = CreateRemoteThread(process_, nullptr, 0,
+                                           reinterpret_cast<LPTHREAD_START_ROUTINE>(const_cast<void*>(routine)),
+                                           argument, 0, nullptr);
+        if (thread == nullptr) {
+            return false;
+        }
+        const bool ended = WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0;
+        CloseHandle(thread);
+        return ended;
+    }
+
+    void Read() {
+        wchar_t image[MAX_PATH] = {};
+        const DWORD length = GetModuleFileNameW(nullptr, image, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) {
+            return;
+        }
+        // The image's own file name, loaded there; system DLLs sit at the same address in every
+        // process of a session, so LoadLibraryW's address here is its address there too.
+        RemoteBuffer path(process_, sizeof image);
+        const auto loadLibrary = reinterpret_cast<const void*>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW"));
+        if (path.Get() == nullptr || !path.Write(image, sizeof image) || !RunThere(loadLibrary, path.Get())) {
+            return;
+        }
+        const auto base = reinterpret_cast<const char*>(ModuleBaseThere(image));
+        if (base == nullptr) {
+            return;
+        }
+        const auto own = reinterpret_cast<const char*>(GetModuleHandleW(nullptr));
+        const auto routine = reinterpret_cast<const char*>(&ReadFontsInProcess);
+        RemoteBuffer block(process_, sizeof(FontQueries));
+        auto queries = std::make_unique<FontQueries>();
+        queries->sendMessage = &SendMessageTimeoutW;
+        queries->getObject = &GetObjectW;
+        queries->count = static_cast<unsigned>(std::min<std::size_t>(windows_.size(), 512));
+        for (unsigned i = 0; i < queries->count; ++i) {
+            queries->queries[i] = FontQuery{windows_[i], {}, FALSE};
+        }
+        if (block.Get() == nullptr || !block.Write(queries.get(), sizeof(FontQueries)) ||
+            !RunThere(base + (routine - own), block.Get()) || !block.Read(queries.get(), sizeof(FontQueries))) {
+            return;
+        }
+        answers_.assign(queries->queries, queries->queries + queries->count);
+    }
+
+    HMODULE ModuleBaseThere(const wchar_t* image) const {
+        HMODULE modules[512] = {};
+        DWORD bytes = 0;
+        if (!K32EnumProcessModules(process_, modules, sizeof modules, &bytes)) {
+            return nullptr;
+        }
+        for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 512; ++i) {
+            wchar_t name[MAX_PATH] = {};
+            if (K32GetModuleFileNameExW(process_, modules[i], name, MAX_PATH) != 0 && lstrcmpiW(name, image) == 0) {
+                return modules[i];
+            }
+        }
+        return nullptr;
+    }
+
+    HANDLE process_ = nullptr;
+    std::vector<HWND> windows_;
+    std::vector<FontQuery> answers_;
+};
+
+// The control's font, made again from its description.
+HFONT TwinFont(const RemoteFonts& fonts, HWND control) {
+    const LOGFONTW* description = fonts.For(control);
+    return description != nullptr ? CreateFontIndirectW(description) : nullptr;
+}
+
+struct Measure {
+    int checked = 0;
+    int misfits = 0;
+    int unreadableFonts = 0;
+};
+
+// The extent of `text` drawn in `font` as the controls draw it ("&" marks a mnemonic).
+SIZE Extent(HDC dc, HFONT font, const std::wstring& text) {
+    HGDIOBJ previous = SelectObject(dc, font);
+    RECT r{0, 0, 0, 0};
+    const UINT flags = DT_CALCRECT | (text.find(L'\n') == std::wstring::npos ? DT_SINGLELINE : 0U);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
+    SelectObject(dc, previous);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+void Report(Measure& measure, const std::wstring& kind, const std::wstring& text, long needed, long room) {
+    ++measure.checked;
+    if (needed > room) {
+        ++measure.misfits;
+        std::printf("misfit: %s|%s|%ld|%ld\n", Utf8(kind).c_str(), Utf8(text).c_str(), needed, room);
+    }
+}
+
+// The room a control of this kind leaves its text: its client width less what it draws beside
+// the text (a check box's box and gap, a button's frame, a drop-down list's arrow).
+long Decoration(HWND control, const std::wstring& kind, HDC dc, HFONT font) {
+    const auto style = static_cast<unsigned long>(GetWindowLongW(control, GWL_STYLE));
+    if (kind == L"Button") {
+        switch (style & BS_TYPEMASK) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: {
+            // The box (13 pixels at 96 DPI) and half a digit's width before the text.
+            HGDIOBJ previous = SelectObject(dc, font);
+            SIZE digit{};
+            GetTextExtentPoint32W(dc, L"0", 1, &digit);
+            SelectObject(dc, previous);
+            return 13 + digit.cx / 2;
+        }
+        case BS_GROUPBOX:
+            return 2 * 8;
+        default:
+            return 2 * 3;  // the raised edge and the focus rectangle's margin, each side
+        }
+    }
+    if (kind == L"ComboBox") {
+        return GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 2;
+    }
+    return 0;
+}
+
+struct Fitting {
+    Measure measure;
+    const RemoteFonts* fonts;
+};
+
+BOOL CALLBACK FitOne(HWND child, LPARAM data) {
+    auto& fitting = *reinterpret_cast<Fitting*>(data);
+    Measure& measure = fitting.measure;
+    // Every control that is meant to show, on whichever page: a page not in front hides its
+    // controls only through itself.
+    if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) == 0) {
+        return TRUE;
+    }
+    const std::wstring kind = ClassOf(child);
+    const std::wstring text = Text(child);
+    HFONT font = TwinFont(*fitting.fonts, child);
+    const bool tabs = kind.find(L"SysTabCtl32") != std::wstring::npos;
+    const bool tree = kind.find(L"SysTreeView32") != std::wstring::npos;
+    const bool bar = kind == STATUSCLASSNAMEW;
+    const bool labelled = !text.empty() && (kind == L"Static" || kind == L"Button" || kind == L"ComboBox");
+    if (!labelled && !tabs && !tree && !bar) {
+        if (font != nullptr) {
+            DeleteObject(font);
+        }
+        return TRUE;
+    }
+    if (font == nullptr) {
+        ++measure.unreadableFonts;
+        std::printf("unmeasured: %s|%s\n", Utf8(kind).c_str(), Utf8(text).c_str());
+        return TRUE;
+    }
+    HDC dc = GetDC(nullptr);
+    RECT client{};
+    GetClientRect(child, &client);
+    // What shows of the control: its parent cuts off what runs past its own right edge.
+    if (HWND parent = GetParent(child)) {
+        RECT own{};
+        RECT room{};
+        GetWindowRect(child, &own);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&own), 2);
+        GetClientRect(parent, &room);
+        client.right = std::min(client.right, room.right - own.left);
+    }
+    if (labelled) {
+        const SIZE extent = Extent(dc, font, text);
+        Report(measure, kind, text, extent.cx + Decoration(child, kind, dc, font), client.right);
+        if (kind == L"Static") {
+            Report(measure, kind + L" (height)", text, extent.cy, client.bottom);
+            // The message on the status bar is a label of its own: it must end inside the first part.
+            HWND parent = GetParent(child);
+            RECT part{};
+            if (ClassOf(parent) == STATUSCLASSNAMEW && StatusPartRect(parent, 0, part)) {
+                RECT own{};
+                GetWindowRect(child, &own);
+                MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&own), 2);
+                Report(measure, L"status bar message", text, own.left + extent.cx, part.right - 2);
+            }
+        }
+    } else if (tabs) {
+        const std::vector<std::wstring> labels = TabLabels(child);
+        RECT strip{};
+        GetWindowRect(child, &strip);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            RECT tab{};
+            if (TabRect(child, static_cast<int>(i), tab)) {
+                // The label with the tab's own padding (6 pixels each side by default).
+                Report(measure, L"tab", labels[i], Extent(dc, font, labels[i]).cx + 2 * 6, tab.right - tab.left);
+                Report(measure, L"tab strip", labels[i], tab.right - strip.left, strip.right - strip.left);
+            }
+        }
+    } else if (tree) {
+        for (const TreeItem& item : TreeItems(child)) {
+            Report(measure, L"tree item", item.text, item.rect.left + Extent(dc, font, item.text).cx, client.right);
+        }
+    } else if (bar) {
+        const std::vector<std::wstring> fields = StatusFields(child);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            RECT part{};
+            if (!fields[i].empty() && StatusPartRect(child, static_cast<int>(i), part)) {
+                // A part draws its text a few pixels in from its left edge; the last part
+                // also leaves room for the size grip, where there is one.
+                Report(measure, L"status bar part", fields[i], Extent(dc, font, fields[i]).cx + 2 * 3,
+                       part.right - part.left);
+            }
+        }
+    }
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return TRUE;
+}
+
+struct Choice {
+    std::wstring current;
+    HWND found;
+};
+
+BOOL CALLBACK FindChoice(HWND child, LPARAM data) {
+    auto* choice = reinterpret_cast<Choice*>(data);
+    if (ClassOf(child) == L"ComboBox" && Text(child) == choice->current) {
+        choice->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
+
+extern "C" DWORD WINAPI ReadFontsInProcess(void* block) {
+    auto* queries = static_cast<FontQueries*>(block);
+    for (unsigned i = 0; i < queries->count && i < 512; ++i) {
+        FontQuery& query = queries->queries[i];
+        DWORD_PTR font = 0;
+        query.read = queries->sendMessage(query.window, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 2000, &font) != 0 &&
+                     font != 0 &&
+                     queries->getObject(reinterpret_cast<HANDLE>(font), sizeof query.font, &query.font) ==
+                         static_cast<int>(sizeof query.font);
+    }
+    return 0;
+}
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: window-inspector find|describe TITLE\n");
+        std::fprintf(stderr, "usage: window-inspector find|describe|fits TITLE | choose TITLE CURRENT INDEX\n");
         return 2;
     }
     const std::string verb = argv[1];
     const HWND window = FindTopLevel(Wide(argv[2]));
     if (window == nullptr) {
         return 1;
+    }
+    if (verb == "fits") {
+        const RemoteFonts fonts(window);
+        Fitting fitting{{}, &fonts};
+        EnumChildWindows(window, &FitOne, reinterpret_cast<LPARAM>(&fitting));
+        const Measure& measure = fitting.measure;
+        std::printf("measured: %d texts, %d misfits, %d fonts unread\n", measure.checked, measure.misfits,
+                    measure.unreadableFonts);
+        std::fflush(stdout);
+        return measure.misfits > 0 ? 3 : measure.unreadableFonts > 0 ? 4 : 0;
+    }
+    if (verb == "choose") {
+        if (argc < 5) {
+            return 2;
+        }
+        Choice choice{Wide(argv[3]), nullptr};
+        EnumChildWindows(window, &FindChoice, reinterpret_cast<LPARAM>(&choice));
+        if (choice.found == nullptr) {
+            return 1;
+        }
+        const int item = std::atoi(argv[4]);
+        SendMessageW(choice.found, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+        SendMessageW(GetParent(choice.found), WM_COMMAND,
+                     MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(choice.found)), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(choice.found));
+        return 0;
     }
     if (verb == "describe") {
         RECT r{};
