@@ -10,15 +10,15 @@ namespace {
 
 std::vector<QueueEntry> CreateAndStartGroups() {
     return {
-        {"cmd /c netsh wlan set hostednetwork mode=allow ssid=\"a\" key=\"12345678\"", "CREATE_WIFI"},
-        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_1"},
-        {"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI"},
-        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_2"},
-        {"CREATE_AND_START", kGroupMarkerId},
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
-        {"WLAN_STATUS", kGroupMarkerId},
-        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
-        {"WLAN_SECURITY", kGroupMarkerId},
+        {"cmd /c netsh wlan set hostednetwork mode=allow ssid=\"a\" key=\"12345678\"", op::kCreate},
+        {"cmd /c netsh wlan start hostednetwork", op::kFirstStart},
+        {"cmd /c netsh wlan stop hostednetwork", op::kStopBetweenStarts},
+        {"cmd /c netsh wlan start hostednetwork", op::kSecondStart},
+        {op::kCreateAndStart, kGroupMarkerId},
+        {"cmd /c netsh wlan show hostednetwork", op::kStatus},
+        {op::kStatus, kGroupMarkerId},
+        {"netsh wlan show hostednetwork setting=security", op::kSecurity},
+        {op::kSecurity, kGroupMarkerId},
     };
 }
 
@@ -51,15 +51,15 @@ std::vector<std::string> Drain(OperationQueue& queue,
 TEST(OperationQueue, CreateAndStartAllSucceedingReportsEachGroupOnce) {
     OperationQueue queue;
     ASSERT_EQ(queue.Enqueue(CreateAndStartGroups()), 0);
-    EXPECT_EQ(Drain(queue), (std::vector<std::string>{"CREATE_AND_START", "WLAN_STATUS", "WLAN_SECURITY"}));
+    EXPECT_EQ(Drain(queue), (std::vector<std::string>{op::kCreateAndStart, op::kStatus, op::kSecurity}));
     EXPECT_TRUE(queue.Empty());
 }
 
 TEST(OperationQueue, FailedCreateDropsItsGroupAndTheOthersStillRun) {
     OperationQueue queue;
     queue.Enqueue(CreateAndStartGroups());
-    EXPECT_EQ(Drain(queue, {{"CREATE_WIFI", {1, ""}}}),
-              (std::vector<std::string>{"CREATE_WIFI", "WLAN_STATUS", "WLAN_SECURITY"}));
+    EXPECT_EQ(Drain(queue, {{op::kCreate, {1, ""}}}),
+              (std::vector<std::string>{op::kCreate, op::kStatus, op::kSecurity}));
 }
 
 TEST(OperationQueue, FailureInTheMiddleOfAGroupDropsTheRestOfIt) {
@@ -70,36 +70,36 @@ TEST(OperationQueue, FailureInTheMiddleOfAGroupDropsTheRestOfIt) {
     while (const QueueEntry* head = queue.NextToStart()) {
         started.push_back(head->operationId);
         queue.MarkStarted();
-        const bool fail = head->operationId == "START_WIFI_1";
+        const bool fail = head->operationId == op::kFirstStart;
         const Completion done = queue.Complete(fail ? 1 : 0, "", "");
         if (done.reactionDue) {
             reactions.push_back(done.reportId);
         }
     }
-    EXPECT_EQ(started, (std::vector<std::string>{"CREATE_WIFI", "START_WIFI_1", "WLAN_STATUS", "WLAN_SECURITY"}));
-    EXPECT_EQ(reactions, (std::vector<std::string>{"START_WIFI_1", "WLAN_STATUS", "WLAN_SECURITY"}));
+    EXPECT_EQ(started, (std::vector<std::string>{op::kCreate, op::kFirstStart, op::kStatus, op::kSecurity}));
+    EXPECT_EQ(reactions, (std::vector<std::string>{op::kFirstStart, op::kStatus, op::kSecurity}));
 }
 
 TEST(OperationQueue, FailureOfTheOnlyGroupEmptiesTheQueue) {
     OperationQueue queue;
-    queue.Enqueue({{"cmd /c net start wlansvc", "WLAN_SVC_START"},
-                   {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
-                   {"WLAN_INFO", kGroupMarkerId}});
+    queue.Enqueue({{"cmd /c net start wlansvc", op::kServiceStart},
+                   {"cmd /c netsh wlan show drivers", op::kDrivers},
+                   {op::kDrivers, kGroupMarkerId}});
     queue.MarkStarted();
     const Completion done = queue.Complete(2, "", "");
     EXPECT_TRUE(done.failed);
     EXPECT_TRUE(done.reactionDue);
-    EXPECT_EQ(done.reportId, "WLAN_SVC_START");
+    EXPECT_EQ(done.reportId, op::kServiceStart);
     EXPECT_TRUE(queue.Empty());
 }
 
 TEST(OperationQueue, SuccessWithTextOnStandardErrorCountsAsFailure) {
     OperationQueue queue;
-    queue.Enqueue({{"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"}, {"WLAN_STATUS", kGroupMarkerId}});
+    queue.Enqueue({{"cmd /c netsh wlan show hostednetwork", op::kStatus}, {op::kStatus, kGroupMarkerId}});
     queue.MarkStarted();
     const Completion done = queue.Complete(0, "Status : Started\n", "warning: something\n");
     EXPECT_TRUE(done.failed);
-    EXPECT_EQ(done.reportId, "WLAN_STATUS");
+    EXPECT_EQ(done.reportId, op::kStatus);
     EXPECT_FALSE(done.groupEnded);
     EXPECT_EQ(queue.LastStderr(), "warning: something\n");
 }
@@ -110,8 +110,8 @@ TEST(OperationQueue, SuccessInTheMiddleOfAGroupCausesNoReaction) {
     queue.MarkStarted();
     const Completion done = queue.Complete(0, "", "");
     EXPECT_FALSE(done.reactionDue);
-    EXPECT_EQ(done.finishedId, "CREATE_WIFI");
-    EXPECT_EQ(queue.At(0).operationId, "START_WIFI_1");
+    EXPECT_EQ(done.finishedId, op::kCreate);
+    EXPECT_EQ(queue.At(0).operationId, op::kFirstStart);
 }
 
 TEST(OperationQueue, NothingStartsWhileTheHeadRuns) {
@@ -119,7 +119,7 @@ TEST(OperationQueue, NothingStartsWhileTheHeadRuns) {
     queue.Enqueue(CreateAndStartGroups());
     ASSERT_NE(queue.NextToStart(), nullptr);
     queue.MarkStarted();
-    EXPECT_EQ(queue.CurrentOperationId(), "CREATE_WIFI");
+    EXPECT_EQ(queue.CurrentOperationId(), op::kCreate);
     EXPECT_EQ(queue.NextToStart(), nullptr);
     queue.Complete(0, "", "");
     EXPECT_TRUE(queue.IsIdle());
@@ -132,8 +132,8 @@ TEST(OperationQueue, HeadsThatCannotStart) {
         std::vector<QueueEntry> entries;
     };
     const std::vector<Case> cases = {
-        {"a lone marker", {{"WLAN_INFO", kGroupMarkerId}}},
-        {"an empty command", {{"", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}},
+        {"a lone marker", {{op::kDrivers, kGroupMarkerId}}},
+        {"an empty command", {{"", op::kDrivers}, {op::kDrivers, kGroupMarkerId}}},
     };
     for (const Case& c : cases) {
         OperationQueue queue;
@@ -146,9 +146,12 @@ TEST(OperationQueue, HeadsThatCannotStart) {
 TEST(OperationQueue, AGroupThatDoesNotFitIsRefusedWholeWithTheGroupsAfterIt) {
     OperationQueue queue;
     const std::vector<QueueEntry> inspection = {
-        {"cmd /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId},
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"}, {"WLAN_STATUS", kGroupMarkerId},
-        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"}, {"WLAN_SECURITY", kGroupMarkerId},
+        {"cmd /c netsh wlan show drivers", op::kDrivers},
+        {op::kDrivers, kGroupMarkerId},
+        {"cmd /c netsh wlan show hostednetwork", op::kStatus},
+        {op::kStatus, kGroupMarkerId},
+        {"netsh wlan show hostednetwork setting=security", op::kSecurity},
+        {op::kSecurity, kGroupMarkerId},
     };
     ASSERT_EQ(queue.Enqueue(inspection), 0);
     const std::vector<QueueEntry> before = queue.Entries();
@@ -160,7 +163,7 @@ TEST(OperationQueue, AGroupThatDoesNotFitIsRefusedWholeWithTheGroupsAfterIt) {
                              {"cmd /c c", "C"}, {"C", kGroupMarkerId}}),
               2);
     EXPECT_EQ(queue.Count(), OperationQueue::kCapacity);
-    EXPECT_EQ(Drain(queue), (std::vector<std::string>{"WLAN_INFO", "WLAN_STATUS", "WLAN_SECURITY", "A", "B"}));
+    EXPECT_EQ(Drain(queue), (std::vector<std::string>{op::kDrivers, op::kStatus, op::kSecurity, "A", "B"}));
 }
 
 TEST(OperationQueue, EntriesWithoutAClosingMarkerAreRefused) {
@@ -170,11 +173,11 @@ TEST(OperationQueue, EntriesWithoutAClosingMarkerAreRefused) {
 }
 
 TEST(OperationQueue, AfterSteps) {
-    EXPECT_EQ(AfterStepFor("START_WIFI_1", 0, ""), AfterStep::ApplySharing);
-    EXPECT_EQ(AfterStepFor("START_WIFI_1", 1, ""), AfterStep::Pause400);
-    EXPECT_EQ(AfterStepFor("START_WIFI_1", 0, "warning\n"), AfterStep::Pause400);
-    EXPECT_EQ(AfterStepFor("STOP_WIFI", 1, "x\n"), AfterStep::Pause1000);
-    EXPECT_EQ(AfterStepFor("START_WIFI_2", 0, ""), AfterStep::None);
+    EXPECT_EQ(AfterStepFor(op::kFirstStart, 0, ""), AfterStep::ApplySharing);
+    EXPECT_EQ(AfterStepFor(op::kFirstStart, 1, ""), AfterStep::Pause400);
+    EXPECT_EQ(AfterStepFor(op::kFirstStart, 0, "warning\n"), AfterStep::Pause400);
+    EXPECT_EQ(AfterStepFor(op::kStopBetweenStarts, 1, "x\n"), AfterStep::Pause1000);
+    EXPECT_EQ(AfterStepFor(op::kSecondStart, 0, ""), AfterStep::None);
 }
 
 }  // namespace

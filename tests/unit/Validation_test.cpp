@@ -178,15 +178,15 @@ TEST(HotspotCommands, CreateAndStartGroups) {
     const std::string create =
         "cmd /d /c netsh wlan set hostednetwork mode=allow ssid=\"a\" key=\"12345678\"";
     const std::vector<QueueEntry> expected = {
-        {create, "CREATE_WIFI"},
-        {"cmd /d /c netsh wlan start hostednetwork", "START_WIFI_1"},
-        {"cmd /d /c netsh wlan stop hostednetwork", "STOP_WIFI"},
-        {"cmd /d /c netsh wlan start hostednetwork", "START_WIFI_2"},
-        {"CREATE_AND_START", "END"},
-        {"cmd /d /c netsh wlan show hostednetwork", "WLAN_STATUS"},
-        {"WLAN_STATUS", "END"},
-        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
-        {"WLAN_SECURITY", "END"},
+        {create, op::kCreate},
+        {"cmd /d /c netsh wlan start hostednetwork", op::kFirstStart},
+        {"cmd /d /c netsh wlan stop hostednetwork", op::kStopBetweenStarts},
+        {"cmd /d /c netsh wlan start hostednetwork", op::kSecondStart},
+        {op::kCreateAndStart, kGroupMarkerId},
+        {"cmd /d /c netsh wlan show hostednetwork", op::kStatus},
+        {op::kStatus, kGroupMarkerId},
+        {"netsh wlan show hostednetwork setting=security", op::kSecurity},
+        {op::kSecurity, kGroupMarkerId},
     };
     const std::vector<QueueEntry> groups = CreateAndStartGroups(create);
     EXPECT_EQ(groups, expected);
@@ -197,10 +197,18 @@ TEST(HotspotCommands, CreateAndStartGroups) {
 
 TEST(HotspotCommands, StopGroup) {
     const std::vector<QueueEntry> expected = {
-        {"cmd /d /c netsh wlan stop hostednetwork", "STOP_WIFI_BUTTON"},
-        {"STOP_WIFI_BUTTON", "END"},
+        {"cmd /d /c netsh wlan stop hostednetwork", op::kStop},
+        {op::kStop, kGroupMarkerId},
     };
     EXPECT_EQ(StopHotspotGroups(), expected);
+}
+
+TEST(HotspotCommands, StatusGroup) {
+    const std::vector<QueueEntry> expected = {
+        {"cmd /d /c netsh wlan show hostednetwork", op::kStatus},
+        {op::kStatus, kGroupMarkerId},
+    };
+    EXPECT_EQ(StatusGroups(), expected);
 }
 
 }  // namespace

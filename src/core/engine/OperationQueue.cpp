@@ -5,10 +5,10 @@
 namespace skyvane {
 
 AfterStep AfterStepFor(const std::string& finishedId, int exitCode, const std::string& stderrText) {
-    if (finishedId == "START_WIFI_1") {
+    if (finishedId == op::kFirstStart) {
         return (exitCode == 0 && stderrText.empty()) ? AfterStep::ApplySharing : AfterStep::Pause400;
     }
-    if (finishedId == "STOP_WIFI") {
+    if (finishedId == op::kStopBetweenStarts) {
         return AfterStep::Pause1000;
     }
     return AfterStep::None;

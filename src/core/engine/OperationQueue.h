@@ -1,9 +1,10 @@
 // The queue of tagged command lines that the program runs one at a time.
 //
-// Entries come in groups: one or more commands followed by a marker whose operation id is "END"
-// and whose command is the group name. The head entry is the one that runs. When it ends, a
-// success removes it; a failure (non-zero exit code or anything on standard error) removes the
-// rest of its group too. A reaction is due when a group ends or a command fails.
+// Entries come in groups: one or more commands followed by a marker whose operation id is
+// kGroupMarkerId and whose command is the group name (the names are in OperationNames.h). The head
+// entry is the one that runs. When it ends, a success removes it; a failure (non-zero exit code or
+// anything on standard error) removes the rest of its group too. A reaction is due when a group
+// ends or a command fails.
 //
 // This is the pure state machine; engine/QueueRunner starts the processes.
 #pragma once
@@ -12,13 +13,13 @@
 #include <string>
 #include <vector>
 
-namespace skyvane {
+#include "core/engine/OperationNames.h"
 
-inline constexpr const char* kGroupMarkerId = "END";
+namespace skyvane {
 
 struct QueueEntry {
     std::string command;      // command line (system code page), or the group name in a marker
-    std::string operationId;  // e.g. "WLAN_STATUS", or "END" in a marker
+    std::string operationId;  // e.g. op::kStatus, or kGroupMarkerId in a marker
 
     bool IsMarker() const { return operationId == kGroupMarkerId; }
     bool operator==(const QueueEntry& other) const {

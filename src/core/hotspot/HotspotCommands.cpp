@@ -13,30 +13,38 @@ std::optional<std::string> BuildCreateCommand(const std::wstring& name, const st
 
 std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand) {
     return {
-        {createCommand, "CREATE_WIFI"},       {kStartHostedNetwork, "START_WIFI_1"},
-        {kStopHostedNetwork, "STOP_WIFI"},    {kStartHostedNetwork, "START_WIFI_2"},
-        {"CREATE_AND_START", kGroupMarkerId}, {kShowHostedNetwork, "WLAN_STATUS"},
-        {"WLAN_STATUS", kGroupMarkerId},      {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
-        {"WLAN_SECURITY", kGroupMarkerId},
+        {createCommand, op::kCreate},
+        {kStartHostedNetwork, op::kFirstStart},
+        {kStopHostedNetwork, op::kStopBetweenStarts},
+        {kStartHostedNetwork, op::kSecondStart},
+        {op::kCreateAndStart, kGroupMarkerId},
+        {kShowHostedNetwork, op::kStatus},
+        {op::kStatus, kGroupMarkerId},
+        {kShowHostedNetworkSecurity, op::kSecurity},
+        {op::kSecurity, kGroupMarkerId},
     };
 }
 
 std::vector<QueueEntry> InspectionGroups() {
     return {
-        {"cmd /d /c netsh wlan show drivers", "WLAN_INFO"},
-        {"WLAN_INFO", kGroupMarkerId},
-        {kShowHostedNetwork, "WLAN_STATUS"},
-        {"WLAN_STATUS", kGroupMarkerId},
-        {kShowHostedNetworkSecurity, "WLAN_SECURITY"},
-        {"WLAN_SECURITY", kGroupMarkerId},
+        {kShowDrivers, op::kDrivers},
+        {op::kDrivers, kGroupMarkerId},
+        {kShowHostedNetwork, op::kStatus},
+        {op::kStatus, kGroupMarkerId},
+        {kShowHostedNetworkSecurity, op::kSecurity},
+        {op::kSecurity, kGroupMarkerId},
     };
 }
 
 std::vector<QueueEntry> StopHotspotGroups() {
     return {
-        {kStopHostedNetwork, "STOP_WIFI_BUTTON"},
-        {"STOP_WIFI_BUTTON", kGroupMarkerId},
+        {kStopHostedNetwork, op::kStop},
+        {op::kStop, kGroupMarkerId},
     };
+}
+
+std::vector<QueueEntry> StatusGroups() {
+    return {{kShowHostedNetwork, op::kStatus}, {op::kStatus, kGroupMarkerId}};
 }
 
 }  // namespace skyvane

@@ -17,6 +17,7 @@ inline constexpr const char* kStartHostedNetwork = "cmd /d /c netsh wlan start h
 inline constexpr const char* kStopHostedNetwork = "cmd /d /c netsh wlan stop hostednetwork";
 inline constexpr const char* kShowHostedNetwork = "cmd /d /c netsh wlan show hostednetwork";
 inline constexpr const char* kShowHostedNetworkSecurity = "netsh wlan show hostednetwork setting=security";
+inline constexpr const char* kShowDrivers = "cmd /d /c netsh wlan show drivers";
 
 // `cmd /d /c netsh wlan set hostednetwork mode=allow ssid="<name>" key="<password>"` in the system
 // code page. The values are quoted so that cmd passes "&", "|", "(" and ")" of a password on as
@@ -27,16 +28,21 @@ std::optional<std::string> BuildCreateCommand(const std::wstring& name, const st
                                               CodePageEncoder encode = DefaultCodePageEncoder);
 
 // The nine entries of a start: create, start, stop and start again as the group
-// CREATE_AND_START, then the status query (WLAN_STATUS) and the security query (WLAN_SECURITY),
-// each as its own group. Starting twice is deliberate: sharing can only be switched on once the
-// hosted network's adapter is up (after the first start), and takes hold at the restart.
+// op::kCreateAndStart, then the status query (op::kStatus) and the security query
+// (op::kSecurity), each as its own group. Starting twice is deliberate: sharing can only be
+// switched on once the hosted network's adapter is up (after the first start), and takes hold at
+// the restart.
 std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand);
 
-// The stop command as its own group STOP_WIFI_BUTTON.
+// The stop command as its own group op::kStop.
 std::vector<QueueEntry> StopHotspotGroups();
 
-// The inspection of the hosted network: the drivers (WLAN_INFO), the status (WLAN_STATUS) and the
-// security settings (WLAN_SECURITY), each a group of its own.
+// The inspection of the hosted network: the drivers (op::kDrivers), the status (op::kStatus) and
+// the security settings (op::kSecurity), each a group of its own.
 std::vector<QueueEntry> InspectionGroups();
+
+// The status query alone, as its own group op::kStatus: the clients refresh asks it before the
+// address table.
+std::vector<QueueEntry> StatusGroups();
 
 }  // namespace skyvane

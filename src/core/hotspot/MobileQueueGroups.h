@@ -1,5 +1,6 @@
 // The queued commands of the mobile hotspot: requests to its script, each a command line of its
-// own that the queues run like any console command (a helper process answers them).
+// own that the queues run like any console command (a helper process answers them). Their names
+// are mobile_op's, in OperationNames.h.
 #pragma once
 
 #include <string>
@@ -8,21 +9,6 @@
 #include "core/engine/OperationQueue.h"
 
 namespace skyvane {
-
-// Operation ids of the mobile hotspot's commands and groups.
-namespace mobile_op {
-inline constexpr const char* kCapability = "MH_CAPABILITY";
-inline constexpr const char* kConfigure = "MH_CONFIGURE";
-inline constexpr const char* kStart = "MH_START";
-inline constexpr const char* kCreateAndStart = "MH_CREATE_AND_START";  // the group of the two above
-// The status that decides whether a start took: the main queue's. The clients refresh asks with
-// kStatus, so a refresh never concludes a start.
-inline constexpr const char* kStartStatus = "MH_START_STATUS";
-inline constexpr const char* kStop = "MH_STOP";
-inline constexpr const char* kStopButton = "MH_STOP_BUTTON";  // the group of the stop
-inline constexpr const char* kStatus = "MH_STATUS";
-inline constexpr const char* kClients = "MH_CLIENTS";
-}  // namespace mobile_op
 
 // `commandPrefix` is the script's one-shot command line up to its request (ending with a blank);
 // each request is appended to it.
