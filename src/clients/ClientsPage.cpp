@@ -9,6 +9,7 @@
 
 #include "clients/ClientNameQueries.h"
 #include "core/clients/ArpTable.h"
+#include "core/engine/OperationNames.h"
 #include "hotspot/HotspotControl.h"
 #include "hotspot/HotspotWay.h"
 #include "engine/QueueRunner.h"
@@ -93,8 +94,8 @@ void ClientsPage::LoadClients() {
     const std::string& address = ownAddresses ? adapter.standaloneDhcpAddress : adapter.scopeAddress;
     const std::string addressTable = "cmd /d /c arp -a | findstr /C:\"" + ArpFilterPrefix(address) + "\"";
     std::vector<QueueEntry> groups = ways_.InUse().RefreshGroups();
-    groups.push_back({addressTable, "LOAD_CLIENTS"});
-    groups.push_back({"LOAD_CLIENTS", kGroupMarkerId});
+    groups.push_back({addressTable, op::kLoadClients});
+    groups.push_back({op::kLoadClients, kGroupMarkerId});
     if (!clientsQueue_.Enqueue(groups)) {
         return;  // the next refresh asks again
     }

@@ -25,9 +25,10 @@ public:
     ClientsPage(const ClientsPage&) = delete;
     ClientsPage& operator=(const ClientsPage&) = delete;
 
-    // Queues the status and address-table queries on the clients queue.
+    // Queues the status query of the way in use (HotspotWay::RefreshGroups) and the address table
+    // on the clients queue.
     void LoadClients();
-    // The reaction to LOAD_CLIENTS.
+    // The reaction to the address table (op::kLoadClients).
     void ClientsLoaded(const std::string& stdoutText, const std::string& stderrText, int exitCode);
     // Rebuilds the grid (and the client records) in the current language.
     void ShowClients();

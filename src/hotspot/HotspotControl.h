@@ -1,5 +1,6 @@
 // The user's intent turned into queued commands: start (after checking the name, password and
-// internet source), stop, and the first inspection of the hosted network.
+// internet source), stop, and the first inspection of the drivers and the hosted network. The
+// address-resolution cache is cleared outside the queues (ClearArpCache), as nothing waits for it.
 #pragma once
 
 #include <string>

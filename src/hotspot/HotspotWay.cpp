@@ -39,7 +39,7 @@ std::vector<QueueEntry> HostedNetworkWay::StopGroups() const {
 }
 
 std::vector<QueueEntry> HostedNetworkWay::RefreshGroups() const {
-    return {{kShowHostedNetwork, "WLAN_STATUS"}, {"WLAN_STATUS", kGroupMarkerId}};
+    return StatusGroups();
 }
 
 std::string HostedNetworkWay::StopCommand() const {

@@ -3,6 +3,7 @@
 #include <wx/log.h>
 
 #include "clients/ClientsPage.h"
+#include "core/engine/OperationNames.h"
 #include "core/hotspot/MobileHotspotReply.h"
 #include "core/hotspot/MobileHotspotTexts.h"
 #include "core/hotspot/MobileQueueGroups.h"
@@ -51,8 +52,7 @@ void RememberStatus(const MobileHotspotStatus& status, HotspotStatus& last) {
 
 bool ResultDispatcher::DispatchMobileResult(const std::string& operationId, const std::string& stdoutText,
                                             int exitCode, const Done& done) {
-    namespace op = mobile_op;
-    if (operationId.rfind("MH_", 0) != 0) {
+    if (!mobile_op::IsMobileOperation(operationId)) {
         return false;
     }
     const MobileHotspotReply reply = ReadReply(stdoutText, exitCode);
@@ -60,24 +60,24 @@ bool ResultDispatcher::DispatchMobileResult(const std::string& operationId, cons
         wxLogTrace("queue", "mobile hotspot: %s failed (%s)", operationId.c_str(),
                    std::string(MobileHotspotErrorName(reply.error)).c_str());
     }
-    if (operationId == op::kCapability) {
+    if (operationId == mobile_op::kCapability) {
         MobileCapabilityRead(reply);
-    } else if (operationId == op::kCreateAndStart) {
+    } else if (operationId == mobile_op::kCreateAndStart) {
         mobileStartAwaitingStatus_ = true;
-    } else if (operationId == op::kConfigure) {
+    } else if (operationId == mobile_op::kConfigure) {
         MobileStartFailed(63, reply);
-    } else if (operationId == op::kStart) {
+    } else if (operationId == mobile_op::kStart) {
         MobileStartFailed(62, reply);
-    } else if (operationId == op::kStartStatus) {
+    } else if (operationId == mobile_op::kStartStatus) {
         MobileStartStatusRead(reply, done);
         return true;
-    } else if (operationId == op::kStatus) {
+    } else if (operationId == mobile_op::kStatus) {
         MobileStatusRead(reply);
-    } else if (operationId == op::kClients) {
+    } else if (operationId == mobile_op::kClients) {
         MobileClientsRead(reply);
-    } else if (operationId == op::kStop) {
+    } else if (operationId == mobile_op::kStop) {
         MobileStopFailed(reply);
-    } else if (operationId == op::kStopButton) {
+    } else if (operationId == mobile_op::kStopButton) {
         scheduler_.After(kBeforeStoppedMs, [this, done] {
             Stopped();
             done();
@@ -105,6 +105,7 @@ void ResultDispatcher::MobileCapabilityRead(const MobileHotspotReply& reply) {
     }
     ways_.UseMobileHotspot();
     screen_.State().mobileBands = capability->bands;
+    ways_.MobileHotspot().SetSupportedBands(capability->bands);
     ApproveAdapter(text_entry::kMobileHotspotReady);
     // A mobile hotspot may be on already (from Windows' settings, or a run before).
     const bool queued = mainQueue_.Enqueue(ways_.InUse().RefreshGroups());

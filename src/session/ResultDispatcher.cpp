@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "clients/ClientsPage.h"
+#include "core/engine/OperationNames.h"
 #include "core/hotspot/HotspotCommands.h"
 #include "core/hotspot/NetshParser.h"
 #include "core/hotspot/StatusPresentation.h"
@@ -36,7 +37,7 @@ void ResultDispatcher::DispatchResult(const std::string& operationId, const std:
     if (DispatchMobileResult(operationId, stdoutText, exitCode, done)) {
         return;
     }
-    if (operationId == "CREATE_AND_START") {
+    if (operationId == op::kCreateAndStart) {
         if (stderrText.empty()) {
             scheduler_.After(kBeforeRunningMs, [this, done] {
                 CreateAndStartEnded();
@@ -45,34 +46,34 @@ void ResultDispatcher::DispatchResult(const std::string& operationId, const std:
             return;
         }
         CreateAndStartFailed();
-    } else if (operationId == "STOP_WIFI" || operationId == "START_WIFI_2") {
+    } else if (operationId == op::kStopBetweenStarts || operationId == op::kSecondStart) {
         // A failure inside the group after the first start drops the rest of the group with
-        // its marker, so no CREATE_AND_START reaction comes; without this the start would stay
+        // its marker, so no op::kCreateAndStart reaction comes; without this the start would stay
         // "in progress" for good, its button disabled.
         CreateAndStartFailed();
-    } else if (operationId == "CREATE_WIFI") {
+    } else if (operationId == op::kCreate) {
         CreateFailed(stderrText, exitCode);
-    } else if (operationId == "STOP_WIFI_BUTTON") {
+    } else if (operationId == op::kStop) {
         scheduler_.After(kBeforeStoppedMs, [this, done] {
             Stopped();
             done();
         });
         return;
-    } else if (operationId == "LOAD_CLIENTS") {
+    } else if (operationId == op::kLoadClients) {
         clients_.ClientsLoaded(stdoutText, stderrText, exitCode);
-    } else if (operationId == "START_WIFI_1") {
+    } else if (operationId == op::kFirstStart) {
         FirstStartFailed(stdoutText, stderrText, exitCode);
         scheduler_.After(kAfterFirstStartFailedMs, done);
         return;
-    } else if (operationId == "WLAN_INFO") {
+    } else if (operationId == op::kDrivers) {
         DriversInspected(stdoutText);
-    } else if (operationId == "WLAN_STATUS") {
+    } else if (operationId == op::kStatus) {
         if (stderrText.empty()) {
             StatusRead(stdoutText);
             scheduler_.After(kAfterStatusMs, done);
             return;
         }
-    } else if (operationId == "WLAN_SECURITY") {
+    } else if (operationId == op::kSecurity) {
         if (stderrText.empty()) {
             ParseSecuritySettings(stdoutText, screen_.State().lastStatus);
         }
@@ -169,7 +170,7 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
         mainQueue_.Clear();
         // The service's start runs in the drivers' group: its own failure drops that query too.
         std::vector<QueueEntry> groups = InspectionGroups();
-        groups.insert(groups.begin(), {"cmd /d /c net start wlansvc", "WLAN_SVC_START"});
+        groups.insert(groups.begin(), {"cmd /d /c net start wlansvc", op::kServiceStart});
         const bool queued = mainQueue_.Enqueue(groups);
         (void)queued;  // the queue was emptied just before: these always fit
         return;
@@ -178,7 +179,7 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
         screen_.ShowStatusEntry(102, kStatusError);
         mainQueue_.Clear();
         const bool queued = mainQueue_.Enqueue(
-            {{"cmd /d /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", kGroupMarkerId}});
+            {{"cmd /d /c net stop wlansvc", op::kServiceStop}, {op::kServiceStopGroup, kGroupMarkerId}});
         (void)queued;
         return;
     }
