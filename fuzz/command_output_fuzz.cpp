@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CollectOutputLines(raw, [](const std::wstring& text) { return WideToWindows1252(text); });
     FUZZ_CHECK(lines.empty() || lines.back() == '\n');
     FUZZ_CHECK(lines.find("\n\n") == std::string::npos && (lines.empty() || lines[0] != '\n'));
-    AfterStepFor("WLAN_STATUS", 0, raw);
-    AfterStepFor("CREATE_AND_START", 1, raw);
+    AfterStepFor(op::kStatus, 0, raw);
+    AfterStepFor(op::kCreateAndStart, 1, raw);
     return 0;
 }
