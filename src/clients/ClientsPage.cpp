@@ -9,6 +9,7 @@
 
 #include "clients/ClientNameQueries.h"
 #include "core/clients/ArpTable.h"
+#include "core/hotspot/MobileHotspotTexts.h"
 #include "core/engine/OperationNames.h"
 #include "hotspot/HotspotControl.h"
 #include "hotspot/HotspotWay.h"
@@ -151,6 +152,34 @@ void ClientsPage::ClientsLoaded(const std::string& stdoutText, const std::string
         ShowNoHotspot();
     }
     ShowClients();
+    AnnounceJoins(state.hotspotState == kHotspotStarted);
+}
+
+void ClientsPage::AnnounceJoins(bool hotspotRunning) {
+    std::vector<std::string> macs;
+    if (hotspotRunning) {
+        for (const ClientGridRow& row : shownRows_) {
+            macs.emplace_back(row.mac.begin(), row.mac.end());  // hex digits and ':' only
+        }
+    }
+    const std::vector<std::string> joined =
+        joins_.Observe(macs, ElapsedSeconds(), joinNoticeOn_ && static_cast<bool>(notify_));
+    if (joined.empty()) {
+        return;
+    }
+    const ProgramState& state = screen_.State();
+    const std::wstring hotspot =
+        platform::FromSystemCodePage(state.runningSsid.empty() ? state.lastStatus.ssid : state.runningSsid);
+    for (const std::string& mac : joined) {
+        for (const ClientGridRow& row : shownRows_) {
+            if (row.mac == Widen(mac)) {
+                const bool named = !row.device.empty() && row.device != screen_.Text(124);
+                const std::wstring& device = named ? row.device : row.mac;
+                notify_(JoinNoticeText(screen_.Text(text_entry::kJoinNotice), device, hotspot));
+                break;
+            }
+        }
+    }
 }
 
 void ClientsPage::ShowClients() {
@@ -189,6 +218,7 @@ void ClientsPage::ShowClients() {
                         r.authenticating ? screen_.Text(95) : Widen(r.ip), Widen(r.mac)});
     }
     screen_.View().ShowClientRows(rows);
+    shownRows_ = std::move(rows);
 }
 
 void ClientsPage::DeleteArpEntry(const std::string& address) {

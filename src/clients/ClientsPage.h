@@ -2,11 +2,14 @@
 // current through the clients queue.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/clients/ClientRecords.h"
+#include "core/clients/JoinNotices.h"
+#include "state/HotspotView.h"
 
 namespace skyvane {
 
@@ -39,6 +42,11 @@ public:
     // The monitor's per-tick automatic refresh (only called while auto-refresh is on).
     void AutomaticRefresh(int elapsedSeconds, bool windowActive);
 
+    // The notice when a device joins: after each refresh, `notify` gets "<device> joined
+    // <hotspot>" for every device JoinNotices announces, while the notice is on.
+    void SetJoinNotice(bool on) { joinNoticeOn_ = on; }
+    void SetJoinNoticeSink(std::function<void(const std::wstring&)> notify) { notify_ = std::move(notify); }
+
     bool ClientsRefreshRunning() const { return refreshRunning_; }
     // The clients queue has nothing more to run.
     void RefreshEnded();
@@ -58,6 +66,7 @@ private:
     void ShowCount(long count);
     void NameAnswered();
     int ElapsedSeconds() const;
+    void AnnounceJoins(bool hotspotRunning);
 
     Screen& screen_;
     const HotspotWays& ways_;
@@ -71,6 +80,10 @@ private:
     int refreshInterval_ = 6;
     bool wasActive_ = false;
     bool redrawPending_ = false;
+    std::vector<ClientGridRow> shownRows_;
+    JoinNotices joins_;
+    bool joinNoticeOn_ = false;
+    std::function<void(const std::wstring&)> notify_;
 };
 
 }  // namespace skyvane

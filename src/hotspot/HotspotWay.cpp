@@ -1,5 +1,6 @@
 #include "hotspot/HotspotWay.h"
 
+#include "core/hotspot/BandChoice.h"
 #include "core/hotspot/HotspotCommands.h"
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "core/hotspot/MobileQueueGroups.h"
@@ -55,7 +56,8 @@ std::vector<QueueEntry> MobileHotspotWay::StartGroups(const std::wstring& name, 
     if (ValidateInput(name, password) != kInputValid) {
         return {};
     }
-    return MobileStartGroups(prefix_, ConfigureRequest(EncodeUtf8(name), EncodeUtf8(password), band_),
+    const std::optional<TetheringWiFiBand> band = BandForStart(band_, supportedBands_);
+    return MobileStartGroups(prefix_, ConfigureRequest(EncodeUtf8(name), EncodeUtf8(password), band),
                              StartRequest(EncodeUtf8(source)), StatusRequest());
 }
 

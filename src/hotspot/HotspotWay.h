@@ -76,12 +76,16 @@ public:
     std::vector<QueueEntry> StartStatusGroups() const;
     const std::string& CommandPrefix() const { return prefix_; }
 
-    // The band the next start asks for; nullopt leaves Windows' choice as it is.
+    // The band the user chose (nullopt: never chose one) and the bands Windows reports. A start
+    // asks for the chosen band only where Windows offers a choice and supports it (BandForStart);
+    // otherwise Windows keeps its own.
     void SetBand(std::optional<TetheringWiFiBand> band) { band_ = band; }
+    void SetSupportedBands(std::vector<TetheringWiFiBand> bands) { supportedBands_ = std::move(bands); }
 
 private:
     std::string prefix_;
     std::optional<TetheringWiFiBand> band_;
+    std::vector<TetheringWiFiBand> supportedBands_;
 };
 
 }  // namespace skyvane

@@ -176,19 +176,29 @@ void HotspotSession::LoadSavedState() {
     scripts_.RunConnectionScript(50);
     internetSource_.LoadConnectionList();
     internetSource_.FillInternetSourceChoice();
-    skyvane::LoadSettingsOrDefaults(screen_, internetSource_);
+    LoadSettingsOrDefaults();
 }
 
 void HotspotSession::LoadSettingsOrDefaults() {
-    skyvane::LoadSettingsOrDefaults(screen_, internetSource_);
+    HotspotPreferences preferences = preferences_;
+    skyvane::LoadSettingsOrDefaults(screen_, internetSource_, &preferences);
+    SetPreferences(preferences);
 }
 
 void HotspotSession::LoadSettings() {
-    skyvane::LoadSettings(screen_, internetSource_);
+    HotspotPreferences preferences = preferences_;
+    skyvane::LoadSettings(screen_, internetSource_, &preferences);
+    SetPreferences(preferences);
 }
 
 bool HotspotSession::SaveSettings() {
-    return SaveSettingsFromWindow(screen_, internetSource_);
+    return SaveSettingsFromWindow(screen_, internetSource_, preferences_);
+}
+
+void HotspotSession::SetPreferences(const HotspotPreferences& preferences) {
+    preferences_ = preferences;
+    ways_.MobileHotspot().SetBand(preferences.band);
+    clients_.SetJoinNotice(preferences.joinNotice);
 }
 
 bool HotspotSession::ExitCleanup(bool closingWindow) {

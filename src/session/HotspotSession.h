@@ -10,6 +10,7 @@
 
 #include "clients/ClientsPage.h"
 #include "core/app/Ending.h"
+#include "core/hotspot/HotspotPreferences.h"
 #include "engine/HelperChannel.h"
 #include "engine/HelperRoutingLauncher.h"
 #include "engine/HiddenRunner.h"
@@ -61,6 +62,11 @@ public:
     void LoadSettingsOrDefaults();
     void LoadSettings();
     bool SaveSettings();
+
+    // The Settings page's Hotspot section, kept with the settings: the band a start asks of
+    // Windows' mobile hotspot and the notice when a device joins. Applied at once.
+    const HotspotPreferences& Preferences() const { return preferences_; }
+    void SetPreferences(const HotspotPreferences& preferences);
 
     // The program ends: the settings are written and, where the rules say so, the hotspot is
     // stopped and sharing switched off (neither awaited). `closingWindow` is true for the
@@ -147,6 +153,7 @@ private:
     // before the exit.
     bool CommandEndedAtExit(const QueueHooks::Done& next);
 
+    HotspotPreferences preferences_;
     bool ready_ = false;
     bool exitStarted_ = false;
     EndingPlan endingPlan_;

@@ -117,10 +117,11 @@ std::string ProtectedPasswordInFile(const std::string& path) {
 
 }  // namespace
 
-void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource) {
+void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource,
+                            HotspotPreferences* hotspot) {
     const std::string& path = screen.State().paths.settingsFile;
     if (IsReadableFile(path)) {
-        LoadSettings(screen, internetSource);
+        LoadSettings(screen, internetSource, hotspot);
     } else {
         if (MoveUnopenableFileAside(path)) {
             screen.ShowStatusEntry(text_entry::kSettingsFileKept, kStatusError);
@@ -130,7 +131,7 @@ void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource
     screen.View().SetOption(OptionBox::AutoRestart, screen.State().options.autoRestart);
 }
 
-void LoadSettings(Screen& screen, InternetSourcePicker& internetSource) {
+void LoadSettings(Screen& screen, InternetSourcePicker& internetSource, HotspotPreferences* hotspot) {
     ProgramState& state = screen.State();
     const std::optional<std::string> contents = ReadWholeFile(state.paths.settingsFile);
     if (!contents) {
@@ -179,6 +180,9 @@ void LoadSettings(Screen& screen, InternetSourcePicker& internetSource) {
     if (decoded.Has(9)) {
         SetFlagBox(view, OptionBox::AutoRestart, r.autoRestart, options.autoRestart);
     }
+    if (hotspot != nullptr && decoded.hasHotspot) {
+        *hotspot = r.hotspot;
+    }
 }
 
 void ApplyDefaultSettings(Screen& screen) {
@@ -197,7 +201,7 @@ void ApplyDefaultSettings(Screen& screen) {
 
 bool SaveSettings(Screen& screen, const std::wstring& name, const std::wstring& password,
                   const std::wstring& source, bool startSaved, bool checkUpdates, bool closeToTray,
-                  bool autoRefresh, bool autoRestart) {
+                  bool autoRefresh, bool autoRestart, const HotspotPreferences& hotspot) {
     SettingsRecord record;
     record.name = name;
     // Never in the clear. When protection is unavailable (a key file others can read, DPAPI
@@ -218,6 +222,7 @@ bool SaveSettings(Screen& screen, const std::wstring& name, const std::wstring& 
     record.closeToTray = closeToTray;
     record.autoRefresh = autoRefresh;
     record.autoRestart = autoRestart;
+    record.hotspot = hotspot;
     return ReplaceFileContents(path, EncodeSettingsRecord(record, ToCodePage));
 }
 
@@ -234,7 +239,8 @@ std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourc
                                                                       : items[static_cast<std::size_t>(selected)];
 }
 
-bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource) {
+bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource,
+                            const HotspotPreferences& hotspot) {
     ProgramState& state = screen.State();
     ReplaceFileContents(state.paths.wlanInfoFile, state.driverInfoText);
     const HotspotView& view = screen.View();
@@ -244,7 +250,8 @@ bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internet
     return SaveSettings(screen, view.HotspotName(), view.HotspotPassword(),
                         InternetSourceSettingText(screen, internetSource),
                         view.OptionChecked(OptionBox::StartSavedHotspot), view.OptionChecked(OptionBox::CheckUpdates),
-                        options.closeToTray, view.OptionChecked(OptionBox::AutoRefreshClients), options.autoRestart);
+                        options.closeToTray, view.OptionChecked(OptionBox::AutoRefreshClients),
+                        options.autoRestart, hotspot);
 }
 
 }  // namespace skyvane

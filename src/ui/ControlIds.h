@@ -49,6 +49,11 @@ enum ControlId : int {
     ID_PANEL4,
     ID_HTMLWINDOW1,
     ID_STATUSBAR1,
+    ID_PANEL13,
+    ID_STATICTEXT9,
+    ID_CHOICE3,
+    ID_STATICTEXT10,
+    ID_CHECKBOX8,
 };
 
 }  // namespace skyvane

@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 
 #include "core/app/Ending.h"
+#include "core/hotspot/BandChoice.h"
 #include "session/HotspotSession.h"
 #include "state/HotspotView.h"
 #include "ui/Bitmaps.h"
@@ -136,6 +137,16 @@ private:
     void OnPowerResume();
     void OnMonitorTick(wxTimerEvent& event);
 
+    // The Settings page's Hotspot section (HotspotFrameHotspotSection.cpp).
+    void ApplyHotspotSectionLanguage();
+    // The band choice as the session knows it now: its items, the chosen one and, where Windows
+    // offers no choice, greyed with the reason. Redrawn only when something changed, unless `always`.
+    void ShowBandChoice(bool always);
+    void ShowHotspotPreferences();
+    void OnBandChosen(wxCommandEvent& event);
+    void OnJoinNoticeToggled(wxCommandEvent& event);
+    void ShowJoinNotice(const std::wstring& text);
+
     std::unique_ptr<MessagePresenter> ownMessages_;
     MessagePresenter* messages_;
     wxTimer monitorTimer_;
@@ -145,6 +156,9 @@ private:
     std::unique_ptr<UpdateCheck> updateCheck_;
     bool passwordShown_ = false;
     std::unique_ptr<TrayIcon> tray_;
+    BandChoice shownBandChoice_;
+    std::optional<TetheringWiFiBand> shownBand_;
+    bool bandChoiceDrawn_ = false;
 };
 
 }  // namespace skyvane

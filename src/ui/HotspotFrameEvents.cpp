@@ -50,6 +50,8 @@ void HotspotFrame::BindEvents() {
     Bind(wxEVT_POWER_RESUME, [this](wxPowerEvent&) { OnPowerResume(); });
 #endif
     Bind(wxEVT_TIMER, &HotspotFrame::OnMonitorTick, this, kMonitorTimerId);
+    Bind(wxEVT_CHOICE, &HotspotFrame::OnBandChosen, this, ID_CHOICE3);
+    Bind(wxEVT_CHECKBOX, &HotspotFrame::OnJoinNoticeToggled, this, ID_CHECKBOX8);
 }
 
 void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {
@@ -129,6 +131,7 @@ void HotspotFrame::OnPowerResume() {
 
 void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {
     session_->MonitorTick();
+    ShowBandChoice(false);  // the mobile hotspot's bands arrive with its capability
     // After a restart with a new password, an open details window shows the key that runs.
     if (FindHotspotDetails(this) != nullptr) {
         const HotspotStatus& status = session_->State().lastStatus;

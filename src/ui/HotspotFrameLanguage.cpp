@@ -62,6 +62,7 @@ void HotspotFrame::ApplyLanguage() {
 
     c.sections->SetPageText(0, Text(107));
     c.sections->SetPageText(1, Text(34));
+    ApplyHotspotSectionLanguage();
     // The section list takes the width of its new labels.
     c.sections->GetTreeCtrl()->InvalidateBestSize();
     c.sections->SendSizeEvent();

@@ -60,6 +60,11 @@ struct MainControls {
     wxPanel* ipSection = nullptr;            // ID_PANEL11
     wxCheckBox* fixedAddress = nullptr;      // ID_CHECKBOX6
     wxStaticText* fixedAddressInfo = nullptr;  // ID_STATICTEXT8
+    wxPanel* hotspotSection = nullptr;       // ID_PANEL13
+    wxStaticText* bandLabel = nullptr;       // ID_STATICTEXT9
+    wxChoice* band = nullptr;                // ID_CHOICE3
+    wxStaticText* bandReason = nullptr;      // ID_STATICTEXT10
+    wxCheckBox* joinNotice = nullptr;        // ID_CHECKBOX8
     // About page
     wxPanel* aboutPage = nullptr;            // ID_PANEL4
     wxHtmlWindow* about = nullptr;           // ID_HTMLWINDOW1

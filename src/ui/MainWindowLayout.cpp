@@ -176,8 +176,24 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
                                wxSize(350, 88));
     c.fixedAddressInfo->SetFont(Face(9, "Arial"));
 
+    // The Hotspot section: the mobile hotspot's band (greyed, with its reason beneath, where
+    // Windows offers no choice) and the notice when a device joins.
+    c.hotspotSection = new wxPanel(c.sections, ID_PANEL13, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                   "ID_PANEL13");
+    c.bandLabel = Label(c.hotspotSection, ID_STATICTEXT9, "ID_STATICTEXT9", "Wi-Fi band:", wxPoint(10, 18),
+                        wxDefaultSize);
+    c.bandLabel->SetFont(Face(9));
+    c.band = new wxChoice(c.hotspotSection, ID_CHOICE3, wxPoint(10, 38), wxSize(192, 25), 0, nullptr, 0,
+                          wxDefaultValidator, "ID_CHOICE3");
+    c.bandReason =
+        Label(c.hotspotSection, ID_STATICTEXT10, "ID_STATICTEXT10", "", wxPoint(12, 70), wxSize(350, 45));
+    c.bandReason->SetFont(Face(9));
+    c.joinNotice = Check(c.hotspotSection, ID_CHECKBOX8, "ID_CHECKBOX8",
+                         "Show a notice when a device joins", wxPoint(10, 125), wxSize(358, 15), Face(9));
+
     c.sections->AddPage(c.generalSection, "General", false);
     c.sections->AddPage(c.ipSection, "IP configuration", false);
+    c.sections->AddPage(c.hotspotSection, "Hotspot", false);
     // The section list has no nesting: no room for expander buttons before the labels.
     c.sections->GetTreeCtrl()->SetIndent(0);
     c.sections->GetTreeCtrl()->SetSpacing(2);

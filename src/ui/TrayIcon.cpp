@@ -1,8 +1,10 @@
 #include "ui/TrayIcon.h"
 
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/notebook.h>
+#include <wx/notifmsg.h>
 
 #include "clients/ClientsPage.h"
 #include "platform/TrayMenuNative.h"
@@ -41,6 +43,20 @@ TrayIcon::TrayIcon(HotspotFrame& frame) : frame_(frame) {
         wxEVT_MENU, [this](wxCommandEvent&) { ToggleHotspotFromTray(); }, kTrayStartStop);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ExitFromTray(); }, kTrayClose);
+}
+
+TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::ShowNotice(const wxString& title, const wxString& text) {
+#if defined(__WXMSW__) && defined(wxHAS_NATIVE_NOTIFICATION_MESSAGE)
+    // Windows' toolkit would otherwise put up an icon of its own for the balloon.
+    wxNotificationMessage::UseTaskBarIcon(this);
+#endif
+    notice_ = std::make_unique<wxNotificationMessage>(title, text);
+    // Without a notification service (a bare desktop) the toolkit logs the failure, which would
+    // put up an error box for a notice nobody asked to be told about.
+    const wxLogNull quiet;
+    notice_->Show(wxNotificationMessage::Timeout_Auto);
 }
 
 void TrayIcon::SetTrayIcon() {

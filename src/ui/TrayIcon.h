@@ -2,7 +2,11 @@
 // clients page), the window, start or stop, and the end of the program.
 #pragma once
 
+#include <memory>
+
 #include <wx/taskbar.h>
+
+class wxNotificationMessage;
 
 namespace skyvane {
 
@@ -11,6 +15,7 @@ class HotspotFrame;
 class TrayIcon : public wxTaskBarIcon {
 public:
     explicit TrayIcon(HotspotFrame& frame);
+    ~TrayIcon() override;
 
     // The "logo" icon with the product title and its one-line description, in the current
     // language.
@@ -24,6 +29,10 @@ public:
     // Takes down the menu being shown, if any: the program is ending.
     void CloseMenu();
 
+    // A notice from the icon: a balloon on Windows, the desktop's notification service
+    // (org.freedesktop.Notifications) on Linux. The last one stays open until replaced.
+    void ShowNotice(const wxString& title, const wxString& text);
+
 protected:
     wxMenu* CreatePopupMenu() override { return BuildTrayMenu(); }
 
@@ -34,6 +43,7 @@ private:
 
     HotspotFrame& frame_;
     wxMenu* shownMenu_ = nullptr;
+    std::unique_ptr<wxNotificationMessage> notice_;
 };
 
 }  // namespace skyvane

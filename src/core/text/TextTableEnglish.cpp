@@ -197,7 +197,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 182 */ L"A hotspot is already running from Windows' settings",
     /* 183 */ L"Hotspot",
     /* 184 */ L"Wi-Fi band:",
-    /* 185 */ L"Show a notice when a device joins the hotspot",
+    /* 185 */ L"Show a notice when a device joins",
     /* 186 */ L"%1 joined %2",
     /* 187 */ L"The band can be chosen for Windows' mobile hotspot only",
     /* 188 */ L"Windows chooses the band itself before Windows 10 version 2004",

@@ -197,7 +197,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 182 */ L"Un hotspot est déjà actif depuis les paramètres de Windows",
     /* 183 */ L"Hotspot",
     /* 184 */ L"Bande Wi-Fi\u00A0:",
-    /* 185 */ L"Afficher une notification quand un appareil rejoint le hotspot",
+    /* 185 */ L"Notifier quand un appareil se connecte",
     /* 186 */ L"%1 a rejoint %2",
     /* 187 */ L"La bande ne peut être choisie que pour le hotspot mobile de Windows",
     /* 188 */ L"Avant Windows 10 version 2004, Windows choisit lui-même la bande",

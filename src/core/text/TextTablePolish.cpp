@@ -198,7 +198,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 182 */ L"Hotspot jest już uruchomiony w ustawieniach systemu Windows",
     /* 183 */ L"Hotspot",
     /* 184 */ L"Pasmo Wi-Fi:",
-    /* 185 */ L"Pokazuj powiadomienie, gdy urządzenie dołączy do hotspotu",
+    /* 185 */ L"Powiadamiaj o dołączeniu urządzenia",
     /* 186 */ L"Urządzenie %1 dołączyło do %2",
     /* 187 */ L"Pasmo można wybrać tylko dla mobilnego hotspotu systemu Windows",
     /* 188 */ L"Przed systemem Windows 10 w wersji 2004 Windows sam wybiera pasmo",

@@ -197,7 +197,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 182 */ L"Un hotspot este deja pornit din setările Windows",
     /* 183 */ L"Hotspot",
     /* 184 */ L"Banda Wi-Fi:",
-    /* 185 */ L"Afișează o notificare când un dispozitiv se conectează la hotspot",
+    /* 185 */ L"Anunță când se conectează un dispozitiv",
     /* 186 */ L"%1 s-a conectat la %2",
     /* 187 */ L"Banda poate fi aleasă doar pentru hotspot-ul mobil Windows",
     /* 188 */ L"Înainte de Windows 10 versiunea 2004, Windows alege singur banda",

@@ -199,7 +199,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 182 */ L"Ya hay un punto de acceso activo desde la configuración de Windows",
     /* 183 */ L"Punto de acceso",
     /* 184 */ L"Banda Wi-Fi:",
-    /* 185 */ L"Mostrar un aviso cuando un dispositivo se conecte al punto de acceso",
+    /* 185 */ L"Avisar cuando se conecte un dispositivo",
     /* 186 */ L"%1 se ha conectado a %2",
     /* 187 */ L"La banda solo se puede elegir para el punto de acceso móvil de Windows",
     /* 188 */ L"Antes de Windows 10 versión 2004, Windows elige la banda por sí mismo",

@@ -197,7 +197,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 182 */ L"Đã có điểm phát sóng đang chạy từ phần cài đặt của Windows",
     /* 183 */ L"Điểm phát sóng",
     /* 184 */ L"Băng tần Wi-Fi:",
-    /* 185 */ L"Hiện thông báo khi có thiết bị kết nối vào điểm phát sóng",
+    /* 185 */ L"Thông báo khi có thiết bị kết nối",
     /* 186 */ L"%1 đã kết nối vào %2",
     /* 187 */ L"Chỉ có thể chọn băng tần cho điểm phát sóng di động của Windows",
     /* 188 */ L"Trước Windows 10 phiên bản 2004, Windows tự chọn băng tần",

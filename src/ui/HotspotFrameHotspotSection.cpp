@@ -1,0 +1,88 @@
+// The Settings page's Hotspot section: the Wi-Fi band of Windows' mobile hotspot and the notice
+// when a device joins. Both are the session's preferences; the window only shows and edits them.
+#include <algorithm>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/treebook.h>
+
+#include "core/hotspot/MobileHotspotTexts.h"
+#include "ui/HotspotFrame.h"
+#include "ui/MainWindowLayout.h"
+#include "ui/TrayIcon.h"
+
+namespace skyvane {
+
+void HotspotFrame::ApplyHotspotSectionLanguage() {
+    MainControls& c = controls_;
+    c.sections->SetPageText(2, Text(text_entry::kHotspotSection));
+    c.bandLabel->SetLabel(Text(text_entry::kBandChoiceLabel));
+    c.joinNotice->SetLabel(Text(text_entry::kJoinNoticeOption));
+    SetCheckBoxSize(c.joinNotice, 358, 15);
+    ShowBandChoice(true);
+}
+
+void HotspotFrame::ShowBandChoice(bool always) {
+    const HotspotSession& session = *session_;
+    const BandChoice choice =
+        BandChoiceFor(session_->Ways().MobileHotspotInUse(), session.State().mobileBands);
+    const std::optional<TetheringWiFiBand> chosen = session.Preferences().band;
+    if (!always && bandChoiceDrawn_ && choice == shownBandChoice_ && chosen == shownBand_) {
+        return;
+    }
+    bandChoiceDrawn_ = true;
+    shownBandChoice_ = choice;
+    shownBand_ = chosen;
+
+    MainControls& c = controls_;
+    c.band->Clear();
+    if (choice.Offered()) {
+        for (const TetheringWiFiBand band : choice.items) {
+            c.band->Append(Text(BandEntry(band)));
+        }
+        // Nothing chosen yet shows as Auto: Windows decides.
+        const auto at =
+            std::find(choice.items.begin(), choice.items.end(), chosen.value_or(TetheringWiFiBand::Auto));
+        c.band->SetSelection(at == choice.items.end() ? 0 : static_cast<int>(at - choice.items.begin()));
+        c.bandReason->SetLabel(wxString());
+    } else {
+        c.band->Append(Text(text_entry::kBandAuto));
+        c.band->SetSelection(0);
+        c.bandReason->SetLabel(Text(choice.reasonEntry));
+        c.bandReason->Wrap(350);
+    }
+    c.band->Enable(choice.Offered());
+    c.bandLabel->Enable(choice.Offered());
+}
+
+void HotspotFrame::ShowHotspotPreferences() {
+    controls_.joinNotice->SetValue(session_->Preferences().joinNotice);
+    ShowBandChoice(true);
+}
+
+void HotspotFrame::OnBandChosen(wxCommandEvent& /*event*/) {
+    const int selected = controls_.band->GetSelection();
+    if (!shownBandChoice_.Offered() || selected < 0 ||
+        selected >= static_cast<int>(shownBandChoice_.items.size())) {
+        return;
+    }
+    HotspotPreferences preferences = session_->Preferences();
+    preferences.band = shownBandChoice_.items[static_cast<std::size_t>(selected)];
+    session_->SetPreferences(preferences);
+    shownBand_ = preferences.band;
+}
+
+void HotspotFrame::OnJoinNoticeToggled(wxCommandEvent& /*event*/) {
+    HotspotPreferences preferences = session_->Preferences();
+    preferences.joinNotice = controls_.joinNotice->IsChecked();
+    session_->SetPreferences(preferences);
+}
+
+void HotspotFrame::ShowJoinNotice(const std::wstring& text) {
+    if (tray_) {
+        tray_->ShowNotice(Text(0), text);
+    }
+}
+
+}  // namespace skyvane

@@ -1,0 +1,260 @@
+// The Settings page's Hotspot section without a window: the band a start asks Windows' mobile
+// hotspot for, refused bands, the choice greyed where Windows offers none, both choices kept
+// across a restart, and the notice when a device joins, on a simulated machine whose helper is a
+// real `serve` child.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/hotspot/BandChoice.h"
+#include "core/hotspot/MobileHotspotRequests.h"
+#include "core/hotspot/MobileHotspotTexts.h"
+#include "core/text/Utf8.h"
+#include "platform/Paths.h"
+#include "session/HotspotSession.h"
+#include "support/FlowHarness.h"
+#include "support/SimHost.h"
+
+namespace skyvane {
+namespace {
+
+using Band = TetheringWiFiBand;
+
+class HotspotSection : public testing::Test {
+protected:
+    // A current laptop: no hosted network, Windows' mobile hotspot with 2.4 and 5 GHz.
+    void SetUp() override { Boot({{"set", "hosted-network-supported", "no"}}); }
+    void TearDown() override { session.reset(); }
+
+    void Boot(const std::vector<std::vector<std::string>>& machine) {
+        session.reset();
+        host = std::make_unique<test::SimHost>();
+        for (const auto& line : machine) {
+            ASSERT_EQ(host->Ctl(line).exitCode, 0) << host->Ctl(line).err;
+        }
+        Restart();
+    }
+
+    // The program again on the same machine, reading the settings the last one saved.
+    void Restart() {
+        session.reset();
+        helper = std::make_unique<test::SimhostServeHelper>(clock);
+        helper->serveCommandLine = *MobileHotspotServeCommandLine(platform::SystemFolder(),
+                                                                  platform::AppDataFolder() + "mhotspot.ps1");
+        view = test::FakeView();
+        session =
+            std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner, helper.get()});
+        session->BeginFirstWork();
+        session->LoadSavedState();
+        session->Ready();
+        clock.RunAll();
+        session->State().options.autoRefreshClients = false;
+        loadedName = view.name;
+        view.name = L"Mobile-Net";
+        view.password = L"secret-pass-123";
+        view.selection = 0;
+        helper->requests.clear();
+    }
+
+    void Choose(std::optional<Band> band, bool notice = false) {
+        HotspotPreferences preferences;
+        preferences.band = band;
+        preferences.joinNotice = notice;
+        session->SetPreferences(preferences);
+    }
+    void Click() {
+        session->Hotspot().StartStopClicked();
+        clock.RunAll();
+    }
+    void Refresh() {
+        session->MonitorTick();  // the clock the notices go by
+        session->Clients().RefreshClients();
+        clock.RunAll();
+    }
+    BandChoice Choice() const {
+        return BandChoiceFor(session->Ways().MobileHotspotInUse(), session->State().mobileBands);
+    }
+    std::string FirstRequest() const {
+        return helper->requests.empty() ? std::string() : helper->requests.front();
+    }
+    nlohmann::json Mobile() const { return host->StateJson()["mobilehotspot"]; }
+    bool On() const { return Mobile()["state"] == "On"; }
+    std::wstring Text(int entry) const { return session->Display().Text(entry); }
+    std::string SettingsBytes() const {
+        std::ifstream in(session->State().paths.settingsFile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::unique_ptr<test::SimHost> host;
+    test::ManualScheduler clock;
+    test::SimhostLauncher launcher{clock};
+    test::SimhostHiddenRunner runner{clock};
+    std::unique_ptr<test::SimhostServeHelper> helper;
+    test::FakeView view;
+    std::wstring loadedName;  // the name the settings file gave
+    std::unique_ptr<HotspotSession> session;
+};
+
+TEST_F(HotspotSection, TheChosenBandReachesTheHelpersConfigure) {
+    struct Case {
+        std::optional<Band> chosen;
+        const char* windowsBand;  // the simulated mobile hotspot's band afterwards
+    };
+    for (const Case& c :
+         {Case{std::nullopt, "Auto"}, Case{Band::FiveGigahertz, "FiveGigahertz"},
+          Case{Band::TwoPointFourGigahertz, "TwoPointFourGigahertz"}, Case{Band::Auto, "Auto"}}) {
+        SCOPED_TRACE(c.windowsBand);
+        Boot({{"set", "hosted-network-supported", "no"}});
+        ASSERT_TRUE(Choice().Offered());
+        Choose(c.chosen);
+        Click();
+        ASSERT_TRUE(On());
+        EXPECT_EQ(FirstRequest(), ConfigureRequest("Mobile-Net", "secret-pass-123", c.chosen));
+        EXPECT_EQ(Mobile()["band"], c.windowsBand);
+    }
+}
+
+TEST_F(HotspotSection, ARefusedBandGivesItsOwnMessage) {
+    struct Case {
+        std::vector<std::string> machine;
+        int what;  // 62: not started, 63: not created
+        int reason;
+    };
+    const Case cases[] = {
+        {{"set", "mobile-hotspot-refuse-band", "FiveGigahertz:BandInterference"},
+         62,
+         text_entry::kMobileBandInterference},
+        {{"set", "mobile-hotspot-refuse-band", "FiveGigahertz:RadioRestriction"},
+         62,
+         text_entry::kMobileRadioRestriction},
+        // The adapter lost its 5 GHz since Windows was asked (a driver update, another adapter).
+        {{"set", "mobile-hotspot-bands", "Auto,TwoPointFourGigahertz"}, 63, text_entry::kMobileBandRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.machine.back());
+        Boot({{"set", "hosted-network-supported", "no"}});
+        ASSERT_EQ(host->Ctl(c.machine).exitCode, 0);
+        Choose(Band::FiveGigahertz);
+        Click();
+        EXPECT_FALSE(On());
+        EXPECT_EQ(session->State().presentation.hotspotState, kHotspotNone);
+        EXPECT_EQ(view.LastMessage(), Text(c.what) + L": " + Text(c.reason));
+        EXPECT_EQ(view.messages.back().kind, kStatusError);
+        EXPECT_NE(Text(c.reason), Text(text_entry::kMobileNoReason));
+    }
+    // The same band where nothing refuses it starts.
+    Boot({{"set", "hosted-network-supported", "no"}});
+    Choose(Band::FiveGigahertz);
+    Click();
+    EXPECT_TRUE(On());
+}
+
+TEST_F(HotspotSection, WhereWindowsOffersNoChoiceItIsGreyedAndNoBandIsAsked) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> machine;
+        int reason;
+    };
+    const Case cases[] = {
+        {"hosted network", {}, text_entry::kBandNeedsMobileHotspot},
+        {"Windows 10 1909",
+         {{"set", "hosted-network-supported", "no"}, {"set", "os-version", "10.0.18363"}},
+         text_entry::kBandNeedsNewerWindows},
+        {"a single band",
+         {{"set", "hosted-network-supported", "no"},
+          {"set", "mobile-hotspot-bands", "Auto,TwoPointFourGigahertz"}},
+         text_entry::kBandSingle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot(c.machine);
+        ASSERT_TRUE(session->State().adapterApproved);
+        EXPECT_EQ(Choice().reasonEntry, c.reason);
+        EXPECT_FALSE(Choice().Offered());
+        EXPECT_FALSE(Text(c.reason).empty());
+        Choose(Band::TwoPointFourGigahertz);  // kept from another machine's settings
+        Click();
+        EXPECT_EQ(session->State().presentation.hotspotState, kHotspotStarted);
+        if (session->Ways().MobileHotspotInUse()) {
+            EXPECT_EQ(FirstRequest(), ConfigureRequest("Mobile-Net", "secret-pass-123", std::nullopt));
+        } else {
+            EXPECT_TRUE(helper->requests.empty()) << "no PowerShell for the hosted network";
+        }
+    }
+}
+
+TEST_F(HotspotSection, BothChoicesAreKeptAcrossARestart) {
+    Choose(Band::FiveGigahertz, true);
+    ASSERT_TRUE(session->SaveSettings());
+    const std::string bytes = SettingsBytes();
+    EXPECT_EQ(bytes.substr(bytes.size() - 30), "band=FiveGigahertz,notice=1$$#");
+
+    Restart();
+    EXPECT_EQ(session->Preferences().band, Band::FiveGigahertz);
+    EXPECT_TRUE(session->Preferences().joinNotice);
+    Click();
+    ASSERT_TRUE(On());
+    EXPECT_EQ(FirstRequest(), ConfigureRequest("Mobile-Net", "secret-pass-123", Band::FiveGigahertz));
+    EXPECT_EQ(Mobile()["band"], "FiveGigahertz");
+}
+
+TEST_F(HotspotSection, AnOlderFileGivesTheDefaultsAndKeepsItsOwnFields) {
+    Choose(Band::FiveGigahertz, true);
+    ASSERT_TRUE(session->SaveSettings());
+    // What the version before this one writes: nine fields.
+    {
+        std::ofstream out(session->State().paths.settingsFile, std::ios::binary | std::ios::trunc);
+        out << "Older-Net$$#older-pass-1$$#_auto*$$#0$$#2$$#0$$#1$$#1$$#0$$#";
+    }
+    Restart();
+    EXPECT_EQ(loadedName, L"Older-Net");
+    EXPECT_EQ(session->State().languageIndex, 2);
+    EXPECT_EQ(session->Preferences(), HotspotPreferences{});
+    ASSERT_TRUE(session->SaveSettings());
+    EXPECT_EQ(SettingsBytes().find("notice"), std::string::npos)
+        << "the defaults write the nine fields alone";
+}
+
+TEST_F(HotspotSection, ADeviceThatJoinsGivesOneNoticeWhileTheNoticeIsOn) {
+    std::vector<std::wstring> notices;
+    session->Clients().SetJoinNoticeSink([&](const std::wstring& text) { notices.push_back(text); });
+    Choose(std::nullopt, true);
+    Click();
+    ASSERT_TRUE(On());
+    Refresh();
+    EXPECT_TRUE(notices.empty());
+
+    host->Ctl({"client-join", "aa:bb:cc:dd:ee:01", "192.168.137.20", "phone"});
+    Refresh();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0], L"phone joined Mobile-Net");
+    for (int i = 0; i < 5; ++i) {
+        Refresh();
+    }
+    EXPECT_EQ(notices.size(), 1U) << "a device still there is not announced again";
+
+    // Off: a second device joins unannounced.
+    Choose(std::nullopt, false);
+    host->Ctl({"client-join", "aa:bb:cc:dd:ee:02", "192.168.137.21", ""});
+    Refresh();
+    EXPECT_EQ(notices.size(), 1U);
+
+    // On again: a device without a name is announced by its MAC.
+    Choose(std::nullopt, true);
+    host->Ctl({"client-join", "aa:bb:cc:dd:ee:03", "192.168.137.22"});
+    Refresh();
+    ASSERT_EQ(notices.size(), 2U);
+    EXPECT_EQ(notices[1], L"AA:BB:CC:DD:EE:03 joined Mobile-Net");
+    EXPECT_EQ(
+        std::count_if(helper->requests.begin(), helper->requests.end(),
+                      [](const std::string& r) { return r != StatusRequest() && r != ClientsRequest(); }),
+        2)
+        << "the notices cost no request beyond the refresh's own";
+}
+
+}  // namespace
+}  // namespace skyvane
