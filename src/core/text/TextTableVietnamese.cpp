@@ -195,7 +195,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 180 */ L"6 GHz",
     /* 181 */ L"Tự động",
     /* 182 */ L"Đã có điểm phát sóng đang chạy từ phần cài đặt của Windows",
-    /* 183 */ L"Điểm phát sóng",
+    /* 183 */ L"Phát Wi-Fi",
     /* 184 */ L"Băng tần Wi-Fi:",
     /* 185 */ L"Thông báo khi có thiết bị kết nối",
     /* 186 */ L"%1 đã kết nối vào %2",
