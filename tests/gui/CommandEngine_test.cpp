@@ -78,7 +78,7 @@ TEST_F(CommandEngine, CreateAndStartRunsInOrderAndReportsEachGroup) {
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 3; }, 30s));
 
-    EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{"CREATE_AND_START", "WLAN_STATUS", "WLAN_SECURITY"}));
+    EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{op::kCreateAndStart, op::kStatus, op::kSecurity}));
     EXPECT_EQ(hooks.steps, (std::vector<AfterStep>{AfterStep::None, AfterStep::ApplySharing, AfterStep::Pause1000,
                                                    AfterStep::None, AfterStep::None, AfterStep::None}));
     EXPECT_NE(hooks.results[1].out.find("Started"), std::string::npos);
@@ -102,7 +102,7 @@ TEST_F(CommandEngine, FailedCreateIsReportedAndLaterGroupsStillRun) {
     ASSERT_TRUE(queue.Enqueue(CreateAndStart("Net", "12345678")));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 3; }, 30s));
-    EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{"CREATE_WIFI", "WLAN_STATUS", "WLAN_SECURITY"}));
+    EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{op::kCreate, op::kStatus, op::kSecurity}));
     EXPECT_EQ(hooks.results[0].exitCode, 1);
     EXPECT_EQ(hooks.results[0].out, "The hosted network couldn't be set.\n");
     const std::vector<std::string> log = host.LoggedCommands();
@@ -114,18 +114,18 @@ TEST_F(CommandEngine, AWarningOnStandardErrorFailsTheCommand) {
     host.Ctl({"fail", "show hostednetwork", "--stdout", "Status : Started", "--stderr", "warning: low signal",
               "--exit", "0", "--times", "1"});
     QueueRunner queue(QueueRunner::Kind::Clients, launcher, scheduler, hooks);
-    ASSERT_TRUE(queue.Enqueue({{"cmd /d /c netsh wlan show hostednetwork", "WLAN_STATUS"},
-                               {"WLAN_STATUS", kGroupMarkerId},
-                               {"cmd /d /c arp -a | findstr /C:\"192.168.137\"", "LOAD_CLIENTS"},
-                               {"LOAD_CLIENTS", kGroupMarkerId}}));
+    ASSERT_TRUE(queue.Enqueue({{"cmd /d /c netsh wlan show hostednetwork", op::kStatus},
+                               {op::kStatus, kGroupMarkerId},
+                               {"cmd /d /c arp -a | findstr /C:\"192.168.137\"", op::kLoadClients},
+                               {op::kLoadClients, kGroupMarkerId}}));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.drained == 1; }, 30s));
     ASSERT_EQ(hooks.results.size(), 2u);
-    EXPECT_EQ(hooks.results[0].id, "WLAN_STATUS");
+    EXPECT_EQ(hooks.results[0].id, op::kStatus);
     EXPECT_EQ(hooks.results[0].exitCode, 0);
     EXPECT_EQ(hooks.results[0].err, "warning: low signal\n");
     // findstr matching nothing ends with 1 and no text: a failure of its own id.
-    EXPECT_EQ(hooks.results[1].id, "LOAD_CLIENTS");
+    EXPECT_EQ(hooks.results[1].id, op::kLoadClients);
     EXPECT_EQ(hooks.results[1].exitCode, 1);
     EXPECT_TRUE(hooks.steps.empty()) << "the clients queue has no after-steps";
 }
@@ -133,7 +133,7 @@ TEST_F(CommandEngine, AWarningOnStandardErrorFailsTheCommand) {
 TEST_F(CommandEngine, StartNextWhileTheHeadRunsStartsNothingMore) {
     QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
     ASSERT_TRUE(
-        queue.Enqueue({{"cmd /d /c netsh wlan show drivers", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}));
+        queue.Enqueue({{"cmd /d /c netsh wlan show drivers", op::kDrivers}, {op::kDrivers, kGroupMarkerId}}));
     queue.StartNext();
     queue.StartNext();
     queue.StartNext();
@@ -155,7 +155,7 @@ TEST_F(CommandEngine, OutputLargerThanAPipeDoesNotHang) {
     }
     QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
     ASSERT_TRUE(
-        queue.Enqueue({{"cmd /d /c type \"" + path + "\"", "WLAN_INFO"}, {"WLAN_INFO", kGroupMarkerId}}));
+        queue.Enqueue({{"cmd /d /c type \"" + path + "\"", op::kDrivers}, {op::kDrivers, kGroupMarkerId}}));
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
     EXPECT_EQ(hooks.results[0].out.size(), 10486u * 100u);
