@@ -202,7 +202,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 187 */ L"Chỉ có thể chọn băng tần cho điểm phát sóng di động của Windows",
     /* 188 */ L"Trước Windows 10 phiên bản 2004, Windows tự chọn băng tần",
     /* 189 */ L"Bộ điều hợp Wi-Fi này chỉ hỗ trợ một băng tần",
-    /* 190 */ L"Windows đã từ chối băng tần đã chọn",
+    /* 190 */ L"Windows đã từ chối băng tần được chọn",
     /* 191 */ L"",
     /* 192 */ L"",
     /* 193 */ L"",
