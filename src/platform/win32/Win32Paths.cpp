@@ -8,10 +8,30 @@
 
 #include "ProductSettings.h"
 #include "platform/CodePage.h"
+#include "platform/win32/Win32Paths.h"
 
 namespace skyvane::platform {
 
 const char kPathSeparator = '\\';
+
+std::string NarrowPath(const std::wstring& path, bool* whole) {
+    bool lossless = false;
+    std::string narrow = ToSystemCodePage(path, &lossless);
+    if (!lossless) {
+        const DWORD needed = GetShortPathNameW(path.c_str(), nullptr, 0);
+        if (needed > 0) {
+            std::vector<wchar_t> buffer(needed, L'\0');
+            const DWORD length = GetShortPathNameW(path.c_str(), buffer.data(), needed);
+            if (length > 0 && length < needed) {
+                narrow = ToSystemCodePage(std::wstring(buffer.data(), length), &lossless);
+            }
+        }
+    }
+    if (whole != nullptr) {
+        *whole = lossless;
+    }
+    return narrow;
+}
 
 std::string ExecutablePath() {
     std::vector<wchar_t> buffer(2048, L'\0');
@@ -19,13 +39,12 @@ std::string ExecutablePath() {
     if (length == 0 || length >= buffer.size()) {
         return {};
     }
-    // Narrow paths are opened through the ANSI code page, so that is the form that finds the file.
-    return ToSystemCodePage(std::wstring(buffer.data(), length));
+    return NarrowPath(std::wstring(buffer.data(), length));
 }
 
 std::string AppDataFolder() {
     const wchar_t* appData = _wgetenv(L"AppData");
-    std::string base = appData != nullptr ? ToSystemCodePage(appData) : std::string();
+    std::string base = appData != nullptr ? NarrowPath(appData) : std::string();
     if (!base.empty() && base.back() == '\\') {
         base.pop_back();
     }
@@ -44,7 +63,7 @@ std::string SystemFolder() {
     if (length == 0 || length >= MAX_PATH) {
         return "C:\\Windows\\System32";
     }
-    return ToSystemCodePage(std::wstring(buffer, length));
+    return NarrowPath(std::wstring(buffer, length));
 }
 
 }  // namespace skyvane::platform

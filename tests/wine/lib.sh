@@ -1,0 +1,77 @@
+# Shared by the Windows stage's check scripts (sourced). Needs `build`, `product` and `simhost`
+# set, and the stage's environment (WINEPREFIX, DISPLAY, ...).
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+wait_for() {  # wait_for SECONDS command...
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.2
+    done
+}
+inspector() { "$wine" "$build/bin/window_inspector.exe" "$@" 2>/dev/null | tr -d '\r'; }
+# The centre of the first visible control of CLASS with TEXT in the main window, or of its tab
+# TEXT: "x y".
+centre_of() {  # centre_of CLASS|tab TEXT
+    inspector describe "$product" | awk -F'|' -v kind="$1" -v text="$2" '
+        kind == "tab" && $1 == "tabrect: " text { split($2, r, ",") }
+        kind != "tab" && $1 == "control: " kind && $2 == text && $4 == "visible" { split($3, r, ",") }
+        4 in r { print int(r[1] + r[3] / 2), int(r[2] + r[4] / 2); exit }'
+}
+click_on() {  # click_on CLASS|tab TEXT
+    local at
+    at=$(centre_of "$@")
+    [[ -n $at ]] || return 1
+    # shellcheck disable=SC2086 # "x y"
+    xdotool mousemove $at click 1
+}
+# A field of the simulated hosted network: started, ssid, key, ...
+network() {
+    "$simhost" ctl state | python3 -c 'import json, sys; print(json.load(sys.stdin)["hostednetwork"]["'"$1"'"])'
+}
+network_started() { [[ $(network started) == True ]]; }
+network_stopped() { [[ $(network started) == False ]]; }
+# The simulated machine's shared connections, "public=NAME private=NAME" or nothing.
+sharing() {
+    "$simhost" ctl state | python3 -c 'import json, sys
+s = json.load(sys.stdin)["sharing"]
+print(" ".join(f"{k}={v}" for k, v in sorted(s.items())))'
+}
+
+# The program, started in the background (its process in `pid`) until its window shows, the
+# first inspection has filled the page, and the window is in front.
+pid=
+start_program() {  # start_program WINDOWS_PATH LOG
+    "$wine" "$1" >>"$2" 2>&1 &
+    pid=$!
+    wait_for 60 inspector find "$product" || return 1
+    sleep 3
+    xdotool search --name "^$product\$" windowactivate --sync >/dev/null 2>&1 || true
+}
+program_running() { [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; }
+program_ended() { ! program_running; }
+# A close request as the close box sends it (taskkill without /f sends WM_CLOSE), until the
+# program has ended (15 s).
+close_program() {
+    "$wine" taskkill /im "$product.exe" >/dev/null 2>&1 || true
+    wait_for 15 program_ended
+}
+# A click on the start button, until the start has ended: the hosted network on and the button
+# turned into the stop button (a start runs create, start, stop and start again).
+start_hotspot() {  # start_hotspot [START_LABEL STOP_LABEL]
+    local start=${1:-Start Wi-Fi} stop=${2:-Stop Wi-Fi}
+    stop_shown() { [[ -n $(centre_of Button "$stop") ]]; }
+    click_on Button "$start" && wait_for 60 stop_shown && network_started
+}
+
+# A failed step: said on the output, with a picture of the screen beside the logs.
+status=0
+failed_steps=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+    failed_steps=$((failed_steps + 1))
+    import -window root "$out/$(basename "$0")-fail-$failed_steps.png" 2>/dev/null || true
+}
