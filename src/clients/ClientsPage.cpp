@@ -288,7 +288,9 @@ void ClientsPage::AutomaticRefresh(int elapsedSeconds, bool windowActive) {
     if (windowActive) {
         load = !refreshRunning_ && (!wasActive_ || refreshDue_ <= elapsedSeconds);
     } else {
-        load = screen_.View().CurrentPage() == kPageIndex &&
+        // In the background the list is refreshed for the page in front, and for the join notice,
+        // whose use is to tell of a device while the window is hidden.
+        load = (screen_.View().CurrentPage() == kPageIndex || joinNoticeOn_) &&
                screen_.Presentation().hotspotState == kHotspotStarted && !refreshRunning_ &&
                refreshDue_ <= elapsedSeconds;
     }

@@ -39,12 +39,13 @@ public:
     void RefreshClients();
     // ID_NOTEBOOK1's page change.
     void ClientsPageChanged(int newPage);
-    // The monitor's per-tick automatic refresh (only called while auto-refresh is on).
+    // The monitor's per-tick automatic refresh (called while auto-refresh or the join notice is on).
     void AutomaticRefresh(int elapsedSeconds, bool windowActive);
 
     // The notice when a device joins: after each refresh, `notify` gets "<device> joined
     // <hotspot>" for every device JoinNotices announces, while the notice is on.
     void SetJoinNotice(bool on) { joinNoticeOn_ = on; }
+    bool JoinNoticeOn() const { return joinNoticeOn_; }
     void SetJoinNoticeSink(std::function<void(const std::wstring&)> notify) { notify_ = std::move(notify); }
 
     bool ClientsRefreshRunning() const { return refreshRunning_; }

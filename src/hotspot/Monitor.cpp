@@ -23,7 +23,8 @@ void Monitor::MonitorTick() {
         OnPowerResume();
     }
     const HotspotView& view = screen_.View();
-    if (screen_.State().options.autoRefreshClients) {
+    // The join notice rides on the automatic refresh, so it keeps the refresh going by itself.
+    if (screen_.State().options.autoRefreshClients || clients_.JoinNoticeOn()) {
         clients_.AutomaticRefresh(ElapsedSeconds(), view.WindowActive());
     }
     // The start-up actions wait for the first tick that finds the window shown.

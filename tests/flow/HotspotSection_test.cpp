@@ -256,5 +256,33 @@ TEST_F(HotspotSection, ADeviceThatJoinsGivesOneNoticeWhileTheNoticeIsOn) {
         << "the notices cost no request beyond the refresh's own";
 }
 
+TEST_F(HotspotSection, TheNoticeComesWhileTheWindowIsHiddenOnAnotherPage) {
+    // The window hidden to the tray from the Configuration page, with the automatic refresh
+    // switched off: only the notice keeps the monitor's refresh going.
+    std::vector<std::wstring> notices;
+    session->Clients().SetJoinNoticeSink([&](const std::wstring& text) { notices.push_back(text); });
+    Choose(std::nullopt, true);
+    Click();
+    ASSERT_TRUE(On());
+    view.active = false;
+    view.page = 0;
+    host->Ctl({"client-join", "aa:bb:cc:dd:ee:07", "192.168.137.27", "watch"});
+    for (int second = 0; second < 30 && notices.empty(); ++second) {
+        session->MonitorTick();
+        clock.RunAll();
+    }
+    ASSERT_EQ(notices.size(), 1U) << "no notice within 30 s of the join";
+    EXPECT_EQ(notices[0], L"watch joined Mobile-Net");
+
+    // Without the notice the hidden window asks nothing.
+    Choose(std::nullopt, false);
+    helper->requests.clear();
+    for (int second = 0; second < 30; ++second) {
+        session->MonitorTick();
+        clock.RunAll();
+    }
+    EXPECT_EQ(std::count(helper->requests.begin(), helper->requests.end(), ClientsRequest()), 0);
+}
+
 }  // namespace
 }  // namespace skyvane
