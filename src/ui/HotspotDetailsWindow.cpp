@@ -34,6 +34,30 @@ constexpr int kCodeSide = 195;
 constexpr int kMinModulePixels = 3;
 // The quiet zone readers need around the code, in modules.
 constexpr int kQuietZone = 4;
+// The two columns as drawn for English; a cell's text starts this far in from its edge and
+// keeps as far from the next column.
+constexpr int kLabelColumn = 185;
+constexpr int kValueColumn = 195;
+constexpr int kCellMargin = 2;
+
+// A label wider than its column (Polish "Klucz zabezpieczeń użytkownika:" ran into the values)
+// takes the room it needs from the values' column, as far as the longest value leaves it; where
+// every label fits, as in English, the columns stay as drawn.
+void FitColumns(wxGrid* grid) {
+    wxClientDC dc(grid->GetGridWindow());
+    dc.SetFont(grid->GetDefaultCellFont());
+    int label = 0;
+    int value = 0;
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        label = std::max(label, dc.GetTextExtent(grid->GetCellValue(row, 0)).x + 2 * kCellMargin);
+        value = std::max(value, dc.GetTextExtent(grid->GetCellValue(row, 1)).x + 2 * kCellMargin);
+    }
+    constexpr int kBoth = kLabelColumn + kValueColumn;
+    const int labelWidth =
+        label <= kLabelColumn ? kLabelColumn : std::max(kLabelColumn, std::min(label, kBoth - value));
+    grid->SetColSize(0, labelWidth);
+    grid->SetColSize(1, kBoth - labelWidth);
+}
 
 }  // namespace
 
@@ -116,8 +140,8 @@ HotspotDetailsWindow::HotspotDetailsWindow(wxWindow* parent, wxWindowID id) {
     grid_->EnableGridLines(true);
     grid_->SetColLabelSize(0);
     grid_->SetRowLabelSize(0);
-    grid_->SetColSize(0, 185);
-    grid_->SetColSize(1, 195);
+    grid_->SetColSize(0, kLabelColumn);
+    grid_->SetColSize(1, kValueColumn);
     // All nine rows in view without a scroll bar: GTK's natural row is taller than Windows' one.
     grid_->SetDefaultRowSize(grid_->GetClientSize().y / static_cast<int>(kDetailsRowCount), true);
     // A snapshot to read, not a table to move around in: no cell cursor.
@@ -146,6 +170,7 @@ void HotspotDetailsWindow::Fill(const wxString& title, int x, int y, const wxStr
         const bool noValue = i == kSharedConnectionRow && rows[i].second.empty();
         grid_->SetCellValue(row, 1, noValue ? wxString("-") : wxString(rows[i].second));
     }
+    FitColumns(grid_);
     // Relabelled in place, at its place and size whatever the label's width.
     close_->SetLabel(closeLabel);
     close_->SetSize(152, 192, 86, 25);

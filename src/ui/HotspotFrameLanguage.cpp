@@ -96,6 +96,9 @@ void HotspotFrame::ApplyLanguage() {
     for (int page = 0; page < 4; ++page) {
         c.notebook->SetPageText(static_cast<size_t>(page), Text(page + 1));
     }
+    // Windows' tab control repaints only the tabs themselves: where the strip got shorter, the
+    // ends of the longer labels stayed on the screen until the window was next drawn whole.
+    c.notebook->Refresh();
 
     FillLanguageList();
     session_->InternetSource().FillInternetSourceChoice();
@@ -123,6 +126,7 @@ void HotspotFrame::ApplyLanguage() {
         c.hideToTray->Enable();
         Place(c.language, layout->languageChoice);
         Place(c.clientCount, layout->clientCount);
+        Place(c.internetSource, layout->internetSource);
     }
     session_->Clients().ShowClients();
 }

@@ -1,6 +1,7 @@
 #include "ui/MainWindowLayout.h"
 
 #include <algorithm>
+#include <string>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -17,6 +18,7 @@
 #include <wx/treebook.h>
 #include <wx/treectrl.h>
 
+#include "platform/Appearance.h"
 #include "ui/Bitmaps.h"
 #include "ui/ControlIds.h"
 #include "ui/MainControls.h"
@@ -27,10 +29,12 @@ namespace {
 }  // namespace
 
 // Windows resolves the sans-serif family to Arial; naming it keeps the fixed layout's text the
-// width it was laid out for (Linux maps Arial to the metric-compatible Liberation Sans).
+// width it was laid out for (Linux maps Arial to the metric-compatible Liberation Sans). A face
+// that lacks some language's letters (Wine's Tahoma has no Vietnamese) gives way to one that has
+// them all.
 wxFont Face(int points, const char* faceName, wxFontWeight weight) {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false,
-                  *faceName == '\0' ? "Arial" : faceName);
+    const std::string face = platform::FaceCoveringAllLanguages(*faceName == '\0' ? "Arial" : faceName);
+    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, face);
 }
 
 void SetCheckBoxSize(wxCheckBox* box, int width, int height) {

@@ -13,11 +13,13 @@
 //   window-inspector choose TITLE CURRENT INDEX
 //                                        selects item INDEX of the drop-down list that shows
 //                                        CURRENT, as a click on the item would (the parent hears
-//                                        CBN_SELCHANGE)
+//                                        CBN_SELCHANGE and CBN_SELENDOK)
+//   window-inspector chosen TITLE        prints "chosen: TEXT" for each drop-down list
 #include <windows.h>
 
 #include <commctrl.h>
 #include <psapi.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,12 +45,16 @@ std::string Utf8(const std::wstring& text) {
     return out;
 }
 
-std::wstring Wide(const char* text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), size);
-    out.resize(out.size() - 1);
-    return out;
+// The arguments as typed: argv holds them in the ANSI code page, which cannot spell every
+// language's names.
+std::vector<std::wstring> WideArguments() {
+    std::vector<std::wstring> arguments;
+    int count = 0;
+    if (wchar_t** list = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        arguments.assign(list, list + count);
+        LocalFree(list);
+    }
+    return arguments;
 }
 
 std::wstring Text(HWND window) {
@@ -97,10 +103,12 @@ public:
     RemoteBuffer& operator=(const RemoteBuffer&) = delete;
     void* Get() const { return memory_; }
     bool Write(const void* data, std::size_t size, std::size_t offset = 0) const {
-        return WriteProcessMemory(process_, static_cast<char*>(memory_) + offset, data, size, nullptr) != FALSE;
+        return WriteProcessMemory(process_, static_cast<char*>(memory_) + offset, data, size, nullptr) !=
+               FALSE;
     }
     bool Read(void* data, std::size_t size, std::size_t offset = 0) const {
-        return ReadProcessMemory(process_, static_cast<char*>(memory_) + offset, data, size, nullptr) != FALSE;
+        return ReadProcessMemory(process_, static_cast<char*>(memory_) + offset, data, size, nullptr) !=
+               FALSE;
     }
 
 private:
@@ -130,7 +138,8 @@ std::vector<std::wstring> TabLabels(HWND tabs) {
         item.pszText = reinterpret_cast<wchar_t*>(static_cast<char*>(remote.Get()) + sizeof(TCITEMW));
         wchar_t text[kChars] = {};
         if (remote.Write(&item, sizeof item) && remote.Write(text, sizeof text, sizeof item) &&
-            SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote.Get())) &&
+            SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(remote.Get())) &&
             remote.Read(text, sizeof text - sizeof(wchar_t), sizeof item)) {
             labels.emplace_back(text);
         }
@@ -159,6 +168,19 @@ std::vector<std::wstring> StatusFields(HWND bar) {
     }
     CloseHandle(process);
     return fields;
+}
+
+// The item in front of a drop-down list. CB_GETLBTEXT is one of the messages the system copies
+// between processes, so the buffer is the inspector's own.
+std::wstring ChosenItem(HWND list) {
+    const auto index = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (index < 0 || length < 0 || length > 255) {
+        return {};
+    }
+    wchar_t text[256] = {};
+    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    return text;
 }
 
 // The rectangle of tab `index`, on the screen.
@@ -208,7 +230,8 @@ std::vector<TreeItem> TreeItems(HWND tree) {
         const std::size_t rectAt = sizeof(TVITEMW) + kChars * sizeof(wchar_t);
         if (remote.Write(&query, sizeof query) && remote.Write(text, sizeof text, sizeof query) &&
             SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote.Get())) &&
-            remote.Read(text, sizeof text - sizeof(wchar_t), sizeof query) && remote.Write(&item, sizeof item, rectAt) &&
+            remote.Read(text, sizeof text - sizeof(wchar_t), sizeof query) &&
+            remote.Write(&item, sizeof item, rectAt) &&
             SendMessageW(tree, TVM_GETITEMRECT, TRUE,
                          reinterpret_cast<LPARAM>(static_cast<char*>(remote.Get()) + rectAt)) &&
             remote.Read(&found.rect, sizeof found.rect, rectAt)) {
@@ -227,9 +250,10 @@ bool StatusPartRect(HWND bar, int index, RECT& rect) {
         return false;
     }
     RemoteBuffer remote(process, sizeof(RECT));
-    const bool ok = remote.Get() != nullptr &&
-                    SendMessageW(bar, SB_GETRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.Get())) &&
-                    remote.Read(&rect, sizeof rect);
+    const bool ok =
+        remote.Get() != nullptr &&
+        SendMessageW(bar, SB_GETRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.Get())) &&
+        remote.Read(&rect, sizeof rect);
     CloseHandle(process);
     return ok;
 }
@@ -257,8 +281,8 @@ BOOL CALLBACK Describe(HWND child, LPARAM) {
     } else if (kind.find(L"SysTreeView32") != std::wstring::npos) {
         for (TreeItem& item : TreeItems(child)) {
             MapWindowPoints(child, nullptr, reinterpret_cast<POINT*>(&item.rect), 2);
-            std::printf("treeitem: %s|%ld,%ld,%ld,%ld\n", Utf8(item.text).c_str(), item.rect.left, item.rect.top,
-                        item.rect.right - item.rect.left, item.rect.bottom - item.rect.top);
+            std::printf("treeitem: %s|%ld,%ld,%ld,%ld\n", Utf8(item.text).c_str(), item.rect.left,
+                        item.rect.top, item.rect.right - item.rect.left, item.rect.bottom - item.rect.top);
         }
     }
     RECT r{};
@@ -327,9 +351,9 @@ private:
 
     // Runs `routine` (an address in the inspected process) on a thread there, with `argument`.
     bool RunThere(const void* routine, void* argument) const {
-        HANDLE thread = CreateRemoteThread(process_, nullptr, 0,
-                                           reinterpret_cast<LPTHREAD_START_ROUTINE>(const_cast<void*>(routine)),
-                                           argument, 0, nullptr);
+        HANDLE thread = CreateRemoteThread(
+            process_, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(const_cast<void*>(routine)),
+            argument, 0, nullptr);
         if (thread == nullptr) {
             return false;
         }
@@ -347,8 +371,8 @@ private:
         // The image's own file name, loaded there; system DLLs sit at the same address in every
         // process of a session, so LoadLibraryW's address here is its address there too.
         RemoteBuffer path(process_, sizeof image);
-        const auto loadLibrary = reinterpret_cast<const void*>(
-            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW"));
+        const auto loadLibrary =
+            reinterpret_cast<const void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW"));
         if (path.Get() == nullptr || !path.Write(image, sizeof image) || !RunThere(loadLibrary, path.Get())) {
             return;
         }
@@ -367,7 +391,8 @@ private:
             queries->queries[i] = FontQuery{windows_[i], {}, FALSE};
         }
         if (block.Get() == nullptr || !block.Write(queries.get(), sizeof(FontQueries)) ||
-            !RunThere(base + (routine - own), block.Get()) || !block.Read(queries.get(), sizeof(FontQueries))) {
+            !RunThere(base + (routine - own), block.Get()) ||
+            !block.Read(queries.get(), sizeof(FontQueries))) {
             return;
         }
         answers_.assign(queries->queries, queries->queries + queries->count);
@@ -381,7 +406,8 @@ private:
         }
         for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 512; ++i) {
             wchar_t name[MAX_PATH] = {};
-            if (K32GetModuleFileNameExW(process_, modules[i], name, MAX_PATH) != 0 && lstrcmpiW(name, image) == 0) {
+            if (K32GetModuleFileNameExW(process_, modules[i], name, MAX_PATH) != 0 &&
+                lstrcmpiW(name, image) == 0) {
                 return modules[i];
             }
         }
@@ -405,14 +431,62 @@ struct Measure {
     int unreadableFonts = 0;
 };
 
-// The extent of `text` drawn in `font` as the controls draw it ("&" marks a mnemonic).
+// The extent of `text` drawn in `font` as the controls draw it ("&" marks a mnemonic): as GDI
+// measures it, or as far as its ink reaches where that is further. Wine draws a line of text
+// wider than it measures it (a 74-character line measured at 428 pixels inks 434), and a control
+// sized to the measure loses its last letter.
 SIZE Extent(HDC dc, HFONT font, const std::wstring& text) {
     HGDIOBJ previous = SelectObject(dc, font);
     RECT r{0, 0, 0, 0};
-    const UINT flags = DT_CALCRECT | (text.find(L'\n') == std::wstring::npos ? DT_SINGLELINE : 0U);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
+    const UINT layout = text.find(L'\n') == std::wstring::npos ? DT_SINGLELINE : 0U;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | layout);
     SelectObject(dc, previous);
-    return SIZE{r.right - r.left, r.bottom - r.top};
+    SIZE size{r.right - r.left, r.bottom - r.top};
+
+    const int width = static_cast<int>(size.cx) * 2 + 64;
+    const int height = static_cast<int>(size.cy) + 16;
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;  // top-down rows
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    HDC canvas = CreateCompatibleDC(dc);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(canvas, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (canvas != nullptr && bitmap != nullptr && bits != nullptr) {
+        HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
+        RECT all{0, 0, width, height};
+        FillRect(canvas, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        HGDIOBJ oldFont = SelectObject(canvas, font);
+        SetTextColor(canvas, RGB(0, 0, 0));
+        SetBkMode(canvas, TRANSPARENT);
+        DrawTextW(canvas, text.c_str(), static_cast<int>(text.size()), &all,
+                  DT_LEFT | DT_EXPANDTABS | layout);
+        GdiFlush();
+        const auto* pixels = static_cast<const DWORD*>(bits);
+        long ink = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = width - 1; x >= ink; --x) {
+                if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(x)] &
+                     0xFFFFFFu) != 0xFFFFFFu) {
+                    ink = x + 1;
+                    break;
+                }
+            }
+        }
+        size.cx = std::max(size.cx, ink);
+        SelectObject(canvas, oldFont);
+        SelectObject(canvas, oldBitmap);
+    }
+    if (bitmap != nullptr) {
+        DeleteObject(bitmap);
+    }
+    if (canvas != nullptr) {
+        DeleteDC(canvas);
+    }
+    return size;
 }
 
 void Report(Measure& measure, const std::wstring& kind, const std::wstring& text, long needed, long room) {
@@ -429,23 +503,23 @@ long Decoration(HWND control, const std::wstring& kind, HDC dc, HFONT font) {
     const auto style = static_cast<unsigned long>(GetWindowLongW(control, GWL_STYLE));
     if (kind == L"Button") {
         switch (style & BS_TYPEMASK) {
-        case BS_CHECKBOX:
-        case BS_AUTOCHECKBOX:
-        case BS_3STATE:
-        case BS_AUTO3STATE:
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON: {
-            // The box (13 pixels at 96 DPI) and half a digit's width before the text.
-            HGDIOBJ previous = SelectObject(dc, font);
-            SIZE digit{};
-            GetTextExtentPoint32W(dc, L"0", 1, &digit);
-            SelectObject(dc, previous);
-            return 13 + digit.cx / 2;
-        }
-        case BS_GROUPBOX:
-            return 2 * 8;
-        default:
-            return 2 * 3;  // the raised edge and the focus rectangle's margin, each side
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_3STATE:
+            case BS_AUTO3STATE:
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON: {
+                // The box (13 pixels at 96 DPI) and half a digit's width before the text.
+                HGDIOBJ previous = SelectObject(dc, font);
+                SIZE digit{};
+                GetTextExtentPoint32W(dc, L"0", 1, &digit);
+                SelectObject(dc, previous);
+                return 13 + digit.cx / 2;
+            }
+            case BS_GROUPBOX:
+                return 2 * 8;
+            default:
+                return 2 * 3;  // the raised edge and the focus rectangle's margin, each side
         }
     }
     if (kind == L"ComboBox") {
@@ -468,7 +542,7 @@ BOOL CALLBACK FitOne(HWND child, LPARAM data) {
         return TRUE;
     }
     const std::wstring kind = ClassOf(child);
-    const std::wstring text = Text(child);
+    const std::wstring text = kind == L"ComboBox" ? ChosenItem(child) : Text(child);
     HFONT font = TwinFont(*fitting.fonts, child);
     const bool tabs = kind.find(L"SysTabCtl32") != std::wstring::npos;
     const bool tree = kind.find(L"SysTreeView32") != std::wstring::npos;
@@ -488,14 +562,20 @@ BOOL CALLBACK FitOne(HWND child, LPARAM data) {
     HDC dc = GetDC(nullptr);
     RECT client{};
     GetClientRect(child, &client);
-    // What shows of the control: its parent cuts off what runs past its own right edge.
-    if (HWND parent = GetParent(child)) {
-        RECT own{};
-        RECT room{};
-        GetWindowRect(child, &own);
-        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&own), 2);
-        GetClientRect(parent, &room);
-        client.right = std::min(client.right, room.right - own.left);
+    // What shows of the control: each window it sits in cuts off what runs past its right edge
+    // (the Settings page is narrower than the section book on it).
+    {
+        POINT origin{0, 0};
+        ClientToScreen(child, &origin);
+        for (HWND outer = GetParent(child); outer != nullptr; outer = GetParent(outer)) {
+            RECT room{};
+            GetClientRect(outer, &room);
+            MapWindowPoints(outer, nullptr, reinterpret_cast<POINT*>(&room), 2);
+            client.right = std::min(client.right, room.right - origin.x);
+            if ((GetWindowLongW(outer, GWL_STYLE) & WS_CHILD) == 0) {
+                break;  // the top-level window
+            }
+        }
     }
     if (labelled) {
         const SIZE extent = Extent(dc, font, text);
@@ -520,13 +600,15 @@ BOOL CALLBACK FitOne(HWND child, LPARAM data) {
             RECT tab{};
             if (TabRect(child, static_cast<int>(i), tab)) {
                 // The label with the tab's own padding (6 pixels each side by default).
-                Report(measure, L"tab", labels[i], Extent(dc, font, labels[i]).cx + 2 * 6, tab.right - tab.left);
+                Report(measure, L"tab", labels[i], Extent(dc, font, labels[i]).cx + 2 * 6,
+                       tab.right - tab.left);
                 Report(measure, L"tab strip", labels[i], tab.right - strip.left, strip.right - strip.left);
             }
         }
     } else if (tree) {
         for (const TreeItem& item : TreeItems(child)) {
-            Report(measure, L"tree item", item.text, item.rect.left + Extent(dc, font, item.text).cx, client.right);
+            Report(measure, L"tree item", item.text, item.rect.left + Extent(dc, font, item.text).cx,
+                   client.right);
         }
     } else if (bar) {
         const std::vector<std::wstring> fields = StatusFields(child);
@@ -552,7 +634,7 @@ struct Choice {
 
 BOOL CALLBACK FindChoice(HWND child, LPARAM data) {
     auto* choice = reinterpret_cast<Choice*>(data);
-    if (ClassOf(child) == L"ComboBox" && Text(child) == choice->current) {
+    if (ClassOf(child) == L"ComboBox" && ChosenItem(child) == choice->current) {
         choice->found = child;
         return FALSE;
     }
@@ -566,21 +648,27 @@ extern "C" DWORD WINAPI ReadFontsInProcess(void* block) {
     for (unsigned i = 0; i < queries->count && i < 512; ++i) {
         FontQuery& query = queries->queries[i];
         DWORD_PTR font = 0;
-        query.read = queries->sendMessage(query.window, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 2000, &font) != 0 &&
-                     font != 0 &&
-                     queries->getObject(reinterpret_cast<HANDLE>(font), sizeof query.font, &query.font) ==
-                         static_cast<int>(sizeof query.font);
+        query.read =
+            queries->sendMessage(query.window, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 2000, &font) != 0 &&
+            font != 0 &&
+            queries->getObject(reinterpret_cast<HANDLE>(font), sizeof query.font, &query.font) ==
+                static_cast<int>(sizeof query.font);
     }
     return 0;
 }
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: window-inspector find|describe|fits TITLE | choose TITLE CURRENT INDEX\n");
+        std::fprintf(stderr,
+                     "usage: window-inspector find|describe|fits TITLE | choose TITLE CURRENT INDEX\n");
         return 2;
     }
     const std::string verb = argv[1];
-    const HWND window = FindTopLevel(Wide(argv[2]));
+    const std::vector<std::wstring> wide = WideArguments();
+    if (wide.size() < static_cast<std::size_t>(argc)) {
+        return 2;
+    }
+    const HWND window = FindTopLevel(wide[2]);
     if (window == nullptr) {
         return 1;
     }
@@ -594,20 +682,36 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return measure.misfits > 0 ? 3 : measure.unreadableFonts > 0 ? 4 : 0;
     }
+    if (verb == "chosen") {
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM) -> BOOL {
+                if (ClassOf(child) == L"ComboBox") {
+                    std::printf("chosen: %s\n", Utf8(ChosenItem(child)).c_str());
+                }
+                return TRUE;
+            },
+            0);
+        std::fflush(stdout);
+        return 0;
+    }
     if (verb == "choose") {
         if (argc < 5) {
             return 2;
         }
-        Choice choice{Wide(argv[3]), nullptr};
+        Choice choice{wide[3], nullptr};
         EnumChildWindows(window, &FindChoice, reinterpret_cast<LPARAM>(&choice));
         if (choice.found == nullptr) {
             return 1;
         }
         const int item = std::atoi(argv[4]);
         SendMessageW(choice.found, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
-        SendMessageW(GetParent(choice.found), WM_COMMAND,
-                     MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(choice.found)), CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(choice.found));
+        // A click on an item tells the parent both; wx acts on the second.
+        for (const WORD code : {static_cast<WORD>(CBN_SELCHANGE), static_cast<WORD>(CBN_SELENDOK)}) {
+            SendMessageW(GetParent(choice.found), WM_COMMAND,
+                         MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(choice.found)), code),
+                         reinterpret_cast<LPARAM>(choice.found));
+        }
         return 0;
     }
     if (verb == "describe") {

@@ -92,7 +92,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /*  82 */ L"Clé de sécurité utilisateur\u00A0: ",
     /*  83 */ L"Clé de sécurité système\u00A0: ",
     /*  84 */ L"Fermer",
-    /*  85 */ L"Réduire dans la barre système en quittant si un hotspot est actif",
+    /*  85 */ L"Fermer dans la barre système si un hotspot est actif",
     /*  86 */ L"Connexion partagée\u00A0: ",
     /*  87 */ L"Aucune connexion n'est partagée avec le hotspot.",
     /*  88 */ L"Une réinitialisation a déjà été effectuée",

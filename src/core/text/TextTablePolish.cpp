@@ -172,7 +172,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 156 */ L"Windows nie zezwala na mobilny hotspot (nieznana przyczyna)",
     /* 157 */ L"Windows nie ma funkcji systemowej potrzebnej do mobilnego hotspota",
     /* 158 */ L"Brak połączenia do udostępnienia: najpierw połącz się z internetem",
-    /* 159 */ L"Brak dostępu do mobilnego hotspota systemu Windows (brak PowerShell lub WinRT)",
+    /* 159 */ L"Brak dostępu do mobilnego hotspota Windows (brak PowerShell lub WinRT)",
     /* 160 */ L"Wi-Fi jest wyłączone",
     /* 161 */ L"Mobilna sieć szerokopasmowa jest wyłączona",
     /* 162 */ L"Bluetooth jest wyłączony",

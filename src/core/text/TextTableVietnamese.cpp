@@ -171,7 +171,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 156 */ L"Windows không cho phép điểm phát sóng di động (không rõ nguyên nhân)",
     /* 157 */ L"Windows thiếu tính năng hệ thống cho điểm phát sóng di động",
     /* 158 */ L"Không có kết nối để chia sẻ: hãy kết nối Internet trước",
-    /* 159 */ L"Không thể truy cập điểm phát sóng di động của Windows (thiếu PowerShell hoặc WinRT)",
+    /* 159 */ L"Không thể truy cập điểm phát sóng di động Windows (thiếu PowerShell/WinRT)",
     /* 160 */ L"Wi-Fi đang tắt",
     /* 161 */ L"Băng thông rộng di động đang tắt",
     /* 162 */ L"Bluetooth đang tắt",

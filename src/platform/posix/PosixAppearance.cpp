@@ -44,4 +44,8 @@ void PrepareLayoutAppearance() {
     LoadStyleSheet();
 }
 
+std::string FaceCoveringAllLanguages(const std::string& face) {
+    return face;
+}
+
 }  // namespace skyvane::platform
