@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kAlreadyResetText = 88;   // "A reset has already been done"
 constexpr int kMessageCaption = 89;     // "Message"
-constexpr int kHotspotActiveText = 99;  // "Wi-Fi settings cannot be reseted while a hotspot is active"
-constexpr int kResetDoneText = 65;      // "Wlan configuration has been reseted"
+constexpr int kHotspotActiveText = 99;  // "Wi-Fi settings cannot be reset while a hotspot is active"
+constexpr int kResetDoneText = 65;      // "Wlan configuration has been reset"
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 // The main window as the session's view: plain data in, widgets out.
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -64,7 +66,11 @@ void HotspotFrame::ShowStatusMessage(const std::wstring& text, StatusKind kind) 
     // Relabelled and recoloured in place, so a long run creates no windows.
     label->SetForegroundColour(colour);
     label->SetLabel(text);
-    label->SetSize(label->GetBestSize());
+    // The whole first field, not the measured text: Windows' text drawing can take a few pixels
+    // more than its measure, which would cut off the last letter.
+    wxRect field;
+    const int width = controls_.statusBar->GetFieldRect(0, field) ? field.width - 4 : label->GetBestSize().x;
+    label->SetSize(std::max(width, label->GetBestSize().x), label->GetBestSize().y);
     label->Move(2, 5);
     label->Show();
     label->Refresh();

@@ -177,7 +177,7 @@ choose "Polish"
 open_menu 3
 expect_menu "Polish" "Brak aktywnego Hotspota|0|1
 -
-Pokaż aplikacja|1|0
+Pokaż aplikację|1|0
 Uruchom Wi-Fi|1|0
 -
 Zamknij|1|0"

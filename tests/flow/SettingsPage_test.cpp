@@ -119,7 +119,7 @@ TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {
     EXPECT_EQ(ProgramValue(L"ShowUpdateDialog"), kFailureMarker);
     EXPECT_TRUE(view.OptionChecked(OptionBox::CheckUpdates));
     EXPECT_TRUE(view.OptionChecked(OptionBox::CloseToTray));
-    EXPECT_EQ(view.LastMessage(), L"Wlan configuration has been reseted");
+    EXPECT_EQ(view.LastMessage(), L"Wlan configuration has been reset");
     EXPECT_EQ(view.messages.back().kind, kStatusInfo);
     EXPECT_TRUE(view.boxes.empty());
     EXPECT_EQ(Logged("resources/reset.bat\" r \"Local Area Connection* 12\"\""), 1);
@@ -152,7 +152,7 @@ TEST_F(SettingsPage, TheResetAsksFirstAndNoChangesNothing) {
         EXPECT_EQ(Logged("reset.bat"), 0) << when;
         EXPECT_EQ(Mode(), "disallow") << when;
         EXPECT_FALSE(session->Reset().ResetDone()) << when;
-        EXPECT_NE(view.LastMessage(), L"Wlan configuration has been reseted") << when;
+        EXPECT_NE(view.LastMessage(), L"Wlan configuration has been reset") << when;
     };
 
     // The click only asks; "NO" is no call at all. Asked again and again, nothing used up.
@@ -166,7 +166,7 @@ TEST_F(SettingsPage, TheResetAsksFirstAndNoChangesNothing) {
     session->State().presentation.hotspotState = kHotspotStarted;
     session->Reset().ConfirmReset();
     EXPECT_EQ(view.boxes,
-              std::vector<std::wstring>{L"Wi-Fi settings cannot be reseted while a hotspot is active"});
+              std::vector<std::wstring>{L"Wi-Fi settings cannot be reset while a hotspot is active"});
     nothingChanged("answered while a hotspot runs");
 
     session->State().presentation.hotspotState = kHotspotNone;
@@ -180,7 +180,7 @@ TEST_F(SettingsPage, NoResetWhileAHotspotExists) {
     session->State().presentation.hotspotState = kHotspotStarted;
     EXPECT_EQ(session->Reset().ResetClicked(), WifiReset::Click::Refused);
     EXPECT_EQ(view.boxes,
-              std::vector<std::wstring>{L"Wi-Fi settings cannot be reseted while a hotspot is active"});
+              std::vector<std::wstring>{L"Wi-Fi settings cannot be reset while a hotspot is active"});
     EXPECT_EQ(ProfileTypes(), (std::vector<std::wstring>{L"\x06", L"G", L"G"}));
     EXPECT_EQ(Logged("reset.bat"), 0);
     EXPECT_FALSE(session->Reset().ResetDone()) << "a reset is still possible once the hotspot is gone";

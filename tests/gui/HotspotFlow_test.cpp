@@ -296,7 +296,7 @@ TEST_F(HotspotFlow, WithNeitherWayToAHotspotTheWindowStaysReadOnly) {
 TEST_F(HotspotFlow, WithoutAdministratorRights) {
     host.Ctl({"set", "elevated", "no"});
     Open();
-    EXPECT_EQ(StatusMessage(), "The application require administrator rights");
+    EXPECT_EQ(StatusMessage(), "The application requires administrator rights");
     test::PumpFor(1100ms);
     EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
     EXPECT_FALSE(frame->Controls().startStop->IsEnabled());

@@ -114,7 +114,7 @@ TEST_F(MainWindowLanguage, LanguageListHasSixNamesInTheCurrentLanguage) {
     const std::vector<std::vector<const char*>> expected = {
         {"English", "Romanian", "French", "Polish", "Vietnamese", "Spanish"},
         {"Engleză", "Română", "Franceză", "Poloneză", "Vietnameză", "Spaniolă"},
-        {"Anglais", "Roumain", "Français", "Polonais", "Vietnamien", "Espanol"},
+        {"Anglais", "Roumain", "Français", "Polonais", "Vietnamien", "Espagnol"},
         {"Angielski", "Rumuński", "Francuski", "Polski", "Wietnamski", "Hiszpański"},
         {"Tiếng Anh", "Tiếng Rumani", "Tiếng Pháp", "Tiếng Ba Lan", "Tiếng Việt", "Tiếng Tây Ban Nha"},
         {"Inglés", "Rumano", "Francés", "Polaco", "Vietnamita", "Español"},

@@ -251,7 +251,7 @@ TEST_F(WifiResetDialog, NoForgetsNothingAndYesResets) {
     EXPECT_EQ(WirelessProfiles(), 0);
     EXPECT_TRUE(frame->Controls().closeToTray->IsChecked());
     EXPECT_TRUE(frame->Controls().checkUpdates->IsChecked());
-    EXPECT_EQ(frame->Controls().statusMessage->GetLabel(), "Wlan configuration has been reseted");
+    EXPECT_EQ(frame->Controls().statusMessage->GetLabel(), "Wlan configuration has been reset");
     EXPECT_TRUE(frame->Session().Reset().ResetDone());
     for (const auto& message : messages.messages) {
         ADD_FAILURE() << "unexpected message: " << message.text;
