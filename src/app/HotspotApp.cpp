@@ -50,11 +50,11 @@ HotspotFrame* HotspotApp::MainFrame() {
 bool HotspotApp::OnInit() {
     // A toolkit consistency check must never stop the program behind a modal dialog (the wake-up
     // pipe's "too many writes" can fire when many children end at once); it goes to stderr.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        std::fprintf(stderr, "%s(%d): assert \"%s\" failed in %s(): %s\n", file.utf8_str().data(), line,
-                     cond.utf8_str().data(), func.utf8_str().data(), msg.utf8_str().data());
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            std::fprintf(stderr, "%s(%d): assert \"%s\" failed in %s(): %s\n", file.utf8_str().data(), line,
+                         cond.utf8_str().data(), func.utf8_str().data(), msg.utf8_str().data());
+        });
     wxInitAllImageHandlers();
     platform::PrepareLayoutAppearance();
 

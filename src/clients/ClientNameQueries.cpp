@@ -49,12 +49,13 @@ void ClientNameQueries::StartWaiting() {
         waiting_.pop_front();
         ++started_;
         std::weak_ptr<bool> alive = alive_;
-        const bool started = launcher_.Launch(
-            NameQueryCommand(address), [this, alive, address](int, const std::string& out, const std::string& err) {
-                if (!alive.expired()) {
-                    Ended(address, out, err);
-                }
-            });
+        const bool started =
+            launcher_.Launch(NameQueryCommand(address),
+                             [this, alive, address](int, const std::string& out, const std::string& err) {
+                                 if (!alive.expired()) {
+                                     Ended(address, out, err);
+                                 }
+                             });
         if (!started) {
             // Counts as no name; the address is asked again once the answer expires.
             wxLogTrace("clients", "name query could not start for %s", address.c_str());

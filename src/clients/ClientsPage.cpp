@@ -9,11 +9,11 @@
 
 #include "clients/ClientNameQueries.h"
 #include "core/clients/ArpTable.h"
-#include "core/hotspot/MobileHotspotTexts.h"
 #include "core/engine/OperationNames.h"
+#include "core/hotspot/MobileHotspotTexts.h"
+#include "engine/QueueRunner.h"
 #include "hotspot/HotspotControl.h"
 #include "hotspot/HotspotWay.h"
-#include "engine/QueueRunner.h"
 #include "platform/CodePage.h"
 #include "sharing/Sharing.h"
 #include "state/Screen.h"

@@ -23,8 +23,7 @@ std::wstring JoinLines(const std::string& raw) {
 }  // namespace
 
 std::wstring RunCommandCaptured(const std::string& command) {
-    const platform::CapturedRun run =
-        platform::RunCommandLineBlocking(platform::FromSystemCodePage(command));
+    const platform::CapturedRun run = platform::RunCommandLineBlocking(platform::FromSystemCodePage(command));
     if (!JoinLines(run.stderrBytes).empty()) {
         return kFailureMarker;
     }

@@ -19,8 +19,8 @@ namespace skyvane {
 class CommandProcess : public wxProcess {
 public:
     // Called once the child has ended and both pipes are read to their end.
-    using EndHandler = std::function<void(CommandProcess*, int exitCode, std::string stdoutBytes,
-                                          std::string stderrBytes)>;
+    using EndHandler =
+        std::function<void(CommandProcess*, int exitCode, std::string stdoutBytes, std::string stderrBytes)>;
 
     // Starts `commandLine`. Returns the running process, or null when nothing could be started.
     // `onEnd` may run inside this call when the child has already ended; the object is gone then

@@ -9,8 +9,8 @@ namespace skyvane {
 class ProcessLauncher {
 public:
     // The child's exit code and everything it wrote, once it has ended.
-    using EndHandler = std::function<void(int exitCode, const std::string& stdoutBytes,
-                                          const std::string& stderrBytes)>;
+    using EndHandler =
+        std::function<void(int exitCode, const std::string& stdoutBytes, const std::string& stderrBytes)>;
 
     virtual ~ProcessLauncher() = default;
 

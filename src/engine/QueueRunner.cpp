@@ -64,7 +64,8 @@ void QueueRunner::StartNext() {
     }
 }
 
-void QueueRunner::OnCommandEnded(int exitCode, const std::string& stdoutBytes, const std::string& stderrBytes) {
+void QueueRunner::OnCommandEnded(int exitCode, const std::string& stdoutBytes,
+                                 const std::string& stderrBytes) {
     // Standard output is handed on before standard error, each line ended by one line feed.
     const std::string stdoutText = CollectOutputLines(stdoutBytes, Narrow);
     const std::string stderrText = CollectOutputLines(stderrBytes, Narrow);

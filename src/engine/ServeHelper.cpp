@@ -217,7 +217,8 @@ void ServeHelper::GiveUp() {
 }
 
 void ServeHelper::Deliver(Answer answer, bool answered, std::string block) {
-    scheduler_.After(0, [answer = std::move(answer), answered, block = std::move(block)] { answer(answered, block); });
+    scheduler_.After(
+        0, [answer = std::move(answer), answered, block = std::move(block)] { answer(answered, block); });
 }
 
 }  // namespace skyvane

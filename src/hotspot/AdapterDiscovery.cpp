@@ -33,7 +33,8 @@ std::string ReadAddress(const std::wstring& valueName) {
 HotspotAdapter DiscoverHotspotAdapter() {
     HotspotAdapter adapter;
     std::unique_ptr<platform::RegistryKey> classKey;
-    if (platform::RegOpenKey(kAdapterClassKey, platform::RegAccess::Read, classKey) == platform::RegStatus::Ok) {
+    if (platform::RegOpenKey(kAdapterClassKey, platform::RegAccess::Read, classKey) ==
+        platform::RegStatus::Ok) {
         std::vector<std::wstring> subkeys;
         classKey->EnumSubKeys(subkeys);
         for (const std::wstring& subkey : subkeys) {

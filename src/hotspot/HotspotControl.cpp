@@ -11,8 +11,8 @@
 #include "engine/ProcessLauncher.h"
 #include "engine/QueueRunner.h"
 #include "engine/Scheduler.h"
-#include "platform/CodePage.h"
 #include "hotspot/HotspotWay.h"
+#include "platform/CodePage.h"
 #include "sharing/InternetSourcePicker.h"
 #include "state/Screen.h"
 
@@ -24,8 +24,10 @@ constexpr int kStartStopPauseMs = 500;
 
 }  // namespace
 
-void ClearArpCache(ProcessLauncher& launcher, const std::wstring& connectionName, const std::string& address) {
-    std::string line = "netsh interface ip delete arpcache name=\"" + platform::ToSystemCodePage(connectionName) + "\"";
+void ClearArpCache(ProcessLauncher& launcher, const std::wstring& connectionName,
+                   const std::string& address) {
+    std::string line =
+        "netsh interface ip delete arpcache name=\"" + platform::ToSystemCodePage(connectionName) + "\"";
     if (!address.empty()) {
         line += " address=" + address;
     }

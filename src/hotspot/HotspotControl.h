@@ -57,6 +57,7 @@ private:
 
 // Forgets the address-resolution cache of the hotspot's connection, or one address of it.
 // Nothing reads netsh's answer, so the window does not wait for it.
-void ClearArpCache(ProcessLauncher& launcher, const std::wstring& connectionName, const std::string& address = {});
+void ClearArpCache(ProcessLauncher& launcher, const std::wstring& connectionName,
+                   const std::string& address = {});
 
 }  // namespace skyvane

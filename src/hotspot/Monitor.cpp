@@ -56,13 +56,15 @@ void Monitor::StartUpActions() {
         return;
     }
     const HotspotView& view = screen_.View();
-    if (!view.OptionChecked(OptionBox::StartSavedHotspot) || !view.OptionEnabled(OptionBox::StartSavedHotspot)) {
+    if (!view.OptionChecked(OptionBox::StartSavedHotspot) ||
+        !view.OptionEnabled(OptionBox::StartSavedHotspot)) {
         options.autostartPending = false;
         return;
     }
     // The saved hotspot starts once the first inspection is through; until then (and for a
     // bounded time) the request waits, it is not dropped.
-    const bool inspected = mainQueue_.IsDrained() && screen_.State().presentation.statusKind != kStatusChecking;
+    const bool inspected =
+        mainQueue_.IsDrained() && screen_.State().presentation.statusKind != kStatusChecking;
     if (!inspected || screen_.Presentation().operationInProgress || hotspot_.StartPending()) {
         if (--autostartTicksLeft_ <= 0) {
             options.autostartPending = false;

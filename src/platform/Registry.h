@@ -17,12 +17,12 @@ namespace skyvane::platform {
 
 enum class RegType : std::uint32_t {
     None = 0,
-    Sz = 1,         // REG_SZ
-    ExpandSz = 2,   // REG_EXPAND_SZ
-    Binary = 3,     // REG_BINARY
-    Dword = 4,      // REG_DWORD (little endian)
-    MultiSz = 7,    // REG_MULTI_SZ
-    Qword = 11,     // REG_QWORD
+    Sz = 1,        // REG_SZ
+    ExpandSz = 2,  // REG_EXPAND_SZ
+    Binary = 3,    // REG_BINARY
+    Dword = 4,     // REG_DWORD (little endian)
+    MultiSz = 7,   // REG_MULTI_SZ
+    Qword = 11,    // REG_QWORD
 };
 
 // The few outcomes callers tell apart; everything else is Failed.
@@ -44,8 +44,7 @@ public:
     RegistryKey& operator=(const RegistryKey&) = delete;
 
     // RegQueryValueExW with a buffer of maxBytes: MoreData when the data is larger.
-    virtual RegStatus QueryValue(const std::wstring& name, RegValue& out,
-                                 std::size_t maxBytes) const = 0;
+    virtual RegStatus QueryValue(const std::wstring& name, RegValue& out, std::size_t maxBytes) const = 0;
     virtual RegStatus SetValue(const std::wstring& name, const RegValue& value) = 0;
     virtual RegStatus DeleteValue(const std::wstring& name) = 0;
     // Names of the direct subkeys / values, in the store's order.

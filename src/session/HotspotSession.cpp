@@ -125,8 +125,8 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       runner_(ServiceOrOwn<HiddenRunner, ShellHiddenRunner>(services.runner, ownRunner_, *scheduler_)),
       scripts_(platform::AppDataFolder(), *runner_),
       mobileCommandPrefix_(MobileCommandPrefix(scripts_)),
-      helper_(ServiceOrOwn<HelperChannel, ServeHelper>(services.helper, ownHelper_, MobileServeCommandLine(scripts_),
-                                                       *scheduler_)),
+      helper_(ServiceOrOwn<HelperChannel, ServeHelper>(services.helper, ownHelper_,
+                                                       MobileServeCommandLine(scripts_), *scheduler_)),
       routingLauncher_(*consoleLauncher_, *helper_, mobileCommandPrefix_),
       launcher_(&routingLauncher_),
       mainHooks_(std::make_unique<MainQueueHooks>(*this)),
@@ -213,9 +213,15 @@ EndingPlan HotspotSession::PlanEnd(Ending ending, bool canHide) const {
     facts.hotspotRunning = state_.presentation.hotspotRunning;
     facts.canHide = canHide;
     switch (state_.presentation.hotspotState) {
-        case kHotspotStarted: facts.phase = HotspotPhase::Started; break;
-        case kHotspotCreating: facts.phase = HotspotPhase::Starting; break;
-        default: facts.phase = HotspotPhase::None; break;
+        case kHotspotStarted:
+            facts.phase = HotspotPhase::Started;
+            break;
+        case kHotspotCreating:
+            facts.phase = HotspotPhase::Starting;
+            break;
+        default:
+            facts.phase = HotspotPhase::None;
+            break;
     }
     return PlanEnding(facts);
 }

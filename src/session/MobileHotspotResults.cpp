@@ -99,7 +99,8 @@ void ResultDispatcher::AskMobileHotspot() {
 void ResultDispatcher::MobileCapabilityRead(const MobileHotspotReply& reply) {
     const std::optional<MobileHotspotCapability> capability = reply.ok ? ReadCapability(reply) : std::nullopt;
     if (!capability || capability->capability != TetheringCapability::Enabled) {
-        const int reason = capability ? CapabilityReasonEntry(capability->capability) : FailureReasonEntry(reply);
+        const int reason =
+            capability ? CapabilityReasonEntry(capability->capability) : FailureReasonEntry(reply);
         screen_.ShowStatusEntry(reason, kStatusError);
         return;
     }
@@ -193,7 +194,8 @@ void ResultDispatcher::MobileStatusRead(const MobileHotspotReply& reply) {
 }
 
 void ResultDispatcher::MobileClientsRead(const MobileHotspotReply& reply) {
-    const std::optional<std::vector<MobileHotspotClient>> clients = reply.ok ? ReadClients(reply) : std::nullopt;
+    const std::optional<std::vector<MobileHotspotClient>> clients =
+        reply.ok ? ReadClients(reply) : std::nullopt;
     if (!clients) {
         return;
     }

@@ -104,7 +104,8 @@ void ResultDispatcher::CreateAndStartFailed() {
 
 void ResultDispatcher::CreateAndStartEnded() {
     HotspotPresentation& state = screen_.Presentation();
-    if (ways_.InUse().UsesSharingScript() && sharing_.ApplySharingNeeded() && sharing_.SharedConnectionName().empty()) {
+    if (ways_.InUse().UsesSharingScript() && sharing_.ApplySharingNeeded() &&
+        sharing_.SharedConnectionName().empty()) {
         screen_.View().ShowMessage(screen_.Text(113), screen_.Text(61));
     }
     screen_.ShowStatusEntry(56, kStatusInfo);
@@ -198,9 +199,9 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
 void ResultDispatcher::ApproveAdapter(int message) {
     screen_.ShowStatusEntry(message, kStatusInfo);
     screen_.State().adapterApproved = true;
-    for (Control control : {Control::SsidLabel, Control::PasswordLabel, Control::SourceLabel, Control::ClientsLabel,
-                            Control::Ssid, Control::Password, Control::InternetSource, Control::ResetWifi,
-                            Control::RefreshSources, Control::ClientsGrid}) {
+    for (Control control : {Control::SsidLabel, Control::PasswordLabel, Control::SourceLabel,
+                            Control::ClientsLabel, Control::Ssid, Control::Password, Control::InternetSource,
+                            Control::ResetWifi, Control::RefreshSources, Control::ClientsGrid}) {
         screen_.View().EnableControl(control, true);
     }
 }

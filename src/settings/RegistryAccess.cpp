@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/text/Utf16.h"
 #include "core/Markers.h"
+#include "core/text/Utf16.h"
 #include "platform/Registry.h"
 
 namespace skyvane {
@@ -53,8 +53,7 @@ int WriteRegistryString(const std::wstring& keyPath, const std::wstring& valueNa
     return SetValue(keyPath, valueName, RegType::Sz, std::move(data));
 }
 
-int WriteRegistryString(const std::string& keyPath, const std::string& valueName,
-                        const std::wstring& text) {
+int WriteRegistryString(const std::string& keyPath, const std::string& valueName, const std::wstring& text) {
     return WriteRegistryString(Widen(keyPath), Widen(valueName), text);
 }
 

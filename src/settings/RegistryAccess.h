@@ -13,10 +13,8 @@ std::wstring ReadRegistryString(const std::wstring& keyPath, const std::wstring&
 
 // Sets a REG_SZ in an existing key (never creates keys). 1 on success, -1 if setting the value
 // failed, 0 if the key could not be opened.
-int WriteRegistryString(const std::wstring& keyPath, const std::wstring& valueName,
-                        const std::wstring& text);
-int WriteRegistryString(const std::string& keyPath, const std::string& valueName,
-                        const std::wstring& text);
+int WriteRegistryString(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& text);
+int WriteRegistryString(const std::string& keyPath, const std::string& valueName, const std::wstring& text);
 
 // Sets a REG_MULTI_SZ holding the one string `text` (each 8-bit character widened), its NUL and
 // the list's closing NUL. Results as WriteRegistryString.

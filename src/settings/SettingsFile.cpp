@@ -11,12 +11,12 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <wx/datetime.h>
 #include "core/settings/ProtectedSecretForm.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/settings/SettingsTexts.h"
 #include "core/text/Utf8.h"
 #include "engine/FileChecks.h"
-#include <wx/datetime.h>
 
 #include "ProductSettings.h"
 #include "platform/CodePage.h"
@@ -32,7 +32,8 @@ constexpr const wchar_t* kDefaultName = L"my.Hotspot";
 // The first run's password: the product's four-letter word (a build setting) and the year, eight
 // characters, the shortest a password may be.
 std::wstring DefaultPassword() {
-    return (wxString::FromUTF8(product::kDefaultPasswordWord) + wxDateTime::Now().Format("%Y")).ToStdWstring();
+    return (wxString::FromUTF8(product::kDefaultPasswordWord) + wxDateTime::Now().Format("%Y"))
+        .ToStdWstring();
 }
 
 std::string ToCodePage(const std::wstring& text, bool* lossless) {
@@ -194,7 +195,8 @@ void ApplyDefaultSettings(Screen& screen) {
         view.SelectSource(0);
     }
     view.SetOption(OptionBox::StartSavedHotspot, false);
-    view.SetOption(OptionBox::CheckUpdates, true);  // from the next run on; nothing is checked during this one
+    view.SetOption(OptionBox::CheckUpdates,
+                   true);  // from the next run on; nothing is checked during this one
     SetFlagBox(view, OptionBox::CloseToTray, true, options.closeToTray);
     SetFlagBox(view, OptionBox::AutoRefreshClients, true, options.autoRefreshClients);
 }
@@ -235,8 +237,9 @@ std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourc
     const HotspotView& view = screen.View();
     const int selected = view.SourceSelection();
     const std::vector<std::wstring> items = view.SourceItems();
-    return selected < 0 || selected >= static_cast<int>(items.size()) ? std::wstring()
-                                                                      : items[static_cast<std::size_t>(selected)];
+    return selected < 0 || selected >= static_cast<int>(items.size())
+               ? std::wstring()
+               : items[static_cast<std::size_t>(selected)];
 }
 
 bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource,
@@ -247,11 +250,10 @@ bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internet
     Options& options = state.options;
     options.autoRestart = view.OptionChecked(OptionBox::AutoRestart);
     options.closeToTray = view.OptionChecked(OptionBox::CloseToTray);
-    return SaveSettings(screen, view.HotspotName(), view.HotspotPassword(),
-                        InternetSourceSettingText(screen, internetSource),
-                        view.OptionChecked(OptionBox::StartSavedHotspot), view.OptionChecked(OptionBox::CheckUpdates),
-                        options.closeToTray, view.OptionChecked(OptionBox::AutoRefreshClients),
-                        options.autoRestart, hotspot);
+    return SaveSettings(
+        screen, view.HotspotName(), view.HotspotPassword(), InternetSourceSettingText(screen, internetSource),
+        view.OptionChecked(OptionBox::StartSavedHotspot), view.OptionChecked(OptionBox::CheckUpdates),
+        options.closeToTray, view.OptionChecked(OptionBox::AutoRefreshClients), options.autoRestart, hotspot);
 }
 
 }  // namespace skyvane

@@ -16,8 +16,9 @@ namespace {
 std::wstring SelectedText(const HotspotView& view) {
     const int selected = view.SourceSelection();
     const std::vector<std::wstring> items = view.SourceItems();
-    return selected < 0 || selected >= static_cast<int>(items.size()) ? std::wstring()
-                                                                      : items[static_cast<std::size_t>(selected)];
+    return selected < 0 || selected >= static_cast<int>(items.size())
+               ? std::wstring()
+               : items[static_cast<std::size_t>(selected)];
 }
 
 // The script creates conn.txt first and writes its lines only at the end; a run that stopped in
@@ -50,7 +51,8 @@ void InternetSourcePicker::FillInternetSourceChoice() {
     HotspotView& view = screen_.View();
     const int remembered = view.SourceSelection();
     const ProgramState& state = screen_.State();
-    const auto texts = InternetSourceItemTexts(InternetSourceItems(connections_), state.texts, state.languageIndex);
+    const auto texts =
+        InternetSourceItemTexts(InternetSourceItems(connections_), state.texts, state.languageIndex);
     view.SetSourceItems(texts);
     // A list that got shorter than the remembered position lands on "without internet", never
     // on a connection the user did not pick (see SelectionAfterRefill).
@@ -96,7 +98,8 @@ std::string InternetSourcePicker::InternetSourceSettingValue() const {
 }
 
 void InternetSourcePicker::ApplyInternetSourceSetting(const std::string& value) {
-    Select(skyvane::ApplyInternetSourceSetting(screen_.View().SourceItems(), value, platform::FromSystemCodePage));
+    Select(skyvane::ApplyInternetSourceSetting(screen_.View().SourceItems(), value,
+                                               platform::FromSystemCodePage));
 }
 
 }  // namespace skyvane

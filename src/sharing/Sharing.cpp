@@ -6,12 +6,12 @@
 
 #include "core/sharing/SharingCommand.h"
 #include "engine/FileChecks.h"
-#include "platform/CodePage.h"
-#include "settings/ProgramRegistry.h"
-#include "settings/RegistryAccess.h"
 #include "engine/HiddenRunner.h"
 #include "engine/Scripts.h"
 #include "hotspot/HotspotControl.h"
+#include "platform/CodePage.h"
+#include "settings/ProgramRegistry.h"
+#include "settings/RegistryAccess.h"
 #include "sharing/InternetSourcePicker.h"
 #include "state/Screen.h"
 
@@ -105,7 +105,8 @@ void Sharing::RemoveSharingAtExit() {
     // Opened through the .vbs association, without cmd, so the switch is quoted like the names;
     // nobody reads the result. A name the script cannot be given safely is simply not passed.
     const std::string script = scripts_.SharingScriptPath();
-    const auto parameters = SharingOffParameters(sharedConnectionName_, screen_.State().adapter.connectionName);
+    const auto parameters =
+        SharingOffParameters(sharedConnectionName_, screen_.State().adapter.connectionName);
     if (parameters && IsReadableFile(script)) {
         runner_.LaunchHidden(L"open", platform::FromSystemCodePage(script), *parameters, L"");
     }

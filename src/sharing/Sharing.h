@@ -16,7 +16,11 @@ class Sharing {
 public:
     Sharing(Screen& screen, Scripts& scripts, HiddenRunner& runner, ProcessLauncher& launcher,
             InternetSourcePicker& internetSource)
-        : screen_(screen), scripts_(scripts), runner_(runner), launcher_(launcher), internetSource_(internetSource) {}
+        : screen_(screen),
+          scripts_(scripts),
+          runner_(runner),
+          launcher_(launcher),
+          internetSource_(internetSource) {}
 
     // What a previous run left in force (the registry's "SharedConnection").
     void Restore(const std::wstring& sharedConnection);

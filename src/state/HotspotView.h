@@ -37,22 +37,22 @@ enum class Control {
 
 // The option check boxes of the Settings page.
 enum class OptionBox {
-    RunAtStartup,       // ID_CHECKBOX3
-    StartSavedHotspot,  // ID_CHECKBOX2
-    CloseToTray,        // ID_CHECKBOX5
-    AutoRefreshClients, // ID_CHECKBOX7
-    CheckUpdates,       // ID_CHECKBOX4
-    AutoRestart,        // ID_CHECKBOX1
-    FixedAddress,       // ID_CHECKBOX6
+    RunAtStartup,        // ID_CHECKBOX3
+    StartSavedHotspot,   // ID_CHECKBOX2
+    CloseToTray,         // ID_CHECKBOX5
+    AutoRefreshClients,  // ID_CHECKBOX7
+    CheckUpdates,        // ID_CHECKBOX4
+    AutoRestart,         // ID_CHECKBOX1
+    FixedAddress,        // ID_CHECKBOX6
 };
 
 // The head of the Connected clients page: either the red "no hotspot" line, or "Clients:" with
 // the count beside it.
 struct ClientsHeader {
-    bool countShown = false;        // "Clients:" and the count visible, the no-hotspot line hidden
-    std::wstring count = L"-";      // "-" until a hotspot has been seen running
-    bool countBlue = false;         // a positive count is blue, anything else red
-    std::wstring noHotspotText;     // the red line's text (may be empty)
+    bool countShown = false;     // "Clients:" and the count visible, the no-hotspot line hidden
+    std::wstring count = L"-";   // "-" until a hotspot has been seen running
+    bool countBlue = false;      // a positive count is blue, anything else red
+    std::wstring noHotspotText;  // the red line's text (may be empty)
 };
 
 // One row of the clients grid, in the current language.

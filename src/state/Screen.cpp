@@ -50,8 +50,7 @@ void Screen::ShowStatusLineIdle() {
 
 void Screen::ShowStatusLineActive() {
     state_.presentation.statusLineEntry = kStatusLineActive;
-    view_.SetStatusLine(platform::FromSystemCodePage(state_.lastStatus.ssid) +
-                        Text(kStatusLineActive));
+    view_.SetStatusLine(platform::FromSystemCodePage(state_.lastStatus.ssid) + Text(kStatusLineActive));
 }
 
 void Screen::RenderStatusLine() {
@@ -71,13 +70,15 @@ void Screen::EnableInputs() {
     if (!state_.adapterApproved) {
         return;
     }
-    for (Control control : {Control::Ssid, Control::Password, Control::InternetSource, Control::RefreshSources}) {
+    for (Control control :
+         {Control::Ssid, Control::Password, Control::InternetSource, Control::RefreshSources}) {
         view_.EnableControl(control, true);
     }
 }
 
 void Screen::DisableInputs() {
-    for (Control control : {Control::Ssid, Control::Password, Control::InternetSource, Control::RefreshSources}) {
+    for (Control control :
+         {Control::Ssid, Control::Password, Control::InternetSource, Control::RefreshSources}) {
         view_.EnableControl(control, false);
     }
 }

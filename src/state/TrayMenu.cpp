@@ -7,8 +7,9 @@ namespace skyvane {
 std::vector<TrayMenuEntry> TrayMenuEntries(const ProgramState& state) {
     const auto text = [&](int entry) { return state.texts.Text(state.languageIndex, entry); };
     const bool running = state.presentation.hotspotRunning;
-    const std::wstring hotspotLine = running ? platform::FromSystemCodePage(state.runningSsid) + text(kStatusLineActive)
-                                             : text(kStatusLineIdle);
+    const std::wstring hotspotLine =
+        running ? platform::FromSystemCodePage(state.runningSsid) + text(kStatusLineActive)
+                : text(kStatusLineIdle);
     return {
         {kTrayHotspotLine, hotspotLine, true, running},
         {},

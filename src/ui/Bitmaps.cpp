@@ -15,9 +15,8 @@ wxBitmapBundle LoadImage(const std::string& name, const wxSize& size) {
 Bitmaps LoadBitmaps() {
     const wxSize button(20, 20);
     const wxSize lamp(16, 16);
-    return {LoadImage("refresh", button),   LoadImage("showPass", button),
-            LoadImage("hidePass", button),  LoadImage("generatePass", button),
-            LoadImage("yellowLed", lamp),   LoadImage("greenLed", lamp),
+    return {LoadImage("refresh", button),      LoadImage("showPass", button), LoadImage("hidePass", button),
+            LoadImage("generatePass", button), LoadImage("yellowLed", lamp),  LoadImage("greenLed", lamp),
             LoadImage("redLed", lamp)};
 }
 

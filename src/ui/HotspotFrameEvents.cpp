@@ -17,12 +17,12 @@
 #include "platform/CodePage.h"
 #include "platform/PasswordField.h"
 #include "platform/Paths.h"
-#include "ui/HotspotDetailsWindow.h"
-#include "ui/IpAssignConfirmDialog.h"
-#include "ui/PasswordGenerator.h"
 #include "settings/ProgramRegistry.h"
 #include "ui/ControlIds.h"
+#include "ui/HotspotDetailsWindow.h"
 #include "ui/HotspotFrame.h"
+#include "ui/IpAssignConfirmDialog.h"
+#include "ui/PasswordGenerator.h"
 
 namespace skyvane {
 
@@ -64,11 +64,11 @@ void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {
 
 void HotspotFrame::OnFixedAddress(wxCommandEvent& /*event*/) {
     FixedAddress& address = session_->HotspotAddress();
-    if (address.SelfAssignIpToggled(controls_.fixedAddress->IsChecked()) == FixedAddress::Toggle::NeedsConfirmation) {
+    if (address.SelfAssignIpToggled(controls_.fixedAddress->IsChecked()) ==
+        FixedAddress::Toggle::NeedsConfirmation) {
         const ProgramState& state = session_->State();
-        AskFixedAddressConfirmation(this, state.texts, state.languageIndex, [this] {
-            session_->HotspotAddress().ConfirmSelfAssignIp();
-        });
+        AskFixedAddressConfirmation(this, state.texts, state.languageIndex,
+                                    [this] { session_->HotspotAddress().ConfirmSelfAssignIp(); });
     }
 }
 
@@ -174,7 +174,8 @@ void HotspotFrame::OnActivate(wxActivateEvent& event) {
     HotspotSession& session = *session_;
     if (event.GetActive() && session.IsReady() &&
         session.State().presentation.hotspotState == kHotspotStarted &&
-        session.MainQueue().Queue().CurrentOperationId().empty() && !session.Clients().ClientsRefreshRunning()) {
+        session.MainQueue().Queue().CurrentOperationId().empty() &&
+        !session.Clients().ClientsRefreshRunning()) {
         session.Clients().LoadClients();
     }
     event.Skip();

@@ -32,7 +32,7 @@ void HotspotFrame::FillLanguageList() {
         list->Append(wxString(name));
     }
     list->SetSelection(state.languageIndex < static_cast<int>(list->GetCount()) ? state.languageIndex
-                                                                                 : wxNOT_FOUND);
+                                                                                : wxNOT_FOUND);
 }
 
 void HotspotFrame::ApplyLanguage() {
@@ -52,9 +52,9 @@ void HotspotFrame::ApplyLanguage() {
     c.startSavedHotspot->SetLabel(Text(11));
     c.languageLabel->SetLabel(Text(31));
 
-    const std::pair<wxCheckBox*, int> boxes[] = {{c.runAtStartup, 32}, {c.checkUpdates, 47}, {c.closeToTray, 85},
-                                                 {c.fixedAddress, 35}, {c.autoRefreshClients, 109},
-                                                 {c.autoRestart, 141}};
+    const std::pair<wxCheckBox*, int> boxes[] = {{c.runAtStartup, 32},        {c.checkUpdates, 47},
+                                                 {c.closeToTray, 85},         {c.fixedAddress, 35},
+                                                 {c.autoRefreshClients, 109}, {c.autoRestart, 141}};
     for (const auto& [box, entry] : boxes) {
         box->SetLabel(Text(entry));
         SetCheckBoxSize(box, 390, 13);

@@ -28,19 +28,32 @@ constexpr int kMacColumn = 2;
 wxWindow* HotspotFrame::ControlWindow(Control control) const {
     const MainControls& c = controls_;
     switch (control) {
-        case Control::SsidLabel: return c.ssidLabel;
-        case Control::Ssid: return c.ssid;
-        case Control::PasswordLabel: return c.passwordLabel;
-        case Control::Password: return c.password;
-        case Control::PasswordHint: return c.passwordHint;
-        case Control::SourceLabel: return c.sourceLabel;
-        case Control::InternetSource: return c.internetSource;
-        case Control::RefreshSources: return c.refreshSources;
-        case Control::StartStop: return c.startStop;
-        case Control::Details: return c.detailsButton;
-        case Control::ClientsGrid: return c.clientsGrid;
-        case Control::ClientsLabel: return c.clientsLabel;
-        case Control::ResetWifi: return c.resetWifi;
+        case Control::SsidLabel:
+            return c.ssidLabel;
+        case Control::Ssid:
+            return c.ssid;
+        case Control::PasswordLabel:
+            return c.passwordLabel;
+        case Control::Password:
+            return c.password;
+        case Control::PasswordHint:
+            return c.passwordHint;
+        case Control::SourceLabel:
+            return c.sourceLabel;
+        case Control::InternetSource:
+            return c.internetSource;
+        case Control::RefreshSources:
+            return c.refreshSources;
+        case Control::StartStop:
+            return c.startStop;
+        case Control::Details:
+            return c.detailsButton;
+        case Control::ClientsGrid:
+            return c.clientsGrid;
+        case Control::ClientsLabel:
+            return c.clientsLabel;
+        case Control::ResetWifi:
+            return c.resetWifi;
     }
     return nullptr;
 }
@@ -48,13 +61,20 @@ wxWindow* HotspotFrame::ControlWindow(Control control) const {
 wxWindow* HotspotFrame::OptionWindow(OptionBox box) const {
     const MainControls& c = controls_;
     switch (box) {
-        case OptionBox::RunAtStartup: return c.runAtStartup;
-        case OptionBox::StartSavedHotspot: return c.startSavedHotspot;
-        case OptionBox::CloseToTray: return c.closeToTray;
-        case OptionBox::AutoRefreshClients: return c.autoRefreshClients;
-        case OptionBox::CheckUpdates: return c.checkUpdates;
-        case OptionBox::AutoRestart: return c.autoRestart;
-        case OptionBox::FixedAddress: return c.fixedAddress;
+        case OptionBox::RunAtStartup:
+            return c.runAtStartup;
+        case OptionBox::StartSavedHotspot:
+            return c.startSavedHotspot;
+        case OptionBox::CloseToTray:
+            return c.closeToTray;
+        case OptionBox::AutoRefreshClients:
+            return c.autoRefreshClients;
+        case OptionBox::CheckUpdates:
+            return c.checkUpdates;
+        case OptionBox::AutoRestart:
+            return c.autoRestart;
+        case OptionBox::FixedAddress:
+            return c.fixedAddress;
     }
     return nullptr;
 }

@@ -18,59 +18,59 @@ class wxGrid;
 namespace skyvane {
 
 struct MainControls {
-    wxNotebook* notebook = nullptr;          // ID_NOTEBOOK1
+    wxNotebook* notebook = nullptr;  // ID_NOTEBOOK1
     // Configuration page
-    wxPanel* configPage = nullptr;           // ID_PANEL1
-    wxPanel* statusBox = nullptr;            // ID_PANEL6
-    wxBitmapButton* lamp = nullptr;          // ID_BITMAPBUTTON4
-    wxStaticText* statusLine = nullptr;      // ID_STATICTEXT12
-    wxButton* detailsButton = nullptr;       // ID_BUTTON3
-    wxStaticText* ssidLabel = nullptr;       // ID_STATICTEXT1
-    wxTextCtrl* ssid = nullptr;              // ID_TEXTCTRL1
-    wxStaticText* passwordLabel = nullptr;   // ID_STATICTEXT2
-    wxTextCtrl* password = nullptr;          // ID_TEXTCTRL2
-    wxBitmapButton* showPassword = nullptr;  // ID_BITMAPBUTTON2
+    wxPanel* configPage = nullptr;               // ID_PANEL1
+    wxPanel* statusBox = nullptr;                // ID_PANEL6
+    wxBitmapButton* lamp = nullptr;              // ID_BITMAPBUTTON4
+    wxStaticText* statusLine = nullptr;          // ID_STATICTEXT12
+    wxButton* detailsButton = nullptr;           // ID_BUTTON3
+    wxStaticText* ssidLabel = nullptr;           // ID_STATICTEXT1
+    wxTextCtrl* ssid = nullptr;                  // ID_TEXTCTRL1
+    wxStaticText* passwordLabel = nullptr;       // ID_STATICTEXT2
+    wxTextCtrl* password = nullptr;              // ID_TEXTCTRL2
+    wxBitmapButton* showPassword = nullptr;      // ID_BITMAPBUTTON2
     wxBitmapButton* generatePassword = nullptr;  // ID_BITMAPBUTTON3
-    wxStaticText* passwordHint = nullptr;    // ID_STATICTEXT4
-    wxStaticText* sourceLabel = nullptr;     // ID_STATICTEXT3
-    wxChoice* internetSource = nullptr;      // ID_CHOICE1
-    wxBitmapButton* refreshSources = nullptr;  // ID_BITMAPBUTTON1
-    wxButton* startStop = nullptr;           // ID_BUTTON7
-    wxButton* hideToTray = nullptr;          // ID_BUTTON6
+    wxStaticText* passwordHint = nullptr;        // ID_STATICTEXT4
+    wxStaticText* sourceLabel = nullptr;         // ID_STATICTEXT3
+    wxChoice* internetSource = nullptr;          // ID_CHOICE1
+    wxBitmapButton* refreshSources = nullptr;    // ID_BITMAPBUTTON1
+    wxButton* startStop = nullptr;               // ID_BUTTON7
+    wxButton* hideToTray = nullptr;              // ID_BUTTON6
     // Connected clients page
-    wxPanel* clientsPage = nullptr;          // ID_PANEL2
-    wxStaticText* noHotspot = nullptr;       // ID_STATICTEXT13
-    wxStaticText* clientsLabel = nullptr;    // ID_STATICTEXT6
-    wxStaticText* clientCount = nullptr;     // ID_STATICTEXT7
-    wxButton* refreshClients = nullptr;      // ID_BUTTON4
-    wxGrid* clientsGrid = nullptr;           // ID_GRID1
+    wxPanel* clientsPage = nullptr;        // ID_PANEL2
+    wxStaticText* noHotspot = nullptr;     // ID_STATICTEXT13
+    wxStaticText* clientsLabel = nullptr;  // ID_STATICTEXT6
+    wxStaticText* clientCount = nullptr;   // ID_STATICTEXT7
+    wxButton* refreshClients = nullptr;    // ID_BUTTON4
+    wxGrid* clientsGrid = nullptr;         // ID_GRID1
     // Settings page
-    wxPanel* settingsPage = nullptr;         // ID_PANEL3
-    wxTreebook* sections = nullptr;          // ID_TREEBOOK2
-    wxPanel* generalSection = nullptr;       // ID_PANEL12
-    wxStaticText* languageLabel = nullptr;   // ID_STATICTEXT5
-    wxChoice* language = nullptr;            // ID_CHOICE2
-    wxCheckBox* runAtStartup = nullptr;      // ID_CHECKBOX3
-    wxCheckBox* startSavedHotspot = nullptr; // ID_CHECKBOX2
-    wxCheckBox* closeToTray = nullptr;       // ID_CHECKBOX5
+    wxPanel* settingsPage = nullptr;           // ID_PANEL3
+    wxTreebook* sections = nullptr;            // ID_TREEBOOK2
+    wxPanel* generalSection = nullptr;         // ID_PANEL12
+    wxStaticText* languageLabel = nullptr;     // ID_STATICTEXT5
+    wxChoice* language = nullptr;              // ID_CHOICE2
+    wxCheckBox* runAtStartup = nullptr;        // ID_CHECKBOX3
+    wxCheckBox* startSavedHotspot = nullptr;   // ID_CHECKBOX2
+    wxCheckBox* closeToTray = nullptr;         // ID_CHECKBOX5
     wxCheckBox* autoRefreshClients = nullptr;  // ID_CHECKBOX7
-    wxCheckBox* checkUpdates = nullptr;      // ID_CHECKBOX4
-    wxCheckBox* autoRestart = nullptr;       // ID_CHECKBOX1
-    wxButton* resetWifi = nullptr;           // ID_BUTTON5
-    wxPanel* ipSection = nullptr;            // ID_PANEL11
-    wxCheckBox* fixedAddress = nullptr;      // ID_CHECKBOX6
+    wxCheckBox* checkUpdates = nullptr;        // ID_CHECKBOX4
+    wxCheckBox* autoRestart = nullptr;         // ID_CHECKBOX1
+    wxButton* resetWifi = nullptr;             // ID_BUTTON5
+    wxPanel* ipSection = nullptr;              // ID_PANEL11
+    wxCheckBox* fixedAddress = nullptr;        // ID_CHECKBOX6
     wxStaticText* fixedAddressInfo = nullptr;  // ID_STATICTEXT8
-    wxPanel* hotspotSection = nullptr;       // ID_PANEL13
-    wxStaticText* bandLabel = nullptr;       // ID_STATICTEXT9
-    wxChoice* band = nullptr;                // ID_CHOICE3
-    wxStaticText* bandReason = nullptr;      // ID_STATICTEXT10
-    wxCheckBox* joinNotice = nullptr;        // ID_CHECKBOX8
+    wxPanel* hotspotSection = nullptr;         // ID_PANEL13
+    wxStaticText* bandLabel = nullptr;         // ID_STATICTEXT9
+    wxChoice* band = nullptr;                  // ID_CHOICE3
+    wxStaticText* bandReason = nullptr;        // ID_STATICTEXT10
+    wxCheckBox* joinNotice = nullptr;          // ID_CHECKBOX8
     // About page
-    wxPanel* aboutPage = nullptr;            // ID_PANEL4
-    wxHtmlWindow* about = nullptr;           // ID_HTMLWINDOW1
+    wxPanel* aboutPage = nullptr;   // ID_PANEL4
+    wxHtmlWindow* about = nullptr;  // ID_HTMLWINDOW1
     // Status bar
-    wxStatusBar* statusBar = nullptr;        // ID_STATUSBAR1
-    wxStaticText* statusMessage = nullptr;   // "staticText"
+    wxStatusBar* statusBar = nullptr;       // ID_STATUSBAR1
+    wxStaticText* statusMessage = nullptr;  // "staticText"
 };
 
 }  // namespace skyvane

@@ -24,9 +24,7 @@
 #include "ui/MainControls.h"
 
 namespace skyvane {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // Windows resolves the sans-serif family to Arial; naming it keeps the fixed layout's text the
 // width it was laid out for (Linux maps Arial to the metric-compatible Liberation Sans). A face
@@ -49,8 +47,8 @@ wxStaticText* Label(wxWindow* parent, int id, const char* name, const wxString& 
     return new wxStaticText(parent, id, text, pos, size, style, name);
 }
 
-wxCheckBox* Check(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos,
-                  wxSize size, const wxFont& font) {
+wxCheckBox* Check(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos, wxSize size,
+                  const wxFont& font) {
     auto* box = new wxCheckBox(parent, id, text, pos, wxDefaultSize, 0, wxDefaultValidator, name);
     box->SetFont(font);
     SetCheckBoxSize(box, size.x, size.y);
@@ -58,14 +56,13 @@ wxCheckBox* Check(wxWindow* parent, int id, const char* name, const wxString& te
     return box;
 }
 
-wxButton* Button(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos,
-                 wxSize size) {
+wxButton* Button(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos, wxSize size) {
     return new wxButton(parent, id, text, pos, size, 0, wxDefaultValidator, name);
 }
 
 void BuildConfigurationPage(wxNotebook* notebook, const Bitmaps& bitmaps, MainControls& c) {
-    c.configPage = new wxPanel(notebook, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                               "ID_PANEL1");
+    c.configPage =
+        new wxPanel(notebook, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
     wxPanel* page = c.configPage;
 
     c.statusBox = new wxPanel(page, ID_PANEL6, wxPoint(160, 171), wxSize(318, 63),
@@ -75,20 +72,21 @@ void BuildConfigurationPage(wxNotebook* notebook, const Bitmaps& bitmaps, MainCo
     c.statusLine = Label(c.statusBox, ID_STATICTEXT12, "ID_STATICTEXT12", "No Hotspot is active",
                          wxPoint(25, 8), wxSize(282, 13));
     c.statusLine->SetFont(Face(8, "Tahoma", wxFONTWEIGHT_BOLD));
-    c.detailsButton = Button(c.statusBox, ID_BUTTON3, "ID_BUTTON3", "Details", wxPoint(25, 32), wxSize(80, 23));
+    c.detailsButton =
+        Button(c.statusBox, ID_BUTTON3, "ID_BUTTON3", "Details", wxPoint(25, 32), wxSize(80, 23));
     c.detailsButton->SetFont(Face(9));
 
     c.ssidLabel = Label(page, ID_STATICTEXT1, "ID_STATICTEXT1", "Hotspot name", wxPoint(10, 24),
                         wxSize(135, 22), wxALIGN_RIGHT);
-    c.ssid = new wxTextCtrl(page, ID_TEXTCTRL1, "", wxPoint(160, 19), wxSize(318, 25), 0,
-                            wxDefaultValidator, "ID_TEXTCTRL1");
+    c.ssid = new wxTextCtrl(page, ID_TEXTCTRL1, "", wxPoint(160, 19), wxSize(318, 25), 0, wxDefaultValidator,
+                            "ID_TEXTCTRL1");
     c.passwordLabel = Label(page, ID_STATICTEXT2, "ID_STATICTEXT2", "Password", wxPoint(10, 62),
                             wxSize(135, 22), wxALIGN_RIGHT);
     c.password = new wxTextCtrl(page, ID_TEXTCTRL2, "", wxPoint(160, 56), wxSize(248, 25), wxTE_PASSWORD,
                                 wxDefaultValidator, "ID_TEXTCTRL2");
-    c.showPassword = new wxBitmapButton(page, ID_BITMAPBUTTON2, bitmaps.showPass, wxPoint(412, 53),
-                                        wxSize(30, 30), wxBORDER_SIMPLE, wxDefaultValidator,
-                                        "ID_BITMAPBUTTON2");
+    c.showPassword =
+        new wxBitmapButton(page, ID_BITMAPBUTTON2, bitmaps.showPass, wxPoint(412, 53), wxSize(30, 30),
+                           wxBORDER_SIMPLE, wxDefaultValidator, "ID_BITMAPBUTTON2");
     c.generatePassword = new wxBitmapButton(page, ID_BITMAPBUTTON3, bitmaps.generatePass, wxPoint(448, 53),
                                             wxSize(30, 30), 0, wxDefaultValidator, "ID_BITMAPBUTTON3");
     c.passwordHint = Label(page, ID_STATICTEXT4, "ID_STATICTEXT4", "At least 8 characters", wxPoint(160, 88),
@@ -97,9 +95,9 @@ void BuildConfigurationPage(wxNotebook* notebook, const Bitmaps& bitmaps, MainCo
                           wxSize(135, 22), wxALIGN_RIGHT);
     c.internetSource = new wxChoice(page, ID_CHOICE1, wxPoint(160, 117), wxSize(280, 21), 0, nullptr, 0,
                                     wxDefaultValidator, "ID_CHOICE1");
-    c.refreshSources = new wxBitmapButton(page, ID_BITMAPBUTTON1, bitmaps.refresh, wxPoint(448, 112),
-                                          wxSize(30, 30), wxBORDER_THEME, wxDefaultValidator,
-                                          "ID_BITMAPBUTTON1");
+    c.refreshSources =
+        new wxBitmapButton(page, ID_BITMAPBUTTON1, bitmaps.refresh, wxPoint(448, 112), wxSize(30, 30),
+                           wxBORDER_THEME, wxDefaultValidator, "ID_BITMAPBUTTON1");
     c.startStop = Button(page, ID_BUTTON7, "ID_BUTTON7", "Start Hotspot", wxPoint(10, 170), wxSize(140, 65));
     c.startStop->SetFont(StartStopFont());
     c.hideToTray = Button(page, ID_BUTTON6, "ID_BUTTON6", wxString::FromUTF8("Hide to taskbar \xC2\xBB"),
@@ -108,8 +106,8 @@ void BuildConfigurationPage(wxNotebook* notebook, const Bitmaps& bitmaps, MainCo
 }
 
 void BuildClientsPage(wxNotebook* notebook, MainControls& c) {
-    c.clientsPage = new wxPanel(notebook, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                                "ID_PANEL2");
+    c.clientsPage =
+        new wxPanel(notebook, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
     wxPanel* page = c.clientsPage;
     c.noHotspot = Label(page, ID_STATICTEXT13, "ID_STATICTEXT13", "No hotspot is created", wxPoint(8, 24),
                         wxSize(264, 16));
@@ -142,17 +140,17 @@ void BuildClientsPage(wxNotebook* notebook, MainControls& c) {
 }
 
 void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
-    c.settingsPage = new wxPanel(notebook, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                                 "ID_PANEL3");
-    c.sections = new wxTreebook(c.settingsPage, ID_TREEBOOK2, wxDefaultPosition, wxSize(500, 295), wxBK_DEFAULT,
-                                "ID_TREEBOOK2");
+    c.settingsPage =
+        new wxPanel(notebook, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
+    c.sections = new wxTreebook(c.settingsPage, ID_TREEBOOK2, wxDefaultPosition, wxSize(500, 295),
+                                wxBK_DEFAULT, "ID_TREEBOOK2");
     c.sections->SetFont(Face(9));
 
-    c.generalSection = new wxPanel(c.sections, ID_PANEL12, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                                   "ID_PANEL12");
+    c.generalSection =
+        new wxPanel(c.sections, ID_PANEL12, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL12");
     wxPanel* general = c.generalSection;
-    c.languageLabel = Label(general, ID_STATICTEXT5, "ID_STATICTEXT5", "Language:", wxPoint(10, 18),
-                            wxDefaultSize);
+    c.languageLabel =
+        Label(general, ID_STATICTEXT5, "ID_STATICTEXT5", "Language:", wxPoint(10, 18), wxDefaultSize);
     c.languageLabel->SetFont(Face(9, "Arial"));
     c.language = new wxChoice(general, ID_CHOICE2, wxPoint(80, 16), wxSize(192, 21), 0, nullptr, 0,
                               wxDefaultValidator, "ID_CHOICE2");
@@ -160,11 +158,12 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
                            wxSize(358, 15), Face(9));
     c.startSavedHotspot = Check(general, ID_CHECKBOX2, "ID_CHECKBOX2", "Start Hotspot with program",
                                 wxPoint(10, 70), wxSize(350, 13), Face(9));
-    c.closeToTray = Check(general, ID_CHECKBOX5, "ID_CHECKBOX5", "Minimize to Tray at exit if a hotspot is active",
-                          wxPoint(10, 95), wxSize(390, 15), Face(9, "Arial"));
-    c.autoRefreshClients = Check(general, ID_CHECKBOX7, "ID_CHECKBOX7",
-                                 "Enable auto-refresh of connected clients list", wxPoint(10, 120),
-                                 wxSize(358, 15), Face(9));
+    c.closeToTray =
+        Check(general, ID_CHECKBOX5, "ID_CHECKBOX5", "Minimize to Tray at exit if a hotspot is active",
+              wxPoint(10, 95), wxSize(390, 15), Face(9, "Arial"));
+    c.autoRefreshClients =
+        Check(general, ID_CHECKBOX7, "ID_CHECKBOX7", "Enable auto-refresh of connected clients list",
+              wxPoint(10, 120), wxSize(358, 15), Face(9));
     c.checkUpdates = Check(general, ID_CHECKBOX4, "ID_CHECKBOX4", "Check for updates automatically",
                            wxPoint(10, 145), wxSize(358, 15), Face(9));
     c.autoRestart = Check(general, ID_CHECKBOX1, "ID_CHECKBOX1", "Restart hotspot when stopped unexpectedly",
@@ -172,18 +171,19 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
     c.resetWifi = Button(general, ID_BUTTON5, "ID_BUTTON5", "Reset WiFi configuration", wxPoint(80, 200),
                          wxSize(200, 23));
 
-    c.ipSection = new wxPanel(c.sections, ID_PANEL11, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                              "ID_PANEL11");
-    c.fixedAddress = Check(c.ipSection, ID_CHECKBOX6, "ID_CHECKBOX6", "Manually assign hotspot's local IP Address",
-                           wxPoint(10, 20), wxSize(358, 15), Face(9));
-    c.fixedAddressInfo = Label(c.ipSection, ID_STATICTEXT8, "ID_STATICTEXT8", "", wxPoint(12, 40),
-                               wxSize(350, 88));
+    c.ipSection =
+        new wxPanel(c.sections, ID_PANEL11, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL11");
+    c.fixedAddress =
+        Check(c.ipSection, ID_CHECKBOX6, "ID_CHECKBOX6", "Manually assign hotspot's local IP Address",
+              wxPoint(10, 20), wxSize(358, 15), Face(9));
+    c.fixedAddressInfo =
+        Label(c.ipSection, ID_STATICTEXT8, "ID_STATICTEXT8", "", wxPoint(12, 40), wxSize(350, 88));
     c.fixedAddressInfo->SetFont(Face(9, "Arial"));
 
     // The Hotspot section: the mobile hotspot's band (greyed, with its reason beneath, where
     // Windows offers no choice) and the notice when a device joins.
-    c.hotspotSection = new wxPanel(c.sections, ID_PANEL13, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                                   "ID_PANEL13");
+    c.hotspotSection =
+        new wxPanel(c.sections, ID_PANEL13, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL13");
     c.bandLabel = Label(c.hotspotSection, ID_STATICTEXT9, "ID_STATICTEXT9", "Wi-Fi band:", wxPoint(10, 18),
                         wxDefaultSize);
     c.bandLabel->SetFont(Face(9));
@@ -192,8 +192,8 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
     c.bandReason =
         Label(c.hotspotSection, ID_STATICTEXT10, "ID_STATICTEXT10", "", wxPoint(12, 70), wxSize(350, 45));
     c.bandReason->SetFont(Face(9));
-    c.joinNotice = Check(c.hotspotSection, ID_CHECKBOX8, "ID_CHECKBOX8",
-                         "Show a notice when a device joins", wxPoint(10, 125), wxSize(358, 15), Face(9));
+    c.joinNotice = Check(c.hotspotSection, ID_CHECKBOX8, "ID_CHECKBOX8", "Show a notice when a device joins",
+                         wxPoint(10, 125), wxSize(358, 15), Face(9));
 
     c.sections->AddPage(c.generalSection, "General", false);
     c.sections->AddPage(c.ipSection, "IP configuration", false);
@@ -204,8 +204,8 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
 }
 
 void BuildAboutPage(wxNotebook* notebook, MainControls& c) {
-    c.aboutPage = new wxPanel(notebook, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                              "ID_PANEL4");
+    c.aboutPage =
+        new wxPanel(notebook, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4");
     c.about = new wxHtmlWindow(c.aboutPage, ID_HTMLWINDOW1, wxPoint(0, 0), wxSize(496, 296),
                                wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
     // The view is drawn taller than the page it sits on; kept at that size its last lines could

@@ -27,7 +27,9 @@ public:
         wxString text;
         wxString caption;
     };
-    void ShowMessage(const wxString& text, const wxString& caption) override { messages.push_back({text, caption}); }
+    void ShowMessage(const wxString& text, const wxString& caption) override {
+        messages.push_back({text, caption});
+    }
     std::vector<Message> messages;
 };
 

@@ -2,9 +2,9 @@
 
 #include <wx/log.h>
 #include <wx/menu.h>
-#include <wx/toplevel.h>
 #include <wx/notebook.h>
 #include <wx/notifmsg.h>
+#include <wx/toplevel.h>
 
 #include "clients/ClientsPage.h"
 #include "platform/TrayMenuNative.h"

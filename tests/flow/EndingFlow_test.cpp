@@ -19,20 +19,20 @@ using test::FakeView;
 
 enum class Moment {
     Idle,
-    ClickPending,   // a click's start waits out its pause
-    Create,         // the create command runs
-    FirstStart,     // the first start runs
-    SharingStep,    // the sharing script runs after the first start
-    StopInStart,    // the stop between the two starts runs
-    SecondStart,    // the second start runs
+    ClickPending,  // a click's start waits out its pause
+    Create,        // the create command runs
+    FirstStart,    // the first start runs
+    SharingStep,   // the sharing script runs after the first start
+    StopInStart,   // the stop between the two starts runs
+    SecondStart,   // the second start runs
     Running,
-    StopPending,    // a click's stop waits out its pause
-    Stopping,       // the stop command runs
+    StopPending,  // a click's stop waits out its pause
+    Stopping,     // the stop command runs
 };
 
 const char* Name(Moment m) {
-    const char* names[] = {"idle",         "click pending", "create",  "first start",  "sharing step",
-                           "stop in start", "second start", "running", "stop pending", "stopping"};
+    const char* names[] = {"idle",          "click pending", "create",  "first start",  "sharing step",
+                           "stop in start", "second start",  "running", "stop pending", "stopping"};
     return names[static_cast<int>(m)];
 }
 const char* Name(Ending e) {
@@ -67,8 +67,9 @@ protected:
     // `first`; its end is then still to be reported.
     void RunUntilLaunched(const std::string& fragment, int times, std::size_t first) {
         const auto count = [&] {
-            return std::count_if(launcher.launched.begin() + static_cast<long>(first), launcher.launched.end(),
-                                 [&](const auto& l) { return l.commandLine.find(fragment) != std::string::npos; });
+            return std::count_if(
+                launcher.launched.begin() + static_cast<long>(first), launcher.launched.end(),
+                [&](const auto& l) { return l.commandLine.find(fragment) != std::string::npos; });
         };
         while (count() < times && clock.RunNext(1LL << 60)) {
         }
@@ -88,14 +89,24 @@ protected:
     void ReachAndEnd(Moment moment, const std::function<void()>& end) {
         const std::size_t first = launcher.launched.size();
         switch (moment) {
-            case Moment::Idle: break;
-            case Moment::ClickPending: Click(); break;
-            case Moment::Create: Click(); RunUntilLaunched("mode=allow", 1, first); break;
-            case Moment::FirstStart: Click(); RunUntilLaunched("start hostednetwork", 1, first); break;
+            case Moment::Idle:
+                break;
+            case Moment::ClickPending:
+                Click();
+                break;
+            case Moment::Create:
+                Click();
+                RunUntilLaunched("mode=allow", 1, first);
+                break;
+            case Moment::FirstStart:
+                Click();
+                RunUntilLaunched("start hostednetwork", 1, first);
+                break;
             case Moment::SharingStep:
                 runner.duringWait = [&] {
                     const std::vector<std::string> log = host->LoggedCommands();
-                    if (!log.empty() && log.back().find("ics.vbs") != std::string::npos && log.back().find("true") != std::string::npos) {
+                    if (!log.empty() && log.back().find("ics.vbs") != std::string::npos &&
+                        log.back().find("true") != std::string::npos) {
                         runner.duringWait = nullptr;
                         end();
                     }
@@ -103,10 +114,21 @@ protected:
                 Click();
                 clock.RunAll();
                 return;
-            case Moment::StopInStart: Click(); RunUntilLaunched("stop hostednetwork", 1, first); break;
-            case Moment::SecondStart: Click(); RunUntilLaunched("start hostednetwork", 2, first); break;
-            case Moment::Running: StartAndRun(); break;
-            case Moment::StopPending: StartAndRun(); Click(); break;
+            case Moment::StopInStart:
+                Click();
+                RunUntilLaunched("stop hostednetwork", 1, first);
+                break;
+            case Moment::SecondStart:
+                Click();
+                RunUntilLaunched("start hostednetwork", 2, first);
+                break;
+            case Moment::Running:
+                StartAndRun();
+                break;
+            case Moment::StopPending:
+                StartAndRun();
+                Click();
+                break;
             case Moment::Stopping: {
                 StartAndRun();
                 const std::size_t before = launcher.launched.size();
@@ -127,9 +149,9 @@ protected:
 };
 
 TEST_P(EndingFlow, AtEveryMomentLeavesTheMachineAsItWas) {
-    const Moment moments[] = {Moment::Idle,        Moment::ClickPending, Moment::Create,     Moment::FirstStart,
-                              Moment::SharingStep, Moment::StopInStart,  Moment::SecondStart, Moment::Running,
-                              Moment::StopPending, Moment::Stopping};
+    const Moment moments[] = {
+        Moment::Idle,        Moment::ClickPending, Moment::Create,  Moment::FirstStart,  Moment::SharingStep,
+        Moment::StopInStart, Moment::SecondStart,  Moment::Running, Moment::StopPending, Moment::Stopping};
     const Ending ending = GetParam();
     {
         for (bool closeToTray : {false, true}) {
@@ -179,7 +201,8 @@ std::string EndingTestName(const testing::TestParamInfo<Ending>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayOfEnding, EndingFlow,
-                         testing::Values(Ending::CloseBox, Ending::TrayClose, Ending::Signal, Ending::SessionEnd),
+                         testing::Values(Ending::CloseBox, Ending::TrayClose, Ending::Signal,
+                                         Ending::SessionEnd),
                          EndingTestName);
 
 }  // namespace

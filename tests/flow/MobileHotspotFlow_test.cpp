@@ -37,11 +37,12 @@ protected:
             ASSERT_EQ(host->Ctl(more).exitCode, 0) << host->Ctl(more).err;
         }
         helper = std::make_unique<test::SimhostServeHelper>(clock);
-        helper->serveCommandLine =
-            *MobileHotspotServeCommandLine(platform::SystemFolder(), platform::AppDataFolder() + "mhotspot.ps1");
+        helper->serveCommandLine = *MobileHotspotServeCommandLine(platform::SystemFolder(),
+                                                                  platform::AppDataFolder() + "mhotspot.ps1");
         view = FakeView();
         view.options[OptionBox::AutoRestart] = true;
-        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner, helper.get()});
+        session =
+            std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner, helper.get()});
         session->BeginFirstWork();
         session->LoadSavedState();
         session->Ready();
@@ -64,7 +65,9 @@ protected:
         clock.RunAll();
     }
     const HotspotPresentation& State() const { return session->State().presentation; }
-    std::string SelectedProfile() const { return EncodeUtf8(session->InternetSource().SelectedInternetSource()); }
+    std::string SelectedProfile() const {
+        return EncodeUtf8(session->InternetSource().SelectedInternetSource());
+    }
     nlohmann::json Mobile() const { return host->StateJson()["mobilehotspot"]; }
     bool On() const { return Mobile()["state"] == "On"; }
     std::wstring Text(int entry) const { return session->Display().Text(entry); }
@@ -129,7 +132,8 @@ TEST_F(MobileHotspotFlow, StartStatusClientsAndStopAreTheseRequestsInOrder) {
     ASSERT_EQ(view.rows.size(), 1U);
     EXPECT_EQ(view.rows[0].device, L"phone");
     EXPECT_EQ(view.rows[0].mac, L"AA:BB:CC:DD:EE:01");
-    EXPECT_EQ(view.rows[0].address, L"192.168.137.20") << "the address from the ARP table of the sharing's scope";
+    EXPECT_EQ(view.rows[0].address, L"192.168.137.20")
+        << "the address from the ARP table of the sharing's scope";
     EXPECT_EQ(view.header.count, L"1");
 
     Click();
@@ -140,8 +144,8 @@ TEST_F(MobileHotspotFlow, StartStatusClientsAndStopAreTheseRequestsInOrder) {
     const std::string profile = SelectedProfile();
     EXPECT_EQ(helper->requests,
               (std::vector<std::string>{ConfigureRequest("Mobile-Net", "secret-pass-123", std::nullopt),
-                                        StartRequest(profile), StatusRequest(), StatusRequest(), ClientsRequest(),
-                                        StopRequest()}));
+                                        StartRequest(profile), StatusRequest(), StatusRequest(),
+                                        ClientsRequest(), StopRequest()}));
     EXPECT_EQ(helper->starts, 1) << "one helper serves the whole run";
 }
 

@@ -18,8 +18,8 @@
 #include <wx/timer.h>
 
 #include "engine/CapturedCommand.h"
-#include "support/QuickScheduler.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotFrame.h"
@@ -59,8 +59,10 @@ protected:
     void Settle() {
         ASSERT_TRUE(test::PumpUntil(
             [&] {
-                return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0 &&
-                       frame->Session().ClientsQueue().IsIdle() && frame->Session().ClientsQueue().LastIndex() < 0;
+                return pauses.Idle() && frame->Session().MainQueue().IsIdle() &&
+                       frame->Session().MainQueue().LastIndex() < 0 &&
+                       frame->Session().ClientsQueue().IsIdle() &&
+                       frame->Session().ClientsQueue().LastIndex() < 0;
             },
             30s));
     }
@@ -152,7 +154,10 @@ TEST_F(ClientsPageTest, ThreeClientsAppearWithNameAddressAndMac) {
     // The stale address was the one left out, and it left the cache (netsh runs on its own; the
     // window does not wait for it).
     EXPECT_TRUE(test::PumpUntil(
-        [&] { return Logged("delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.20") == 1; }, 5s));
+        [&] {
+            return Logged("delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.20") == 1;
+        },
+        5s));
     EXPECT_EQ(Logged("delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.30"), 0);
     EXPECT_TRUE(Logged("arp -a | findstr /C:\"192.168.173\"") > 0);
 
@@ -206,7 +211,8 @@ TEST_F(ClientsPageTest, ClientThatLeavesDisappearsAndItsEntryIsDeletedOnce) {
     const auto& records = frame->Session().Clients().Records();
     ASSERT_EQ(records.size(), 2u);
     const auto departed = [&](const std::string& mac) {
-        const auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.mac == mac; });
+        const auto it =
+            std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.mac == mac; });
         return it != records.end() && it->departed;
     };
     EXPECT_TRUE(departed("aa:bb:cc:dd:ee:01"));
@@ -373,8 +379,9 @@ TEST_P(ClientsPageStall, TwentyNewClientsKeepTheWindowResponsive) {
     ASSERT_TRUE(test::PumpUntil(
         [&] {
             const std::vector<Row> rows = Rows();
-            return !frame->Session().Clients().ClientsRefreshRunning() && !frame->Session().Clients().NameQueriesBusy() &&
-                   rows.size() == 20 && rows[18][0] == "device18";
+            return !frame->Session().Clients().ClientsRefreshRunning() &&
+                   !frame->Session().Clients().NameQueriesBusy() && rows.size() == 20 &&
+                   rows[18][0] == "device18";
         },
         60s))
         << Describe(Rows());

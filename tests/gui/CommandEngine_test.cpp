@@ -12,11 +12,11 @@
 #include "engine/CapturedCommand.h"
 #include "engine/ChildProcessLauncher.h"
 #include "engine/HiddenRunner.h"
-#include "support/QuickScheduler.h"
 #include "engine/QueueRunner.h"
 #include "engine/Scripts.h"
 #include "platform/Paths.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 
 namespace skyvane {
@@ -79,8 +79,9 @@ TEST_F(CommandEngine, CreateAndStartRunsInOrderAndReportsEachGroup) {
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 3; }, 30s));
 
     EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{op::kCreateAndStart, op::kStatus, op::kSecurity}));
-    EXPECT_EQ(hooks.steps, (std::vector<AfterStep>{AfterStep::None, AfterStep::ApplySharing, AfterStep::Pause1000,
-                                                   AfterStep::None, AfterStep::None, AfterStep::None}));
+    EXPECT_EQ(hooks.steps,
+              (std::vector<AfterStep>{AfterStep::None, AfterStep::ApplySharing, AfterStep::Pause1000,
+                                      AfterStep::None, AfterStep::None, AfterStep::None}));
     EXPECT_NE(hooks.results[1].out.find("Started"), std::string::npos);
     EXPECT_NE(hooks.results[2].out.find("User security key      : a&b|c(d)"), std::string::npos)
         << hooks.results[2].out;

@@ -13,8 +13,8 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
-#include "support/QuickScheduler.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotFrame.h"
@@ -47,8 +47,10 @@ protected:
     void Settle() {
         ASSERT_TRUE(test::PumpUntil(
             [&] {
-                return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0 &&
-                       frame->Session().ClientsQueue().IsIdle() && frame->Session().ClientsQueue().LastIndex() < 0;
+                return pauses.Idle() && frame->Session().MainQueue().IsIdle() &&
+                       frame->Session().MainQueue().LastIndex() < 0 &&
+                       frame->Session().ClientsQueue().IsIdle() &&
+                       frame->Session().ClientsQueue().LastIndex() < 0;
             },
             30s));
     }
@@ -90,10 +92,10 @@ TEST_F(HotspotFlow, FirstInspectionEnablesTheWindow) {
     Open();
     EXPECT_EQ(StatusMessage(), "Application is ready to manage WiFi Hotspots");
     EXPECT_EQ(StatusColour(), *wxBLUE);
-    for (wxWindow* control : {static_cast<wxWindow*>(frame->Controls().ssid),
-                              static_cast<wxWindow*>(frame->Controls().password),
-                              static_cast<wxWindow*>(frame->Controls().internetSource),
-                              static_cast<wxWindow*>(frame->Controls().resetWifi)}) {
+    for (wxWindow* control :
+         {static_cast<wxWindow*>(frame->Controls().ssid), static_cast<wxWindow*>(frame->Controls().password),
+          static_cast<wxWindow*>(frame->Controls().internetSource),
+          static_cast<wxWindow*>(frame->Controls().resetWifi)}) {
         EXPECT_TRUE(control->IsEnabled()) << control->GetName();
     }
     test::PumpFor(1100ms);
@@ -233,8 +235,8 @@ TEST_F(HotspotFlow, SecondStartWritingToStandardError) {
     Open();
     // The first start goes through; the second one (after the stop) complains on standard
     // error, with a zero exit code, and does not start.
-    host.Ctl({"fail", "start hostednetwork", "--stderr", "The hosted network couldn't be started.", "--exit", "0",
-              "--after", "1", "--times", "1"});
+    host.Ctl({"fail", "start hostednetwork", "--stderr", "The hosted network couldn't be started.", "--exit",
+              "0", "--after", "1", "--times", "1"});
     Type("Net", "12345678");
     ClickStartStop();
     EXPECT_EQ(StatusMessage(), "Hotspot couldn't be started");

@@ -13,9 +13,9 @@
 
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
-#include "support/QuickScheduler.h"
 #include "platform/Paths.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/HotspotFrame.h"
 #include "ui/Messages.h"
@@ -32,7 +32,11 @@ protected:
     void SetUp() override {
         frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         ASSERT_TRUE(test::PumpUntil(
-            [&] { return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0; }, 30s));
+            [&] {
+                return pauses.Idle() && frame->Session().MainQueue().IsIdle() &&
+                       frame->Session().MainQueue().LastIndex() < 0;
+            },
+            30s));
     }
     void TearDown() override {
         frame->Destroy();

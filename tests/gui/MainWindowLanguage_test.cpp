@@ -19,8 +19,8 @@
 #include <wx/uiaction.h>
 
 #include "core/text/TextTable.h"
-#include "support/QuickScheduler.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotFrame.h"
@@ -64,8 +64,8 @@ protected:
 
 TEST_F(MainWindowLanguage, InputControlsWaitForTheFirstInspection) {
     for (const char* name : {"ID_BUTTON3", "ID_STATICTEXT1", "ID_TEXTCTRL1", "ID_STATICTEXT2", "ID_TEXTCTRL2",
-                             "ID_STATICTEXT3", "ID_CHOICE1", "ID_BITMAPBUTTON1", "ID_STATICTEXT4", "ID_BUTTON7",
-                             "ID_GRID1", "ID_STATICTEXT6", "ID_BUTTON5"}) {
+                             "ID_STATICTEXT3", "ID_CHOICE1", "ID_BITMAPBUTTON1", "ID_STATICTEXT4",
+                             "ID_BUTTON7", "ID_GRID1", "ID_STATICTEXT6", "ID_BUTTON5"}) {
         wxWindow* control = Named(name);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_FALSE(control->IsEnabled()) << name;
@@ -84,10 +84,10 @@ TEST_F(MainWindowLanguage, ControlsSitWhereTheLayoutPutsThem) {
         wxSize size;
     };
     const Case cases[] = {
-        {"ID_PANEL6", {160, 171}, {318, 63}},    {"ID_TEXTCTRL1", {160, 19}, {318, 25}},
-        {"ID_TEXTCTRL2", {160, 56}, {248, 25}},  {"ID_BITMAPBUTTON2", {412, 53}, {30, 30}},
-        {"ID_BUTTON7", {10, 170}, {140, 65}},    {"ID_BUTTON6", {296, 245}, {185, 25}},
-        {"ID_GRID1", {8, 48}, {480, 192}},       {"ID_BUTTON5", {80, 200}, {200, 23}},
+        {"ID_PANEL6", {160, 171}, {318, 63}},   {"ID_TEXTCTRL1", {160, 19}, {318, 25}},
+        {"ID_TEXTCTRL2", {160, 56}, {248, 25}}, {"ID_BITMAPBUTTON2", {412, 53}, {30, 30}},
+        {"ID_BUTTON7", {10, 170}, {140, 65}},   {"ID_BUTTON6", {296, 245}, {185, 25}},
+        {"ID_GRID1", {8, 48}, {480, 192}},      {"ID_BUTTON5", {80, 200}, {200, 23}},
     };
     for (const Case& c : cases) {
         wxWindow* control = Named(c.name);
@@ -124,7 +124,8 @@ TEST_F(MainWindowLanguage, LanguageListHasSixNamesInTheCurrentLanguage) {
         wxChoice* list = frame->Controls().language;
         ASSERT_EQ(list->GetCount(), 6u) << language;
         for (unsigned item = 0; item < 6; ++item) {
-            EXPECT_EQ(list->GetString(item), wxString::FromUTF8(expected[language][item])) << language << "/" << item;
+            EXPECT_EQ(list->GetString(item), wxString::FromUTF8(expected[language][item]))
+                << language << "/" << item;
         }
         EXPECT_EQ(list->GetSelection(), language);
     }
@@ -189,7 +190,8 @@ TEST_F(MainWindowLanguage, RunningHotspotKeepsItsNameInTheStatusLine) {
 }
 
 TEST_F(MainWindowLanguage, NoControlIsLeftWithoutItsTextInAnyLanguage) {
-    std::function<void(wxWindow*, std::vector<wxString>&)> collect = [&](wxWindow* window, std::vector<wxString>& empty) {
+    std::function<void(wxWindow*, std::vector<wxString>&)> collect = [&](wxWindow* window,
+                                                                         std::vector<wxString>& empty) {
         for (wxWindow* child : window->GetChildren()) {
             const wxString name = child->GetName();
             // dynamic_cast checks before it converts; wxDynamicCast static_casts the pointer first,
@@ -252,7 +254,13 @@ TEST_F(MainWindowLanguage, ARedMessageGivesWayToABlueOne) {
 
 TEST_F(MainWindowLanguage, AClickOnTheRelabelledStartButtonReachesItsHandler) {
     int clicks = 0;
-    frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { ++clicks; event.Skip(); }, ID_BUTTON7);
+    frame->Bind(
+        wxEVT_BUTTON,
+        [&](wxCommandEvent& event) {
+            ++clicks;
+            event.Skip();
+        },
+        ID_BUTTON7);
     frame->SetStartStopLabel(wxString(frame->Text(15)).ToStdWstring());
     wxButton* button = frame->Controls().startStop;
     EXPECT_EQ(button->GetLabel(), "Stop Wi-Fi");

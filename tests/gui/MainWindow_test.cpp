@@ -6,11 +6,11 @@
 
 #include <wx/statusbr.h>
 
-#include "support/QuickScheduler.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "settings/ProgramRegistry.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/HotspotFrame.h"
 
@@ -22,7 +22,10 @@ using namespace std::chrono_literals;
 class MainWindow : public testing::Test {
 protected:
     void SetUp() override { frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}}); }
-    void TearDown() override { frame->Destroy(); test::PumpFor(50ms); }
+    void TearDown() override {
+        frame->Destroy();
+        test::PumpFor(50ms);
+    }
 
     test::SimHost host;
     test::QuickScheduler pauses;
@@ -45,9 +48,15 @@ TEST_F(MainWindow, FirstWorkWritesScriptsCreatesTheProgramKeyAndInspects) {
     EXPECT_TRUE(std::ifstream(platform::AppDataFolder() + "lconn.vbs").good());
     EXPECT_TRUE(std::ifstream(platform::AppDataFolder() + "ics.vbs").good());
     std::unique_ptr<platform::RegistryKey> key;
-    EXPECT_EQ(platform::RegOpenKey(ProgramKeyPath(), platform::RegAccess::Read, key), platform::RegStatus::Ok);
+    EXPECT_EQ(platform::RegOpenKey(ProgramKeyPath(), platform::RegAccess::Read, key),
+              platform::RegStatus::Ok);
 
-    ASSERT_TRUE(test::PumpUntil([&] { return pauses.Idle() && frame->Session().MainQueue().LastIndex() == -1 && frame->Session().MainQueue().IsIdle(); }, 30s));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] {
+            return pauses.Idle() && frame->Session().MainQueue().LastIndex() == -1 &&
+                   frame->Session().MainQueue().IsIdle();
+        },
+        30s));
     std::vector<std::string> netsh;
     for (const std::string& line : host.LoggedCommands()) {
         if (line.find("netsh wlan") != std::string::npos) {
@@ -65,7 +74,13 @@ TEST_F(MainWindow, KeepsTheSystemAwake) {
 
 TEST_F(MainWindow, MonitorTimerRunsEverySecond) {
     int ticks = 0;
-    frame->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) { ++ticks; event.Skip(); }, HotspotFrame::kMonitorTimerId);
+    frame->Bind(
+        wxEVT_TIMER,
+        [&](wxTimerEvent& event) {
+            ++ticks;
+            event.Skip();
+        },
+        HotspotFrame::kMonitorTimerId);
     test::PumpFor(2200ms);
     EXPECT_GE(ticks, 2);
     EXPECT_LE(ticks, 3);

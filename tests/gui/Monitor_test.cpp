@@ -11,9 +11,9 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
-#include "support/QuickScheduler.h"
 #include "platform/Paths.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotFrame.h"
@@ -39,7 +39,9 @@ protected:
         }
     }
     bool Idle() const {
-        return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0 && !frame->Session().State().presentation.operationInProgress;
+        return pauses.Idle() && frame->Session().MainQueue().IsIdle() &&
+               frame->Session().MainQueue().LastIndex() < 0 &&
+               !frame->Session().State().presentation.operationInProgress;
     }
     bool Started() const { return host.StateJson()["hostednetwork"]["started"] == true; }
 
@@ -49,7 +51,9 @@ protected:
         frame->Controls().password->ChangeValue("12345678");
         frame->Session().InternetSource().SelectByText(L"Ethernet");
         ClickStartStop();
-        ASSERT_TRUE(test::PumpUntil([&] { return Idle() && frame->Session().State().presentation.hotspotState == kHotspotStarted; }, 30s));
+        ASSERT_TRUE(test::PumpUntil(
+            [&] { return Idle() && frame->Session().State().presentation.hotspotState == kHotspotStarted; },
+            30s));
     }
     void ClickStartStop() {
         test::PumpUntil([&] { return frame->Controls().startStop->IsEnabled(); }, 3s);
@@ -73,7 +77,8 @@ TEST_F(MonitorTest, AHotspotStoppedFromOutsideIsStartedAgainWithItsSharing) {
     ShowClientsPage();
     host.Ctl({"hostednetwork-stop"});
     const auto stoppedAt = Clock::now();
-    ASSERT_TRUE(test::PumpUntil([&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
     ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 20s));
     const auto seconds = std::chrono::duration<double>(Clock::now() - stoppedAt).count();
     std::printf("restarted %.1f s after the outside stop\n", seconds);
@@ -86,7 +91,8 @@ TEST_F(MonitorTest, NoRestartAfterTheUserStopped) {
     Open();
     StartThroughTheWindow();
     ClickStartStop();
-    ASSERT_TRUE(test::PumpUntil([&] { return Idle() && frame->Session().State().presentation.hotspotState == kHotspotNone; }, 30s));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return Idle() && frame->Session().State().presentation.hotspotState == kHotspotNone; }, 30s));
     test::PumpFor(17s);
     EXPECT_FALSE(Started());
 }
@@ -101,7 +107,8 @@ TEST_F(MonitorTest, WithTheOptionOffOnlyTheLampAndTheButtonFollow) {
     StartThroughTheWindow();
     ShowClientsPage();
     host.Ctl({"hostednetwork-stop"});
-    ASSERT_TRUE(test::PumpUntil([&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
     test::PumpFor(17s);
     EXPECT_FALSE(Started());
     EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
@@ -116,7 +123,8 @@ TEST_F(MonitorTest, AResumeRefreshesAtOnceAndRestartsFiveTicksLater) {
     host.Ctl({"log-clear"});
     frame->Session().HotspotMonitor().OnPowerResume();
     EXPECT_TRUE(frame->Session().Clients().ClientsRefreshRunning());
-    ASSERT_TRUE(test::PumpUntil([&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return frame->Session().State().presentation.hotspotState == kHotspotNone; }, 10s));
     const auto noticed = Clock::now();
     ASSERT_TRUE(test::PumpUntil([&] { return Started(); }, 15s));
     const double seconds = std::chrono::duration<double>(Clock::now() - noticed).count();

@@ -11,8 +11,8 @@
 #include "platform/DesktopStartup.h"
 #include "platform/Registry.h"
 #include "settings/ProgramRegistry.h"
-#include "settings/WirelessProfiles.h"
 #include "settings/RegistryAccess.h"
+#include "settings/WirelessProfiles.h"
 #include "support/SimHost.h"
 
 namespace skyvane {
@@ -92,7 +92,8 @@ TEST_F(RegistryOperations, MultiStringHoldsOneStringAndTwoNuls) {
     ASSERT_EQ(raw.data.size(), 2u * 13 + 4);
     EXPECT_EQ(raw.data[0], '2');
     EXPECT_EQ(raw.data[1], 0);
-    EXPECT_EQ(std::vector<std::uint8_t>(raw.data.end() - 4, raw.data.end()), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<std::uint8_t>(raw.data.end() - 4, raw.data.end()),
+              (std::vector<std::uint8_t>{0, 0, 0, 0}));
     EXPECT_EQ(ReadRegistryString(kKey, L"SubnetMask"), L"255.255.255.0");
 }
 
@@ -119,8 +120,8 @@ TEST_F(RegistryOperations, ProgramKeyIsCreatedAndItsValuesRead) {
         std::wstring selfAssign;
         bool assigned;
     };
-    for (const Case& c : {Case{L"0", false, L"1", true}, Case{L"no", true, L"true", false},
-                          Case{L"1", true, L"0", false}}) {
+    for (const Case& c :
+         {Case{L"0", false, L"1", true}, Case{L"no", true, L"true", false}, Case{L"1", true, L"0", false}}) {
         WriteRegistryString(ProgramKeyPath(), L"ShowUpdateDialog", c.showUpdate);
         WriteRegistryString(ProgramKeyPath(), L"SelfAssignIPAddress", c.selfAssign);
         WriteRegistryString(ProgramKeyPath(), L"SharedConnection", L"Ethernet");

@@ -39,7 +39,9 @@ protected:
 
     // Sends `line` and collects its answer into `answers`.
     void Ask(ServeHelper& helper, const std::string& line) {
-        helper.Request(line, [this](bool answered, const std::string& block) { answers.push_back({answered, block}); });
+        helper.Request(line, [this](bool answered, const std::string& block) {
+            answers.push_back({answered, block});
+        });
     }
     std::optional<MobileHotspotStatus> StatusOf(const Answered& a) const {
         const std::optional<MobileHotspotReply> reply = ParseMobileHotspotReply(a.block);

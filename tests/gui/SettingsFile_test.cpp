@@ -27,11 +27,11 @@
 #include "core/hotspot/Validation.h"
 #include "core/text/TextTable.h"
 #include "core/text/Utf16.h"
-#include "support/QuickScheduler.h"
 #include "platform/Paths.h"
 #include "platform/SecretProtection.h"
 #include "settings/SettingsFile.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/HotspotFrame.h"
 #include "ui/Messages.h"
@@ -68,7 +68,11 @@ protected:
         frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         // No child of the first inspection may still be starting while a test limits this process.
         EXPECT_TRUE(test::PumpUntil(
-            [&] { return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0; }, 30s));
+            [&] {
+                return pauses.Idle() && frame->Session().MainQueue().IsIdle() &&
+                       frame->Session().MainQueue().LastIndex() < 0;
+            },
+            30s));
         frame->Session().LoadSettingsOrDefaults();
         return *frame;
     }
@@ -122,7 +126,6 @@ TEST_F(SettingsFile, FirstRunPutsTheDefaults) {
     EXPECT_TRUE(C().autoRestart->GetValue());
     EXPECT_TRUE(f.Session().State().options.autoRestart);
     EXPECT_EQ(f.Session().State().languageIndex, 0);
-
 }
 
 TEST_F(SettingsFile, TheNextRunGetsBackEveryFieldAndThePasswordIsNeverInTheClear) {
@@ -151,7 +154,8 @@ TEST_F(SettingsFile, TheNextRunGetsBackEveryFieldAndThePasswordIsNeverInTheClear
     EXPECT_EQ(bytes.rfind("Lobby-2$$#{sodium}", 0), 0u) << bytes;
     EXPECT_NE(bytes.find("$$#VirtualBox Host-Only Network$$#1$$#3$$#0$$#0$$#0$$#0$$#"), std::string::npos)
         << bytes;
-    EXPECT_EQ(ReadFile(f.Session().State().paths.wlanInfoFile), "Interface name: Wi-Fi\nHosted network supported  : Yes\n");
+    EXPECT_EQ(ReadFile(f.Session().State().paths.wlanInfoFile),
+              "Interface name: Wi-Fi\nHosted network supported  : Yes\n");
 
     HotspotFrame& next = Open();
     EXPECT_EQ(C().ssid->GetValue(), "Lobby-2");

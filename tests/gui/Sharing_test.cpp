@@ -11,12 +11,12 @@
 #include <wx/stattext.h>
 
 #include "core/text/Utf8.h"
-#include "support/QuickScheduler.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
 #include "support/GuiTestMain.h"
+#include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/HotspotFrame.h"
 #include "ui/Messages.h"
@@ -35,8 +35,13 @@ protected:
     void Open() {
         frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
         ASSERT_TRUE(test::PumpUntil(
-            [&] { return pauses.Idle() && frame->Session().MainQueue().IsIdle() && frame->Session().MainQueue().LastIndex() < 0; }, 30s));
-        ASSERT_EQ(frame->Session().State().adapter.connectionName, DecodeUtf8(kHotspotConnection).value_or(L""));
+            [&] {
+                return pauses.Idle() && frame->Session().MainQueue().IsIdle() &&
+                       frame->Session().MainQueue().LastIndex() < 0;
+            },
+            30s));
+        ASSERT_EQ(frame->Session().State().adapter.connectionName,
+                  DecodeUtf8(kHotspotConnection).value_or(L""));
     }
     void TearDown() override {
         if (frame != nullptr) {

@@ -22,7 +22,9 @@ protected:
     // simhost with these arguments, in `Work()` as its working directory.
     RunResult Run(const std::vector<std::string>& args, const std::string& input = "",
                   const std::vector<std::string>& extraEnv = {});
-    RunResult Exec(const std::string& line, const std::string& input = "") { return Run({"exec", line}, input); }
+    RunResult Exec(const std::string& line, const std::string& input = "") {
+        return Run({"exec", line}, input);
+    }
     RunResult Ctl(const std::vector<std::string>& args);
     // Runs a ctl command that must succeed.
     void MustCtl(const std::vector<std::string>& args);

@@ -92,9 +92,13 @@ TEST_F(SimhostTest, StationWithAnOldLeaseHasTwoAddressesOnlyTheNewOneNamed) {
     EXPECT_EQ(old.exitCode, 1);
     EXPECT_TRUE(HasLine(old.out, "Pinging 192.168.173.20 with 32 bytes of data:")) << old.out;
     const RunResult current = Exec("cmd /c ping -a -n 1 -i 1 -w 1 192.168.173.30");
-    EXPECT_TRUE(HasLine(current.out, "Pinging tablet.mshome.net [192.168.173.30] with 32 bytes of data:")) << current.out;
+    EXPECT_TRUE(HasLine(current.out, "Pinging tablet.mshome.net [192.168.173.30] with 32 bytes of data:"))
+        << current.out;
 
-    EXPECT_EQ(Exec("netsh interface ip delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.20").exitCode, 0);
+    EXPECT_EQ(
+        Exec("netsh interface ip delete arpcache name=\"Local Area Connection* 12\" address=192.168.173.20")
+            .exitCode,
+        0);
     const RunResult after = Exec("cmd /c arp -a | findstr /C:\"192.168.173\"");
     EXPECT_EQ(after.out.find("192.168.173.20 "), std::string::npos) << after.out;
     EXPECT_NE(after.out.find("192.168.173.30 "), std::string::npos) << after.out;

@@ -12,7 +12,8 @@ TEST_F(SimhostTest, FailRuleReplacesOutputForLimitedTimes) {
     EXPECT_EQ(failed.exitCode, 5);
     EXPECT_EQ(failed.out, "The hosted network couldn't be started.\r\n");
     EXPECT_EQ(failed.err, "boom\r\n");
-    EXPECT_NE(Ctl({"state"}).out.find("\"started\": false"), std::string::npos) << "a failed command changes nothing";
+    EXPECT_NE(Ctl({"state"}).out.find("\"started\": false"), std::string::npos)
+        << "a failed command changes nothing";
 
     const RunResult second = Exec("cmd /c netsh wlan start hostednetwork");
     EXPECT_EQ(second.exitCode, 0) << "the rule was used up";
@@ -48,10 +49,11 @@ TEST_F(SimhostTest, LogListsEveryLineWithItsExitCode) {
 
 TEST_F(SimhostTest, StateDescribesFreshMachine) {
     const std::string state = Ctl({"state"}).out;
-    for (const char* part :
-         {"\"osVersion\": \"10.0.19045\"", "\"elevated\": true", "\"executionState\": 0",
-          "\"wlansvc\": {\"running\": true}", "\"wireless\": {\"present\": true, \"hostedNetworkSupported\": true}",
-          "\"mode\": \"allow\", \"ssid\": \"\"", "\"started\": false", "\"clients\": []", "\"sharing\": {}"}) {
+    for (const char* part : {"\"osVersion\": \"10.0.19045\"", "\"elevated\": true", "\"executionState\": 0",
+                             "\"wlansvc\": {\"running\": true}",
+                             "\"wireless\": {\"present\": true, \"hostedNetworkSupported\": true}",
+                             "\"mode\": \"allow\", \"ssid\": \"\"", "\"started\": false", "\"clients\": []",
+                             "\"sharing\": {}"}) {
         EXPECT_NE(state.find(part), std::string::npos) << "missing " << part << "\n" << state;
     }
 }

@@ -45,8 +45,8 @@ TEST_F(SimhostTest, RelaunchStartsAnElevatedCopyUnlessRefused) {
     const std::string program = Work() + "/program.sh";
     {
         std::ofstream script(program);
-        script << "#!/bin/sh\necho \"elevated=$SKYVANE_SIM_ELEVATED\" > \"" << marker << ".tmp\"\nmv \"" << marker
-               << ".tmp\" \"" << marker << "\"\n";
+        script << "#!/bin/sh\necho \"elevated=$SKYVANE_SIM_ELEVATED\" > \"" << marker << ".tmp\"\nmv \""
+               << marker << ".tmp\" \"" << marker << "\"\n";
     }
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
 

@@ -472,9 +472,10 @@ TEST_F(MobileHotspotTest, WithoutHostedNetworkSupportOnlyTheMobileHotspotStarts)
         "The group or resource is not in the correct state to perform the requested operation.\r\n\r\n");
     const RunResult stop = Exec("netsh wlan stop hostednetwork");
     EXPECT_EQ(stop.exitCode, 1);
-    EXPECT_EQ(stop.out,
-              "The hosted network couldn't be stopped.\r\n"
-              "The group or resource is not in the correct state to perform the requested operation.\r\n\r\n");
+    EXPECT_EQ(
+        stop.out,
+        "The hosted network couldn't be stopped.\r\n"
+        "The group or resource is not in the correct state to perform the requested operation.\r\n\r\n");
     EXPECT_EQ(Script("start").out, Block({"STATUS=Success", "RESULT=OK"}));
 }
 

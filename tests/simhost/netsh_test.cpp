@@ -25,14 +25,16 @@ TEST_F(SimhostTest, DriversReportMissingSupportStoppedServiceAndNoInterface) {
     MustCtl({"set", "hosted-network-supported", "no"});
     EXPECT_TRUE(HasLine(Exec("cmd /c netsh wlan show drivers").out, "    Hosted network supported  : No"));
     MustCtl({"set", "wireless", "absent"});
-    EXPECT_TRUE(HasLine(Exec("cmd /c netsh wlan show drivers").out, "There is no wireless interface on the system."));
+    EXPECT_TRUE(
+        HasLine(Exec("cmd /c netsh wlan show drivers").out, "There is no wireless interface on the system."));
     MustCtl({"set", "wlansvc", "stopped"});
     EXPECT_TRUE(HasLine(Exec("cmd /c netsh wlan show drivers").out,
                         "The Wireless AutoConfig Service (wlansvc) is not running."));
 }
 
 TEST_F(SimhostTest, CreateCommandStoresKeyWithCmdSpecialCharacters) {
-    const RunResult result = Exec("cmd /c netsh wlan set hostednetwork mode=allow ssid=\"x\" key=\"a&b|c(d)\"");
+    const RunResult result =
+        Exec("cmd /c netsh wlan set hostednetwork mode=allow ssid=\"x\" key=\"a&b|c(d)\"");
     EXPECT_EQ(result.exitCode, 0) << result.out;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out,
@@ -52,9 +54,10 @@ TEST_F(SimhostTest, StartedNetworkListsItsClients) {
     MustCtl({"client-join", "aa-bb-cc-dd-ee-02", "192.168.173.88"});
     const RunResult show = Exec("cmd /c netsh wlan show hostednetwork");
     EXPECT_EQ(show.exitCode, 0);
-    for (const char* line : {"    SSID name              : \"my.Hotspot\"", "    Status                 : Started",
-                             "    Number of clients      : 2", "        aa:bb:cc:dd:ee:01        Authenticated",
-                             "        aa:bb:cc:dd:ee:02        Authenticated"}) {
+    for (const char* line :
+         {"    SSID name              : \"my.Hotspot\"", "    Status                 : Started",
+          "    Number of clients      : 2", "        aa:bb:cc:dd:ee:01        Authenticated",
+          "        aa:bb:cc:dd:ee:02        Authenticated"}) {
         EXPECT_TRUE(HasLine(show.out, line)) << "missing: " << line << "\n" << show.out;
     }
 
@@ -76,9 +79,10 @@ TEST_F(SimhostTest, StartFailsWhenDisallowed) {
     EXPECT_EQ(start.exitCode, 1);
     EXPECT_EQ(start.err, "");
     EXPECT_TRUE(HasLine(start.out, "The hosted network couldn't be started."));
-    EXPECT_TRUE(HasLine(start.out,
-                        "The group or resource is not in the correct state to perform the requested operation."));
-    EXPECT_TRUE(HasLine(Exec("cmd /c netsh wlan show hostednetwork").out, "    Mode                   : Disallowed"));
+    EXPECT_TRUE(HasLine(
+        start.out, "The group or resource is not in the correct state to perform the requested operation."));
+    EXPECT_TRUE(
+        HasLine(Exec("cmd /c netsh wlan show hostednetwork").out, "    Mode                   : Disallowed"));
 }
 
 TEST_F(SimhostTest, StartReportsStoppedServiceAndMissingInterface) {
@@ -97,7 +101,8 @@ TEST_F(SimhostTest, StoppingFromOutsideDropsClients) {
     StartHotspot();
     MustCtl({"client-join", "aa:bb:cc:dd:ee:01", "192.168.173.57"});
     MustCtl({"hostednetwork-stop"});
-    EXPECT_TRUE(HasLine(Exec("cmd /c netsh wlan show hostednetwork").out, "    Status                 : Not started"));
+    EXPECT_TRUE(HasLine(Exec("cmd /c netsh wlan show hostednetwork").out,
+                        "    Status                 : Not started"));
     EXPECT_NE(Ctl({"client-join", "aa:bb:cc:dd:ee:03", "192.168.173.60"}).exitCode, 0);
 }
 
@@ -116,14 +121,16 @@ TEST_F(SimhostTest, WirelessServiceStartAndStop) {
     const RunResult start = Exec("cmd /c net start wlansvc");
     EXPECT_EQ(start.exitCode, 0);
     EXPECT_EQ(start.out,
-              "The WLAN AutoConfig service is starting.\r\nThe WLAN AutoConfig service was started successfully.\r\n\r\n");
+              "The WLAN AutoConfig service is starting.\r\nThe WLAN AutoConfig service was started "
+              "successfully.\r\n\r\n");
 }
 
 TEST_F(SimhostTest, ElevationIsRequiredForChangesButNotForQueries) {
     MustCtl({"set", "elevated", "no"});
     const RunResult set = Exec("cmd /c netsh wlan set hostednetwork mode=allow ssid=\"x\" key=\"12345678\"");
     EXPECT_EQ(set.exitCode, 1);
-    EXPECT_TRUE(HasLine(set.out, "You must run this command from a command prompt with administrator privilege."));
+    EXPECT_TRUE(
+        HasLine(set.out, "You must run this command from a command prompt with administrator privilege."));
     EXPECT_EQ(Exec("cmd /c net stop wlansvc").exitCode, 2);
     EXPECT_EQ(Exec("cmd /c netsh wlan show drivers").exitCode, 0);
 
@@ -137,12 +144,15 @@ TEST_F(SimhostTest, ElevationIsRequiredForChangesButNotForQueries) {
 TEST_F(SimhostTest, WirelessProfilesAreDeleted) {
     const RunResult result = Exec("cmd /c netsh wlan delete profile name=* i=*");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(HasLine(result.out, "Profile \"HomeNet-5G\" is deleted from interface \"Wi-Fi\".")) << result.out;
+    EXPECT_TRUE(HasLine(result.out, "Profile \"HomeNet-5G\" is deleted from interface \"Wi-Fi\"."))
+        << result.out;
     EXPECT_EQ(Exec("cmd /c netsh wlan delete profile name=* i=*").exitCode, 1);
     // The wired profile stays.
     const std::string profiles = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\NetworkList\\Profiles\\";
-    EXPECT_EQ(Ctl({"reg-get", profiles + "{E2C7B590-48F1-4A3D-86B2-5D9F0E1A7C34}", "ProfileName"}).out, "1\tNetwork\n");
-    EXPECT_EQ(Ctl({"reg-get", profiles + "{5B1E8C47-2D9A-4F36-8B70-E14C3A9D6F28}", "ProfileName"}).exitCode, 1);
+    EXPECT_EQ(Ctl({"reg-get", profiles + "{E2C7B590-48F1-4A3D-86B2-5D9F0E1A7C34}", "ProfileName"}).out,
+              "1\tNetwork\n");
+    EXPECT_EQ(Ctl({"reg-get", profiles + "{5B1E8C47-2D9A-4F36-8B70-E14C3A9D6F28}", "ProfileName"}).exitCode,
+              1);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 namespace skyvane::simhost::testing {
 namespace {
 
-const std::string kKey = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\{8F3A2C61-5B7D-4E19-A2C4-6D1E9B0F7A35}";
+const std::string kKey =
+    "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\{8F3A2C61-5B7D-4E19-A2C4-"
+    "6D1E9B0F7A35}";
 
 TEST_F(SimhostTest, ExportWritesUtf16FileWithEveryValueType) {
     MustCtl({"reg-set", kKey, "IPAddress", "REG_MULTI_SZ", "192.168.137.1"});
@@ -24,7 +26,9 @@ TEST_F(SimhostTest, ExportWritesUtf16FileWithEveryValueType) {
     const std::string text = FromUtf16(bytes);
     const std::string expected =
         "Windows Registry Editor Version 5.00\r\n\r\n"
-        "[HKEY_LOCAL_MACHINE\\" + kKey + "]\r\n"
+        "[HKEY_LOCAL_MACHINE\\" +
+        kKey +
+        "]\r\n"
         "\"EnableDHCP\"=dword:00000001\r\n"
         "\"Domain\"=\"\"\r\n"
         "\"NameServer\"=\"\"\r\n"
@@ -69,7 +73,9 @@ TEST_F(SimhostTest, ExportOfMissingKeyFails) {
 }
 
 TEST_F(SimhostTest, ImportRejectsMalformedFileWithoutChanges) {
-    WriteFile("bad.reg", "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\T]\r\n\"A\"=dword:1\r\n\"B\"=nonsense\r\n");
+    WriteFile("bad.reg",
+              "Windows Registry Editor Version "
+              "5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\T]\r\n\"A\"=dword:1\r\n\"B\"=nonsense\r\n");
     EXPECT_EQ(Exec("cmd /c reg import bad.reg").exitCode, 1);
     EXPECT_EQ(Ctl({"reg-get", "SOFTWARE\\T", "A"}).exitCode, 1);
 }

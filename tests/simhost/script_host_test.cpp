@@ -15,7 +15,8 @@ TEST_F(SimhostTest, ConnectionScriptWritesConnTxtAsTheRealScriptWould) {
     EXPECT_EQ(FromUtf16(bytes),
               "[INTCON]-%>Ethernet-%>Intel(R) Ethernet Connection I219-V-%>2-%>1-%>25-%>\r\n"
               "[NETCON]-%>Wi-Fi-%>Intel(R) Wireless-N 7260-%>7-%>2-%>-1-%>\r\n"
-              "[INTCON]-%>VirtualBox Host-Only Network-%>VirtualBox Host-Only Ethernet Adapter-%>2-%>14-%>25-%>\r\n");
+              "[INTCON]-%>VirtualBox Host-Only Network-%>VirtualBox Host-Only Ethernet "
+              "Adapter-%>2-%>14-%>25-%>\r\n");
 }
 
 TEST_F(SimhostTest, AddedAdapterIsListed) {
@@ -30,7 +31,8 @@ TEST_F(SimhostTest, SharingScriptSwitchesSharingAndReportsIntoRedirectedFile) {
     WriteFile("ics.vbs", "");
     const std::string script = Work() + "/ics.vbs";
     const std::string out = Work() + "/ics_out";
-    RunResult result = Exec("cmd /c cscript " + script + " \"Ethernet\" \"Local Area Connection* 12\" true>" + out);
+    RunResult result =
+        Exec("cmd /c cscript " + script + " \"Ethernet\" \"Local Area Connection* 12\" true>" + out);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(ReadFile("ics_out"),
@@ -38,8 +40,9 @@ TEST_F(SimhostTest, SharingScriptSwitchesSharingAndReportsIntoRedirectedFile) {
               "Copyright (C) Microsoft Corporation. All rights reserved.\r\n\r\n"
               "Shared_successfully. Enable:true\r\n");
     RunResult state = Ctl({"state"});
-    EXPECT_NE(state.out.find("\"sharing\": {\"Ethernet\": \"public\", \"Local Area Connection* 12\": \"private\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        state.out.find("\"sharing\": {\"Ethernet\": \"public\", \"Local Area Connection* 12\": \"private\"}"),
+        std::string::npos)
         << state.out;
     EXPECT_NE(state.out.find("\"hostedInterfaceAddress\": \"192.168.137.1\""), std::string::npos);
 
@@ -88,7 +91,8 @@ TEST_F(SimhostTest, SharingScriptRefusesAnythingButThreeArgumentsEndingInTrueOrF
 
 TEST_F(SimhostTest, SharingScriptTakesTheSwitchInAnyCaseAndEchoesItAsGiven) {
     WriteFile("ics.vbs", "");
-    RunResult result = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" TRUE");
+    RunResult result =
+        Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" TRUE");
     EXPECT_TRUE(HasLine(result.out, "Shared_successfully. Enable:TRUE")) << result.out;
     EXPECT_EQ(SharingOf(Ctl({"state"}).out),
               "\"sharing\": {\"Ethernet\": \"public\", \"Local Area Connection* 12\": \"private\"}");
@@ -102,7 +106,8 @@ TEST_F(SimhostTest, SharingScriptMatchesNothingWithAnEmptyName) {
     // A connection without a name must never be shared by accident.
     MustCtl({"adapter-add", "", "Nameless Adapter", "2", "30"});
     RunResult result = Exec("cmd /c cscript //nologo ics.vbs \"\" \"\" true");
-    EXPECT_TRUE(HasLine(result.out, "Erorr_001x3: Internet Connection Sharing could not be applied.")) << result.out;
+    EXPECT_TRUE(HasLine(result.out, "Erorr_001x3: Internet Connection Sharing could not be applied."))
+        << result.out;
     EXPECT_EQ(SharingOf(Ctl({"state"}).out), "\"sharing\": {}");
     // No hotspot adapter found: only the internet side is switched.
     result = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"\" true");
@@ -119,8 +124,9 @@ TEST_F(SimhostTest, RefusedSharingEndsWithoutAMessageOnStdoutAndChangesNothing) 
     const std::string out = Work() + "/ics_out";
     const char* const switches[] = {"true", "false"};
     for (const char* enable : switches) {
-        const RunResult result = Exec("cmd /c cscript " + Work() + "/ics.vbs \"Ethernet\" \"Local Area Connection* 12\" " +
-                                      enable + ">" + out);
+        const RunResult result =
+            Exec("cmd /c cscript " + Work() + "/ics.vbs \"Ethernet\" \"Local Area Connection* 12\" " +
+                 enable + ">" + out);
         EXPECT_EQ(result.exitCode, 1) << enable;
         EXPECT_EQ(Lines(result.err),
                   std::vector<std::string>{"0x80040201 An event was unable to invoke any of the subscribers"})
@@ -138,7 +144,8 @@ TEST_F(SimhostTest, RefusedSharingEndsWithoutAMessageOnStdoutAndChangesNothing) 
     EXPECT_EQ(SharingOf(Ctl({"state"}).out), before);
 
     MustCtl({"set", "sharing-refuses", "no"});
-    const RunResult accepted = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" false");
+    const RunResult accepted =
+        Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" false");
     EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
     EXPECT_EQ(SharingOf(Ctl({"state"}).out), "\"sharing\": {}");
 }
@@ -147,7 +154,8 @@ TEST_F(SimhostTest, SwitchingOffWhatIsNotSharedIsNotRefused) {
     // The script only asks Windows to disable a connection that is shared.
     WriteFile("ics.vbs", "");
     MustCtl({"set", "sharing-refuses", "yes"});
-    const RunResult result = Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" false");
+    const RunResult result =
+        Exec("cmd /c cscript //nologo ics.vbs \"Ethernet\" \"Local Area Connection* 12\" false");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(HasLine(result.out, "Shared_successfully. Enable:false")) << result.out;
 }

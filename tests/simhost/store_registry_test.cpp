@@ -18,7 +18,9 @@ using platform::RegType;
 using platform::RegValue;
 
 // REG_SZ bytes as RegSetValueExW stores them.
-std::vector<std::uint8_t> HostStoreText(const std::string& text) { return RegString(text).bytes; }
+std::vector<std::uint8_t> HostStoreText(const std::string& text) {
+    return RegString(text).bytes;
+}
 
 RegValue Value(RegType type, std::vector<std::uint8_t> bytes) {
     RegValue value;
@@ -85,20 +87,23 @@ TEST_F(SimhostTest, NamesIgnoreCaseButKeepTheirSpelling) {
 
 TEST_F(SimhostTest, QueryReportsMissingValuesAndSmallBuffers) {
     std::unique_ptr<RegistryKey> key;
-    ASSERT_EQ(platform::RegOpenKey(L"SYSTEM\\CurrentControlSet\\Services\\SharedAccess\\Parameters", RegAccess::Read, key),
+    ASSERT_EQ(platform::RegOpenKey(L"SYSTEM\\CurrentControlSet\\Services\\SharedAccess\\Parameters",
+                                   RegAccess::Read, key),
               RegStatus::Ok);
     RegValue out;
     ASSERT_EQ(key->QueryValue(L"ScopeAddress", out, 1024), RegStatus::Ok);
     EXPECT_EQ(out.data.size(), 2 * std::string("192.168.137.1").size() + 2);
     EXPECT_EQ(key->QueryValue(L"ScopeAddress", out, 8), RegStatus::MoreData);
     EXPECT_EQ(key->QueryValue(L"Nothing", out, 1024), RegStatus::NotFound);
-    EXPECT_EQ(key->SetValue(L"X", Value(RegType::Sz, {0, 0})), RegStatus::AccessDenied) << "opened for reading";
+    EXPECT_EQ(key->SetValue(L"X", Value(RegType::Sz, {0, 0})), RegStatus::AccessDenied)
+        << "opened for reading";
     std::unique_ptr<RegistryKey> missing;
     EXPECT_EQ(platform::RegOpenKey(L"SOFTWARE\\Nope", RegAccess::Read, missing), RegStatus::NotFound);
 }
 
 TEST_F(SimhostTest, HostedAdapterIsFoundAsTheProgramLooksForIt) {
-    const std::wstring classKey = L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
+    const std::wstring classKey =
+        L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
     std::unique_ptr<RegistryKey> key;
     ASSERT_EQ(platform::RegOpenKey(classKey, RegAccess::Read, key), RegStatus::Ok);
     std::vector<std::wstring> subkeys;
@@ -124,9 +129,10 @@ TEST_F(SimhostTest, HostedAdapterIsFoundAsTheProgramLooksForIt) {
     }
     EXPECT_EQ(guid, L"{8F3A2C61-5B7D-4E19-A2C4-6D1E9B0F7A35}");
     std::unique_ptr<RegistryKey> connection;
-    ASSERT_EQ(platform::RegOpenKey(L"SYSTEM\\CurrentControlSet\\Control\\Network\\{4D36E972-E325-11CE-BFC1-08002BE10318}\\" +
-                                       guid + L"\\Connection",
-                                   RegAccess::Read, connection),
+    ASSERT_EQ(platform::RegOpenKey(
+                  L"SYSTEM\\CurrentControlSet\\Control\\Network\\{4D36E972-E325-11CE-BFC1-08002BE10318}\\" +
+                      guid + L"\\Connection",
+                  RegAccess::Read, connection),
               RegStatus::Ok);
     RegValue name;
     ASSERT_EQ(connection->QueryValue(L"Name", name, 1024), RegStatus::Ok);
@@ -149,17 +155,21 @@ TEST_F(SimhostTest, DeleteTreeRemovesKeyWithEverythingBelow) {
 TEST_F(SimhostTest, WritesNeedElevation) {
     MustCtl({"set", "elevated", "no"});
     std::unique_ptr<RegistryKey> key;
-    EXPECT_EQ(platform::RegOpenKey(L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", RegAccess::SetValue, key),
+    EXPECT_EQ(
+        platform::RegOpenKey(L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", RegAccess::SetValue, key),
+        RegStatus::AccessDenied);
+    EXPECT_EQ(
+        platform::RegOpenKey(L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", RegAccess::Read, key),
+        RegStatus::Ok);
+    EXPECT_EQ(platform::RegCreateKey(L"SOFTWARE\\Skyvane", RegAccess::AllAccess, key),
               RegStatus::AccessDenied);
-    EXPECT_EQ(platform::RegOpenKey(L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", RegAccess::Read, key),
-              RegStatus::Ok);
-    EXPECT_EQ(platform::RegCreateKey(L"SOFTWARE\\Skyvane", RegAccess::AllAccess, key), RegStatus::AccessDenied);
 }
 
 TEST_F(SimhostTest, ProgramAndToolsShareOneRegistry) {
     std::unique_ptr<RegistryKey> key;
     ASSERT_EQ(platform::RegCreateKey(L"SOFTWARE\\Skyvane", RegAccess::AllAccess, key), RegStatus::Ok);
-    ASSERT_EQ(key->SetValue(L"SharedConnection", Value(RegType::Sz, HostStoreText("Ethernet"))), RegStatus::Ok);
+    ASSERT_EQ(key->SetValue(L"SharedConnection", Value(RegType::Sz, HostStoreText("Ethernet"))),
+              RegStatus::Ok);
     EXPECT_EQ(Ctl({"reg-get", "SOFTWARE\\Skyvane", "SharedConnection"}).out, "1\tEthernet\n");
 }
 
@@ -185,7 +195,8 @@ TEST_F(SimhostTest, ConcurrentWritersLoseNoUpdate) {
     // Meanwhile other processes change the machine too.
     StartHotspot();
     for (int i = 0; i < 5; ++i) {
-        MustCtl({"client-join", "aa:bb:cc:dd:ee:0" + std::to_string(i), "192.168.173." + std::to_string(10 + i)});
+        MustCtl(
+            {"client-join", "aa:bb:cc:dd:ee:0" + std::to_string(i), "192.168.173." + std::to_string(10 + i)});
     }
     for (auto& thread : threads) {
         thread.join();
@@ -211,8 +222,10 @@ TEST_F(SimhostTest, SimultaneousFirstOpensSeedTheMachineOnce) {
         thread.join();
     }
     auto store = HostStore::Open(fresh);
-    EXPECT_EQ(store->RegSubKeys("SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}").size(),
-              14u);  // 0000-0012 and Properties
+    EXPECT_EQ(
+        store->RegSubKeys("SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}")
+            .size(),
+        14u);  // 0000-0012 and Properties
     EXPECT_EQ(store->Adapters().size(), 4u);
 }
 

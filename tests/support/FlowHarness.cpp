@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cwctype>
@@ -32,8 +32,8 @@ int RunIn(const std::string& line, const std::wstring& directory) {
     if (!folder.empty()) {
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     }
-    char* argv[] = {const_cast<char*>(simhost.c_str()), const_cast<char*>("exec"), const_cast<char*>(line.c_str()),
-                    nullptr};
+    char* argv[] = {const_cast<char*>(simhost.c_str()), const_cast<char*>("exec"),
+                    const_cast<char*>(line.c_str()), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, simhost.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -54,8 +54,10 @@ bool SimhostLauncher::Launch(const std::string& commandLine, EndHandler onEnd) {
         return false;
     }
     launched.push_back({scheduler_.Now(), commandLine});
-    const platform::CapturedRun run = platform::RunCommandLineBlocking(platform::FromSystemCodePage(commandLine));
-    scheduler_.After(0, [onEnd = std::move(onEnd), run] { onEnd(run.exitCode, run.stdoutBytes, run.stderrBytes); });
+    const platform::CapturedRun run =
+        platform::RunCommandLineBlocking(platform::FromSystemCodePage(commandLine));
+    scheduler_.After(
+        0, [onEnd = std::move(onEnd), run] { onEnd(run.exitCode, run.stdoutBytes, run.stderrBytes); });
     return true;
 }
 

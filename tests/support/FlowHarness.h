@@ -23,7 +23,9 @@ public:
         StatusKind kind;
     };
 
-    void ShowStatusMessage(const std::wstring& text, StatusKind kind) override { messages.push_back({text, kind}); }
+    void ShowStatusMessage(const std::wstring& text, StatusKind kind) override {
+        messages.push_back({text, kind});
+    }
     void ShowLamp(Lamp value) override { lamp = value; }
     void SetStatusLine(const std::wstring& text) override { statusLine = text; }
     void SetStartStopLabel(const std::wstring& text) override {

@@ -71,8 +71,8 @@ private:
                 return;
             }
         }
-        std::printf("groups %d, reactions %d, failed %d (not started %d), drained %d\n", groups_, hooks.reactions,
-                    hooks.failures, hooks.notStarted, hooks.drained);
+        std::printf("groups %d, reactions %d, failed %d (not started %d), drained %d\n", groups_,
+                    hooks.reactions, hooks.failures, hooks.notStarted, hooks.drained);
         // A group reports once at its end, or once at its first failure (which drops the rest).
         exitCode_ = hooks.reactions == groups_ && hooks.drained == groups_ ? 0 : 1;
         if (std::getenv("SKYVANE_FORK_FAIL_AT") != nullptr && hooks.notStarted != 1) {

@@ -5,8 +5,8 @@
 //   stall_probe [SECONDS]      (default 60)
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/evtloop.h>
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -30,7 +30,8 @@ public:
         timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             const auto now = Clock::now();
             if (running_) {
-                const double gap = std::chrono::duration<double, std::milli>(now - last_).count() - kIntervalMs;
+                const double gap =
+                    std::chrono::duration<double, std::milli>(now - last_).count() - kIntervalMs;
                 worst_ = std::max(worst_, gap);
             }
             last_ = now;
@@ -91,10 +92,12 @@ private:
         wxCommandEvent click(wxEVT_BUTTON, skyvane::ID_BUTTON7);
         click.SetEventObject(frame_->Controls().startStop);
         frame_->Controls().startStop->ProcessWindowEvent(click);
-        Wait([&] {
-            return session.State().presentation.hotspotState == skyvane::kHotspotStarted &&
-                   session.MainQueue().IsDrained();
-        }, 60);
+        Wait(
+            [&] {
+                return session.State().presentation.hotspotState == skyvane::kHotspotStarted &&
+                       session.MainQueue().IsDrained();
+            },
+            60);
         std::printf("A. start with sharing: longest stall %.1f ms (started: %s)\n", meter.Stop(),
                     session.State().presentation.hotspotState == skyvane::kHotspotStarted ? "yes" : "no");
 

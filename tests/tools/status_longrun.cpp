@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "support/QuickScheduler.h"
 #include "platform/Appearance.h"
+#include "support/QuickScheduler.h"
 #include "ui/HotspotFrame.h"
 
 namespace {
@@ -68,9 +68,15 @@ private:
         std::printf("iteration\twindows\trss_kib\n0\t%zu\t%ld\n", windowsBefore, memoryBefore);
         for (int i = 1; i <= iterations_; ++i) {
             switch (i % 3) {
-                case 0: status.ShowStatusText(wxString(frame_->Text(72)).ToStdWstring(), skyvane::kStatusNormal); break;
-                case 1: status.ShowStatusText(wxString(frame_->Text(56)).ToStdWstring(), skyvane::kStatusInfo); break;
-                default: status.ShowStatusText(wxString(frame_->Text(63)).ToStdWstring(), skyvane::kStatusError); break;
+                case 0:
+                    status.ShowStatusText(wxString(frame_->Text(72)).ToStdWstring(), skyvane::kStatusNormal);
+                    break;
+                case 1:
+                    status.ShowStatusText(wxString(frame_->Text(56)).ToStdWstring(), skyvane::kStatusInfo);
+                    break;
+                default:
+                    status.ShowStatusText(wxString(frame_->Text(63)).ToStdWstring(), skyvane::kStatusError);
+                    break;
             }
             if (i % 2 == 0) {
                 status.ShowLedGreen();

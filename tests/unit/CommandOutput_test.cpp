@@ -20,7 +20,8 @@ TEST(CommandOutput, LinesAreNormalised) {
         std::string expected;
     };
     const Case cases[] = {
-        {"CRLF and blank lines", "\r\nHosted network settings\r\n\r\n    Mode : Allowed\r\n", "Hosted network settings\n    Mode : Allowed\n"},
+        {"CRLF and blank lines", "\r\nHosted network settings\r\n\r\n    Mode : Allowed\r\n",
+         "Hosted network settings\n    Mode : Allowed\n"},
         {"no final line break", "a\nb", "a\nb\n"},
         {"byte-order mark", "\xEF\xBB\xBFline\n", "line\n"},
         {"lines of spaces are kept", "a\n   \nb\n", "a\n   \nb\n"},

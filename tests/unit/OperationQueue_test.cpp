@@ -159,8 +159,12 @@ TEST(OperationQueue, AGroupThatDoesNotFitIsRefusedWholeWithTheGroupsAfterIt) {
     EXPECT_EQ(queue.Enqueue(CreateAndStartGroups()), 9);
     EXPECT_EQ(queue.Entries(), before);
     // A two-entry group still fits twice, then the queue is full.
-    EXPECT_EQ(queue.Enqueue({{"cmd /c a", "A"}, {"A", kGroupMarkerId}, {"cmd /c b", "B"}, {"B", kGroupMarkerId},
-                             {"cmd /c c", "C"}, {"C", kGroupMarkerId}}),
+    EXPECT_EQ(queue.Enqueue({{"cmd /c a", "A"},
+                             {"A", kGroupMarkerId},
+                             {"cmd /c b", "B"},
+                             {"B", kGroupMarkerId},
+                             {"cmd /c c", "C"},
+                             {"C", kGroupMarkerId}}),
               2);
     EXPECT_EQ(queue.Count(), OperationQueue::kCapacity);
     EXPECT_EQ(Drain(queue), (std::vector<std::string>{op::kDrivers, op::kStatus, op::kSecurity, "A", "B"}));

@@ -80,7 +80,7 @@ TEST(SettingsRecord, OnlyBytesWithoutAnyFieldAreUnreadable) {
     };
     const Row rows[] = {
         {"", SettingsFileContents::Empty},
-        {"my.Hotspot$$#", SettingsFileContents::Record},                  // the oldest files: a name
+        {"my.Hotspot$$#", SettingsFileContents::Record},                    // the oldest files: a name
         {"my.Hotspot$$#pw$$#_auto*$$#1$$#", SettingsFileContents::Record},  // an older version's four
         {kFirstRunBytes, SettingsFileContents::Record},
         {"$$#", SettingsFileContents::Record},  // an empty name is still a name
@@ -90,7 +90,7 @@ TEST(SettingsRecord, OnlyBytesWithoutAnyFieldAreUnreadable) {
         {"\nmy.Hotspot$$#pw$$#", SettingsFileContents::Unreadable},  // the record not on the first line
         {"\r\n", SettingsFileContents::Unreadable},
         {std::string("\0\0\0\0", 4), SettingsFileContents::Unreadable},  // a file zeroed by a crash
-        {"my.Hotspot$$", SettingsFileContents::Unreadable},                   // cut inside the first separator
+        {"my.Hotspot$$", SettingsFileContents::Unreadable},              // cut inside the first separator
         {"\xff\xfem\0y\0.\0H\0$\0$\0#\0", SettingsFileContents::Unreadable},  // saved as UTF-16 by an editor
     };
     for (const Row& row : rows) {

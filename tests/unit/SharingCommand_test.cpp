@@ -75,7 +75,8 @@ TEST(SharingCommand, ProfilePathsWithBlanksAndAmpersandsAreQuotedAndPercentIsRef
                                  L"C:\\Users\\Tom&Jerry Smith\\ics_out", L"Ethernet", L"Hotspot", L"true"),
         L"/d /c cscript \"C:\\Users\\Tom&Jerry Smith\\ics.vbs\" \"Ethernet\" \"Hotspot\" "
         L"true>\"C:\\Users\\Tom&Jerry Smith\\ics_out\"");
-    EXPECT_FALSE(SharingCommandParameters(L"C:\\Users\\%USERNAME%\\ics.vbs", L"o", L"a", L"b", L"true").has_value());
+    EXPECT_FALSE(
+        SharingCommandParameters(L"C:\\Users\\%USERNAME%\\ics.vbs", L"o", L"a", L"b", L"true").has_value());
     EXPECT_FALSE(SharingCommandParameters(L"s", L"C:\\a\"b", L"a", L"b", L"true").has_value());
 }
 

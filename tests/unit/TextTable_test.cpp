@@ -129,8 +129,9 @@ TEST(TextTable, SampleTranslationsAreUsedExactly) {
           L"Đã đặt lại cấu hình WLAN", L"La configuración WLAN se ha restablecido"}},
         {69,
          {L"The application requires administrator rights", L"Aplicația necesită drepturi de administrator",
-          L"L'application nécessite les droits d'administrateur", L"Aplikacja wymaga uprawnień administratora",
-          L"Ứng dụng cần quyền quản trị viên", L"La aplicación requiere permisos de administrador"}},
+          L"L'application nécessite les droits d'administrateur",
+          L"Aplikacja wymaga uprawnień administratora", L"Ứng dụng cần quyền quản trị viên",
+          L"La aplicación requiere permisos de administrador"}},
     };
     for (const auto& sample : samples) {
         for (int language = 0; language < kLanguageCount; ++language) {

@@ -66,7 +66,8 @@ TEST(NarrowPath, OpensTheSameFileWhateverTheFolderIsCalled) {
 TEST(NarrowPath, SaysSoWhereNoNarrowFormExists) {
     // A path that does not exist has no short form.
     bool whole = true;
-    const std::string narrow = platform::NarrowPath(TempFolder(L"skyvane \u0141\u00f3d\u017a nowhere") + L"\\x", &whole);
+    const std::string narrow =
+        platform::NarrowPath(TempFolder(L"skyvane \u0141\u00f3d\u017a nowhere") + L"\\x", &whole);
     EXPECT_FALSE(whole);
     EXPECT_NE(narrow.find('?'), std::string::npos);
 }

@@ -36,7 +36,8 @@ TEST(SingleInstance, RefusesASecondCopyUntilTheFirstProcessEnds) {
     auto second = platform::AcquireInstanceLock(name, alreadyRunning);
     EXPECT_EQ(second, nullptr);
     EXPECT_TRUE(alreadyRunning);
-    EXPECT_EQ(RunSelf(L"--hold " + platform::FromSystemCodePage(name)), 2) << "another process is refused too";
+    EXPECT_EQ(RunSelf(L"--hold " + platform::FromSystemCodePage(name)), 2)
+        << "another process is refused too";
 
     first->Release();
     EXPECT_NE(platform::AcquireInstanceLock(name, alreadyRunning), nullptr) << "released by Release";

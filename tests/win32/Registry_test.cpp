@@ -40,7 +40,8 @@ protected:
         platform::RegValue value;
         EXPECT_EQ(platform::RegOpenKey(kKey, RegAccess::Read, key), RegStatus::Ok);
         if (key) {
-            EXPECT_EQ(key->QueryValue(name, value, 65536), RegStatus::Ok) << "value " << std::string(name.begin(), name.end());
+            EXPECT_EQ(key->QueryValue(name, value, 65536), RegStatus::Ok)
+                << "value " << std::string(name.begin(), name.end());
         }
         return value;
     }

@@ -9,8 +9,8 @@
 
 #include "core/settings/ProtectedSecretForm.h"
 #include "engine/HiddenRunner.h"
-#include "engine/WxScheduler.h"
 #include "engine/Scripts.h"
+#include "engine/WxScheduler.h"
 #include "platform/CodePage.h"
 #include "platform/Resources.h"
 #include "platform/SecretProtection.h"

@@ -13,7 +13,9 @@
 //   and an empty frame at its end (PowerShell's `serve`, which answers each line while it lives)
 //       answer, as the output comes: 'O' [stdout chunk] | 'E' [stderr chunk] ..., then 'X' and the
 //       32-bit exit code.
+// Windows' sockets before the rest of Windows, which would otherwise bring the old ones.
 #include <winsock2.h>
+
 #include <windows.h>
 
 #include <cstdint>

@@ -96,8 +96,9 @@ int RunArp(ToolContext& ctx, const std::string& args) {
         std::stable_sort(rows.begin(), rows.end(),
                          [](const Row& a, const Row& b) { return IpValue(a.ip) < IpValue(b.ip); });
         if (!filter.empty()) {
-            rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& row) { return row.ip != filter; }),
-                       rows.end());
+            rows.erase(
+                std::remove_if(rows.begin(), rows.end(), [&](const Row& row) { return row.ip != filter; }),
+                rows.end());
             if (rows.empty()) {
                 continue;
             }
@@ -109,7 +110,8 @@ int RunArp(ToolContext& ctx, const std::string& args) {
         ctx.Out("  Internet Address      Physical Address      Type");
         for (const auto& row : rows) {
             // Windows pads the type column too, so lines end in blanks.
-            ctx.Out("  " + PadRight(row.ip, 22) + PadRight(row.mac, 22) + PadRight(row.dynamic ? "dynamic" : "static", 10));
+            ctx.Out("  " + PadRight(row.ip, 22) + PadRight(row.mac, 22) +
+                    PadRight(row.dynamic ? "dynamic" : "static", 10));
         }
         any = true;
     }

@@ -22,7 +22,8 @@ std::string ProgramName(const std::string& program) {
     std::string name = AsciiLower(slash == std::string::npos ? program : program.substr(slash + 1));
     for (const char* ext : {".exe", ".com"}) {
         const std::string suffix = ext;
-        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        if (name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
             name.erase(name.size() - suffix.size());
         }
     }
@@ -30,14 +31,16 @@ std::string ProgramName(const std::string& program) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::string ReadTextFile(const std::string& path, bool& ok) {
     std::ifstream stream(path, std::ios::binary);
     ok = static_cast<bool>(stream);
     const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
         return Utf16LeToUtf8(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 2, bytes.size() - 2);
     }
     return Cp1252ToUtf8(bytes);
@@ -162,7 +165,8 @@ bool EvaluateIf(const std::string& line, std::string& command) {
 
 // Runs one line of a batch file after its parameters are expanded. Sets `exitCode` and returns
 // true when the line ends the batch file.
-bool RunBatchLine(HostStore& store, const std::string& line, const Io& io, int depth, int& last, int& exitCode) {
+bool RunBatchLine(HostStore& store, const std::string& line, const Io& io, int depth, int& last,
+                  int& exitCode) {
     const std::string lower = AsciiLower(line);
     if (line.empty() || line[0] == ':' || lower.rfind("rem", 0) == 0 || lower == "echo off" ||
         lower.rfind("setlocal", 0) == 0 || lower.rfind("endlocal", 0) == 0) {
@@ -170,7 +174,8 @@ bool RunBatchLine(HostStore& store, const std::string& line, const Io& io, int d
     }
     if (lower.rfind("exit", 0) == 0) {
         const auto words = SplitWords(line);
-        const std::string code = words.size() >= 3 ? words[2] : (words.size() == 2 && words[1] != "/b" ? words[1] : "");
+        const std::string code =
+            words.size() >= 3 ? words[2] : (words.size() == 2 && words[1] != "/b" ? words[1] : "");
         exitCode = code.empty() ? last : std::atoi(code.c_str());
         return true;
     }
@@ -358,7 +363,8 @@ int RunCmdLine(HostStore& store, const std::string& line, const Io& io, int dept
     int last = 0;
     Joiner joiner = Joiner::Always;
     for (const auto& pipeline : ParseCmdLine(line)) {
-        const bool run = joiner == Joiner::Always || joiner == Joiner::End || (joiner == Joiner::IfSuccess && last == 0) ||
+        const bool run = joiner == Joiner::Always || joiner == Joiner::End ||
+                         (joiner == Joiner::IfSuccess && last == 0) ||
                          (joiner == Joiner::IfFailure && last != 0);
         if (run) {
             last = RunPipeline(store, pipeline, io, depth);

@@ -5,7 +5,9 @@
 namespace skyvane::simhost {
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+bool IsBlank(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
 
 // Reads a redirection target starting at `i` (after blanks); stops at a blank or an operator
 // outside quotes.

@@ -9,10 +9,10 @@
 namespace skyvane::simhost {
 
 struct Redirect {
-    int handle = 1;        // 1 stdout, 2 stderr, 0 stdin
+    int handle = 1;  // 1 stdout, 2 stderr, 0 stdin
     bool append = false;
-    bool toStdout = false; // 2>&1
-    std::string target;    // file path, quotes removed
+    bool toStdout = false;  // 2>&1
+    std::string target;     // file path, quotes removed
 };
 
 struct SimpleCommand {

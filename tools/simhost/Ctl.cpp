@@ -42,9 +42,9 @@ bool OneOf(const std::string& value, std::initializer_list<const char*> names) {
 }
 
 bool IsCapability(const std::string& value) {
-    return OneOf(value, {"Enabled", "DisabledByGroupPolicy", "DisabledByHardwareLimitation", "DisabledByOperator",
-                         "DisabledBySku", "DisabledByRequiredAppNotInstalled", "DisabledDueToUnknownCause",
-                         "DisabledBySystemCapability"});
+    return OneOf(value, {"Enabled", "DisabledByGroupPolicy", "DisabledByHardwareLimitation",
+                         "DisabledByOperator", "DisabledBySku", "DisabledByRequiredAppNotInstalled",
+                         "DisabledDueToUnknownCause", "DisabledBySystemCapability"});
 }
 
 bool IsBand(const std::string& value) {
@@ -64,7 +64,8 @@ bool IsBandList(const std::string& value) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = value.find(',', start);
-        const std::string band = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string band =
+            value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         for (const auto& earlier : seen) {
             if (earlier == band) {
                 return false;
@@ -85,14 +86,15 @@ bool IsBandList(const std::string& value) {
 bool SetMobileHotspot(HostStore& store, const std::string& key, const std::string& value) {
     if (key == "mobile-hotspot" && IsCapability(value)) {
         store.SetMobileHotspotFact("capability", value);
-    } else if (key == "mobile-hotspot-fail" && (value == "none" || value == "Timeout" || value == "Exception" ||
-                                                IsFailureStatus(value))) {
+    } else if (key == "mobile-hotspot-fail" &&
+               (value == "none" || value == "Timeout" || value == "Exception" || IsFailureStatus(value))) {
         store.SetMobileHotspotFact("failnext", value == "none" ? "" : value);
     } else if (key == "mobile-hotspot-bands" && IsBandList(value)) {
         store.SetMobileHotspotFact("bands", value);
     } else if (key == "mobile-hotspot-refuse-band" &&
-               (value == "none" || (value.find(':') != std::string::npos && IsBand(value.substr(0, value.find(':'))) &&
-                                    IsFailureStatus(value.substr(value.find(':') + 1))))) {
+               (value == "none" ||
+                (value.find(':') != std::string::npos && IsBand(value.substr(0, value.find(':'))) &&
+                 IsFailureStatus(value.substr(value.find(':') + 1))))) {
         store.SetMobileHotspotFact("refusal", value == "none" ? "" : value);
     } else if (key == "mobile-hotspot-max-clients" && !value.empty() &&
                value.find_first_not_of("0123456789") == std::string::npos && value.size() < 4) {
@@ -104,7 +106,8 @@ bool SetMobileHotspot(HostStore& store, const std::string& key, const std::strin
     } else if (key == "winrt" && (value == "available" || value == "unavailable")) {
         store.SetFact("winrt.available", value == "available" ? "yes" : "no");
     } else if (key == "powershell-execution-policy" &&
-               OneOf(value, {"Restricted", "AllSigned", "RemoteSigned", "Unrestricted", "Bypass", "Undefined"})) {
+               OneOf(value,
+                     {"Restricted", "AllSigned", "RemoteSigned", "Unrestricted", "Bypass", "Undefined"})) {
         store.SetFact("powershell.executionpolicy", value);
     } else {
         return false;
@@ -150,7 +153,8 @@ int Set(HostStore& store, const std::string& key, const std::string& value) {
 
 int Fail(HostStore& store, const std::vector<std::string>& args) {
     if (args.size() < 2) {
-        return Usage("fail PATTERN [--stdout T] [--stderr T] [--exit N] [--times N] [--after N] [--delay MS] [--run]");
+        return Usage(
+            "fail PATTERN [--stdout T] [--stderr T] [--exit N] [--times N] [--after N] [--delay MS] [--run]");
     }
     FailRule rule;
     rule.pattern = args[1];
@@ -237,7 +241,8 @@ int RegGet(HostStore& store, const std::vector<std::string>& args) {
     std::string text;
     if (data->type == kRegSz || data->type == kRegExpandSz) {
         text = RegDataText(*data);
-    } else if ((data->type == kRegDword && data->bytes.size() == 4) || (data->type == kRegQword && data->bytes.size() == 8)) {
+    } else if ((data->type == kRegDword && data->bytes.size() == 4) ||
+               (data->type == kRegQword && data->bytes.size() == 8)) {
         unsigned long long value = 0;
         for (std::size_t i = data->bytes.size(); i-- > 0;) {
             value = (value << 8) | data->bytes[i];
@@ -279,7 +284,8 @@ int RegSet(HostStore& store, const std::vector<std::string>& args) {
             }
         }
         for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-            value.bytes.push_back(static_cast<std::uint8_t>(std::strtoul(digits.substr(i, 2).c_str(), nullptr, 16)));
+            value.bytes.push_back(
+                static_cast<std::uint8_t>(std::strtoul(digits.substr(i, 2).c_str(), nullptr, 16)));
         }
     } else {
         return Usage("reg-set: unknown type " + args[3]);
@@ -307,8 +313,8 @@ int RunCtl(HostStore& store, const std::vector<std::string>& args) {
     if (command == "log") {
         for (const auto& entry : store.Log()) {
             // "-": the command still runs (a mobile-hotspot helper serving requests).
-            std::cout << (entry.exitCode == kLogRunning ? std::string("-") : std::to_string(entry.exitCode)) << "\t"
-                      << entry.commandLine << "\n";
+            std::cout << (entry.exitCode == kLogRunning ? std::string("-") : std::to_string(entry.exitCode))
+                      << "\t" << entry.commandLine << "\n";
         }
         return 0;
     }
@@ -340,7 +346,8 @@ int RunCtl(HostStore& store, const std::vector<std::string>& args) {
         return 0;
     }
     if (command == "adapter-status") {
-        if (args.size() != 3 || args[2].empty() || args[2].find_first_not_of("0123456789") != std::string::npos) {
+        if (args.size() != 3 || args[2].empty() ||
+            args[2].find_first_not_of("0123456789") != std::string::npos) {
             return Usage("adapter-status NAME STATUS");
         }
         if (!store.FindAdapter(args[1])) {

@@ -18,12 +18,13 @@ std::string MachineStateJson(const HostStore& store) {
             ", \"hostedNetworkSupported\": " + JsonBool(store.HostedNetworkSupported()) + "},\n";
     json += "  \"hostednetwork\": {\"mode\": " + JsonString(network.allowed ? "allow" : "disallow") +
             ", \"ssid\": " + JsonString(network.ssid) + ", \"key\": " + JsonString(network.key) +
-            ", \"keyUsage\": " + JsonString(network.keyUsage) + ", \"started\": " + JsonBool(network.started) +
-            ", \"bssid\": " + JsonString(network.bssid) + ", \"clients\": [";
+            ", \"keyUsage\": " + JsonString(network.keyUsage) +
+            ", \"started\": " + JsonBool(network.started) + ", \"bssid\": " + JsonString(network.bssid) +
+            ", \"clients\": [";
     for (std::size_t i = 0; i < network.clients.size(); ++i) {
         const Client& client = network.clients[i];
-        json += std::string(i ? ", " : "") + "{\"mac\": " + JsonString(client.mac) + ", \"ip\": " +
-                JsonString(client.ip) + ", \"name\": " + JsonString(client.name) + "}";
+        json += std::string(i ? ", " : "") + "{\"mac\": " + JsonString(client.mac) +
+                ", \"ip\": " + JsonString(client.ip) + ", \"name\": " + JsonString(client.name) + "}";
     }
     json += "]},\n";
     const MobileHotspot hotspot = store.GetMobileHotspot();
@@ -33,17 +34,19 @@ std::string MachineStateJson(const HostStore& store) {
     }
     json += "  \"wifiRadio\": " + JsonBool(store.WifiRadioOn()) + ",\n";
     json += "  \"winrtAvailable\": " + JsonBool(hotspot.winRtAvailable) + ",\n";
-    json += "  \"mobilehotspot\": {\"capability\": " + JsonString(hotspot.capability) +
-            ", \"state\": " + JsonString(hotspot.on ? "On" : "Off") + ", \"ssid\": " + JsonString(hotspot.ssid) +
-            ", \"passphrase\": " + JsonString(hotspot.passphrase) + ", \"band\": " + JsonString(hotspot.band) +
-            ", \"bands\": [" + bands + "], \"maxClients\": " + std::to_string(hotspot.maxClients) +
-            ", \"failNext\": " + JsonString(hotspot.failNext) +
-            ", \"noConnectionsTimeout\": " + JsonBool(hotspot.noConnectionsTimeout) +
-            ", \"startIgnored\": " + JsonBool(hotspot.startIgnored) + ", \"clients\": [";
+    json +=
+        "  \"mobilehotspot\": {\"capability\": " + JsonString(hotspot.capability) +
+        ", \"state\": " + JsonString(hotspot.on ? "On" : "Off") + ", \"ssid\": " + JsonString(hotspot.ssid) +
+        ", \"passphrase\": " + JsonString(hotspot.passphrase) + ", \"band\": " + JsonString(hotspot.band) +
+        ", \"bands\": [" + bands + "], \"maxClients\": " + std::to_string(hotspot.maxClients) +
+        ", \"failNext\": " + JsonString(hotspot.failNext) +
+        ", \"noConnectionsTimeout\": " + JsonBool(hotspot.noConnectionsTimeout) +
+        ", \"startIgnored\": " + JsonBool(hotspot.startIgnored) + ", \"clients\": [";
     for (std::size_t i = 0; i < hotspot.clients.size(); ++i) {
         const Client& client = hotspot.clients[i];
-        json += std::string(i ? ", " : "") + "{\"mac\": " + JsonString(client.mac) + ", \"ip\": " +
-                JsonString(client.ip) + ", \"names\": [" + (client.name.empty() ? "" : JsonString(client.name)) + "]}";
+        json += std::string(i ? ", " : "") + "{\"mac\": " + JsonString(client.mac) +
+                ", \"ip\": " + JsonString(client.ip) + ", \"names\": [" +
+                (client.name.empty() ? "" : JsonString(client.name)) + "]}";
     }
     json += "]},\n";
     json += "  \"sharingAvailable\": " + JsonBool(store.SharingAvailable()) + ",\n";
@@ -59,8 +62,10 @@ std::string MachineStateJson(const HostStore& store) {
     first = true;
     for (const auto& adapter : store.Adapters()) {
         json += std::string(first ? "\n" : ",\n") + "    {\"name\": " + JsonString(adapter.name) +
-                ", \"product\": " + JsonString(adapter.product) + ", \"status\": " + std::to_string(adapter.status) +
-                ", \"metric\": " + std::to_string(adapter.metric) + ", \"internet\": " + JsonBool(adapter.internet) +
+                ", \"product\": " + JsonString(adapter.product) +
+                ", \"status\": " + std::to_string(adapter.status) +
+                ", \"metric\": " + std::to_string(adapter.metric) +
+                ", \"internet\": " + JsonBool(adapter.internet) +
                 ", \"index\": " + std::to_string(adapter.index) + ", \"guid\": " + JsonString(adapter.guid) +
                 ", \"address\": " + JsonString(adapter.address) + "}";
         first = false;

@@ -71,8 +71,8 @@ int RunNetsh(ToolContext& ctx, const std::string& args) {
         return RunNetshWlan(ctx, std::vector<std::string>(words.begin() + 1, words.end()));
     }
     if (words.size() >= 4 && EqualsNoCase(words[0], "interface") &&
-        (EqualsNoCase(words[1], "ip") || EqualsNoCase(words[1], "ipv4")) && EqualsNoCase(words[2], "delete") &&
-        EqualsNoCase(words[3], "arpcache")) {
+        (EqualsNoCase(words[1], "ip") || EqualsNoCase(words[1], "ipv4")) &&
+        EqualsNoCase(words[2], "delete") && EqualsNoCase(words[3], "arpcache")) {
         return DeleteArpCache(ctx, words);
     }
     std::string joined;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kServiceStopped = "The Wireless AutoConfig Service (wlansvc) is not running.";
 constexpr const char* kNoInterface = "There is no wireless interface on the system.";
-constexpr const char* kNotAdmin = "You must run this command from a command prompt with administrator privilege.";
+constexpr const char* kNotAdmin =
+    "You must run this command from a command prompt with administrator privilege.";
 constexpr const char* kBadParameters = "One or more parameters for the command are not correct or missing.";
 
 // netsh pads its labels and then writes ": " (a longer label simply runs into the colon).
@@ -128,7 +129,8 @@ int SetHostedNetwork(ToolContext& ctx, const std::vector<std::string>& words) {
         } else if (name == "key" && Utf8ToCp1252(value).size() >= 8 && Utf8ToCp1252(value).size() <= 63) {
             key = value;
             hasKey = true;
-        } else if (name == "keyusage" && (EqualsNoCase(value, "persistent") || EqualsNoCase(value, "temporary"))) {
+        } else if (name == "keyusage" &&
+                   (EqualsNoCase(value, "persistent") || EqualsNoCase(value, "temporary"))) {
             usage = EqualsNoCase(value, "persistent") ? "Persistent" : "Temporary";
         } else {
             ctx.Out(kBadParameters);
@@ -181,8 +183,9 @@ int StartHostedNetwork(ToolContext& ctx) {
     const HostedNetwork network = store.GetHostedNetwork();
     if (!store.WifiRadioOn()) {
         ctx.Out("The hosted network couldn't be started.");
-        ctx.Out("The wireless local area network interface is powered down and doesn't support the requested "
-                "operation.");
+        ctx.Out(
+            "The wireless local area network interface is powered down and doesn't support the requested "
+            "operation.");
         ctx.Out("");
         return 1;
     }

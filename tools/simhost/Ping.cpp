@@ -22,7 +22,8 @@ int RunPing(ToolContext& ctx, const std::string& args) {
         const std::string option = AsciiLower(words[i]);
         if (option == "-a" || option == "/a") {
             resolve = true;
-        } else if ((option == "-n" || option == "-i" || option == "-w" || option == "-l") && i + 1 < words.size()) {
+        } else if ((option == "-n" || option == "-i" || option == "-w" || option == "-l") &&
+                   i + 1 < words.size()) {
             if (option == "-n") {
                 count = std::max(1, std::atoi(words[i + 1].c_str()));
             } else if (option == "-w") {

@@ -1,9 +1,9 @@
 // reg export / reg import (plus query, add and delete for batch files and tests), HKLM only.
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 #include "CommandLine.h"
 #include "RegFile.h"
@@ -83,7 +83,8 @@ int Import(ToolContext& ctx, const std::vector<std::string>& words) {
     }
     const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     std::string text;
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
         text = Utf16LeToUtf8(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 2, bytes.size() - 2);
     } else {
         text = Cp1252ToUtf8(bytes);
@@ -103,13 +104,20 @@ int Import(ToolContext& ctx, const std::vector<std::string>& words) {
 
 std::string TypeName(std::uint32_t type) {
     switch (type) {
-    case kRegSz: return "REG_SZ";
-    case kRegExpandSz: return "REG_EXPAND_SZ";
-    case kRegBinary: return "REG_BINARY";
-    case kRegDword: return "REG_DWORD";
-    case kRegMultiSz: return "REG_MULTI_SZ";
-    case kRegQword: return "REG_QWORD";
-    default: return "REG_NONE";
+        case kRegSz:
+            return "REG_SZ";
+        case kRegExpandSz:
+            return "REG_EXPAND_SZ";
+        case kRegBinary:
+            return "REG_BINARY";
+        case kRegDword:
+            return "REG_DWORD";
+        case kRegMultiSz:
+            return "REG_MULTI_SZ";
+        case kRegQword:
+            return "REG_QWORD";
+        default:
+            return "REG_NONE";
     }
 }
 
@@ -128,7 +136,8 @@ std::string QueryText(const RegData& data) {
         std::string joined;
         std::size_t i = 0;
         while (i + 1 < data.bytes.size()) {
-            RegData one{kRegSz, std::vector<std::uint8_t>(data.bytes.begin() + static_cast<long>(i), data.bytes.end())};
+            RegData one{kRegSz, std::vector<std::uint8_t>(data.bytes.begin() + static_cast<long>(i),
+                                                          data.bytes.end())};
             const std::string part = RegDataText(one);
             if (part.empty()) {
                 break;
@@ -162,8 +171,8 @@ int Query(ToolContext& ctx, const std::vector<std::string>& words) {
             continue;
         }
         const auto data = store.RegGetValue(path, name);
-        ctx.Out("    " + (name.empty() ? std::string("(Default)") : name) + "    " + TypeName(data->type) + "    " +
-                QueryText(*data));
+        ctx.Out("    " + (name.empty() ? std::string("(Default)") : name) + "    " + TypeName(data->type) +
+                "    " + QueryText(*data));
         found = true;
     }
     ctx.Out("");

@@ -147,7 +147,8 @@ bool ParseData(const std::string& text, RegData& data, bool& remove) {
     }
     if (StartsWithNoCase(text, "dword:")) {
         const std::string digits = text.substr(6);
-        if (digits.empty() || digits.size() > 8 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        if (digits.empty() || digits.size() > 8 ||
+            digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
             return false;
         }
         data = RegDword(static_cast<std::uint32_t>(std::strtoul(digits.c_str(), nullptr, 16)));
@@ -161,7 +162,8 @@ bool ParseData(const std::string& text, RegData& data, bool& remove) {
     if (kind == "hex") {
         data.type = kRegBinary;
     } else if (kind.size() > 5 && kind.compare(0, 4, "hex(") == 0 && kind.back() == ')') {
-        data.type = static_cast<std::uint32_t>(std::strtoul(kind.substr(4, kind.size() - 5).c_str(), nullptr, 16));
+        data.type =
+            static_cast<std::uint32_t>(std::strtoul(kind.substr(4, kind.size() - 5).c_str(), nullptr, 16));
     } else {
         return false;
     }
@@ -231,61 +233,62 @@ bool ImportRegistryText(HostStore& store, const std::string& text) {
     }
     bool ok = true;
     try {
-    store.Transaction([&] {
-        std::string key;
-        bool inKey = false;
-        for (std::size_t n = first + 1; n < lines.size() && ok; ++n) {
-            const std::string& line = lines[n];
-            if (line.empty() || line[0] == ';') {
-                continue;
-            }
-            if (line[0] == '[') {
-                const bool remove = line.size() > 1 && line[1] == '-';
-                const std::size_t close = line.rfind(']');
-                if (close == std::string::npos || !ParseHklmPath(line.substr(remove ? 2 : 1, close - (remove ? 2 : 1)), key)) {
+        store.Transaction([&] {
+            std::string key;
+            bool inKey = false;
+            for (std::size_t n = first + 1; n < lines.size() && ok; ++n) {
+                const std::string& line = lines[n];
+                if (line.empty() || line[0] == ';') {
+                    continue;
+                }
+                if (line[0] == '[') {
+                    const bool remove = line.size() > 1 && line[1] == '-';
+                    const std::size_t close = line.rfind(']');
+                    if (close == std::string::npos ||
+                        !ParseHklmPath(line.substr(remove ? 2 : 1, close - (remove ? 2 : 1)), key)) {
+                        ok = false;
+                        break;
+                    }
+                    if (remove) {
+                        store.RegDeleteTree(key);
+                        inKey = false;
+                    } else {
+                        store.RegCreateKey(key);
+                        inKey = true;
+                    }
+                    continue;
+                }
+                if (!inKey) {
+                    continue;
+                }
+                std::string name;
+                std::size_t i = 0;
+                if (line[0] == '@') {
+                    i = 1;
+                } else if (line[0] != '"' || !ReadQuoted(line, i, name)) {
+                    ok = false;
+                    break;
+                }
+                if (i >= line.size() || line[i] != '=') {
+                    ok = false;
+                    break;
+                }
+                RegData data;
+                bool remove = false;
+                if (!ParseData(line.substr(i + 1), data, remove)) {
                     ok = false;
                     break;
                 }
                 if (remove) {
-                    store.RegDeleteTree(key);
-                    inKey = false;
+                    store.RegDeleteValue(key, name);
                 } else {
-                    store.RegCreateKey(key);
-                    inKey = true;
+                    store.RegSetValue(key, name, data);
                 }
-                continue;
             }
-            if (!inKey) {
-                continue;
+            if (!ok) {
+                throw StoreError("malformed registry file");
             }
-            std::string name;
-            std::size_t i = 0;
-            if (line[0] == '@') {
-                i = 1;
-            } else if (line[0] != '"' || !ReadQuoted(line, i, name)) {
-                ok = false;
-                break;
-            }
-            if (i >= line.size() || line[i] != '=') {
-                ok = false;
-                break;
-            }
-            RegData data;
-            bool remove = false;
-            if (!ParseData(line.substr(i + 1), data, remove)) {
-                ok = false;
-                break;
-            }
-            if (remove) {
-                store.RegDeleteValue(key, name);
-            } else {
-                store.RegSetValue(key, name, data);
-            }
-        }
-        if (!ok) {
-            throw StoreError("malformed registry file");
-        }
-    });
+        });
     } catch (const StoreError&) {
         if (ok) {
             throw;

@@ -1,8 +1,8 @@
 // Windows Script Host. The machine has no VBScript engine; it knows our two scripts by file
 // name and carries out what they do against the simulated machine: lconn.vbs lists the network
 // adapters into conn.txt, ics.vbs switches Internet Connection Sharing.
-#include <fstream>
 #include <sys/stat.h>
+#include <fstream>
 
 #include "CommandLine.h"
 #include "Tool.h"
@@ -33,9 +33,9 @@ int ListConnections(ToolContext& ctx) {
         const bool usable = adapter.metric >= 0 && adapter.metric < 500 && configurations < 11;
         configurations += usable ? 1 : 0;
         text += usable ? "[INTCON]" : "[NETCON]";
-        text += "-%>" + adapter.name + "-%>" + adapter.product + "-%>" + std::to_string(adapter.status) + "-%>" +
-                std::to_string(adapter.index) + "-%>" + (usable ? std::to_string(adapter.metric) : "-1") +
-                "-%>\r\n";
+        text += "-%>" + adapter.name + "-%>" + adapter.product + "-%>" + std::to_string(adapter.status) +
+                "-%>" + std::to_string(adapter.index) + "-%>" +
+                (usable ? std::to_string(adapter.metric) : "-1") + "-%>\r\n";
     }
     std::vector<std::uint8_t> bytes = {0xFF, 0xFE};
     const auto units = Utf8ToUtf16Le(text);
@@ -121,7 +121,8 @@ int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool c
 
 }  // namespace
 
-int RunScriptFile(ToolContext& ctx, const std::string& script, const std::vector<std::string>& args, bool console) {
+int RunScriptFile(ToolContext& ctx, const std::string& script, const std::vector<std::string>& args,
+                  bool console) {
     struct stat info {};
     if (stat(script.c_str(), &info) != 0) {
         if (console) {
@@ -137,7 +138,9 @@ int RunScriptFile(ToolContext& ctx, const std::string& script, const std::vector
         return SwitchSharing(ctx, args, console);
     }
     if (console) {
-        ctx.Err(script + "(1, 1) Microsoft VBScript runtime error: This simulated machine can only run lconn.vbs and ics.vbs");
+        ctx.Err(script +
+                "(1, 1) Microsoft VBScript runtime error: This simulated machine can only run lconn.vbs and "
+                "ics.vbs");
     }
     return 1;
 }

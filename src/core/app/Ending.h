@@ -27,8 +27,8 @@ struct EndingFacts {
 };
 
 struct EndingPlan {
-    bool hideOnly = false;     // to the notification area: nothing stops, nothing is saved
-    bool stopHotspot = false;  // send the stop (behind a start's command still running)
+    bool hideOnly = false;       // to the notification area: nothing stops, nothing is saved
+    bool stopHotspot = false;    // send the stop (behind a start's command still running)
     bool removeSharing = false;  // switch applied sharing off, and any a start is switching on
 };
 

@@ -32,7 +32,7 @@ struct Completion {
     std::string finishedId;  // the operation id of the command that ended
     bool failed = false;
     bool groupEnded = false;
-    std::string groupName;    // set when groupEnded
+    std::string groupName;     // set when groupEnded
     bool reactionDue = false;  // a group ended or the command failed
     std::string reportId;      // the group name when the group ended, else finishedId
 };

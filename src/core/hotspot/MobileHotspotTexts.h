@@ -45,14 +45,14 @@ inline constexpr int kBand6GHz = 180;
 inline constexpr int kBandAuto = 181;
 inline constexpr int kMobileAlreadyOn = 182;  // "A hotspot is already running from Windows' settings"
 // The Settings page's Hotspot section.
-inline constexpr int kHotspotSection = 183;         // "Hotspot"
-inline constexpr int kBandChoiceLabel = 184;        // "Wi-Fi band:"
-inline constexpr int kJoinNoticeOption = 185;       // "Show a notice when a device joins"
-inline constexpr int kJoinNotice = 186;             // "%1 joined %2"
-inline constexpr int kBandNeedsMobileHotspot = 187; // the hosted network: the driver picks the band
-inline constexpr int kBandNeedsNewerWindows = 188;  // before build 19041
-inline constexpr int kBandSingle = 189;             // the adapter offers one band
-inline constexpr int kMobileBandRefused = 190;      // "Windows refused the chosen band"
+inline constexpr int kHotspotSection = 183;          // "Hotspot"
+inline constexpr int kBandChoiceLabel = 184;         // "Wi-Fi band:"
+inline constexpr int kJoinNoticeOption = 185;        // "Show a notice when a device joins"
+inline constexpr int kJoinNotice = 186;              // "%1 joined %2"
+inline constexpr int kBandNeedsMobileHotspot = 187;  // the hosted network: the driver picks the band
+inline constexpr int kBandNeedsNewerWindows = 188;   // before build 19041
+inline constexpr int kBandSingle = 189;              // the adapter offers one band
+inline constexpr int kMobileBandRefused = 190;       // "Windows refused the chosen band"
 }  // namespace text_entry
 
 // The reason a capability gives: kMobileHotspotReady for Enabled, else why Windows refuses.

@@ -14,12 +14,15 @@ namespace skyvane {
 // each request is appended to it.
 std::vector<QueueEntry> MobileCapabilityGroups(const std::string& commandPrefix, const std::string& request);
 // Configure and start as one group, then the status that tells whether it took.
-std::vector<QueueEntry> MobileStartGroups(const std::string& commandPrefix, const std::string& configureRequest,
+std::vector<QueueEntry> MobileStartGroups(const std::string& commandPrefix,
+                                          const std::string& configureRequest,
                                           const std::string& startRequest, const std::string& statusRequest);
-std::vector<QueueEntry> MobileStartStatusGroups(const std::string& commandPrefix, const std::string& statusRequest);
+std::vector<QueueEntry> MobileStartStatusGroups(const std::string& commandPrefix,
+                                                const std::string& statusRequest);
 std::vector<QueueEntry> MobileStopGroups(const std::string& commandPrefix, const std::string& stopRequest);
 // The clients refresh: the status, then the clients, each a group of its own.
-std::vector<QueueEntry> MobileRefreshGroups(const std::string& commandPrefix, const std::string& statusRequest,
+std::vector<QueueEntry> MobileRefreshGroups(const std::string& commandPrefix,
+                                            const std::string& statusRequest,
                                             const std::string& clientsRequest);
 
 }  // namespace skyvane

@@ -155,10 +155,13 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 140 */ L"",
     /* 141 */ L"Restart hotspot at unexpected stop",
     /* 142 */ L"The connection name contains characters sharing cannot use",
-    /* 143 */ L"Resetting forgets every Wi-Fi network saved on this computer, with its password: you will need to type those passwords again to connect. Do you want to reset the Wi-Fi configuration?",
+    /* 143 */
+    L"Resetting forgets every Wi-Fi network saved on this computer, with its password: you will need to type "
+    L"those passwords again to connect. Do you want to reset the Wi-Fi configuration?",
     /* 144 */ L"The settings file could not be read; it was kept as settings.dat.bad",
     /* 145 */ L"The password could not be protected, so it was not saved",
-    /* 146 */ L"The hotspot's network adapter has not been found yet. Start the hotspot once, then try again.",
+    /* 146 */
+    L"The hotspot's network adapter has not been found yet. Start the hotspot once, then try again.",
     /* 147 */ L"",
     /* 148 */ L"",
     /* 149 */ L"",

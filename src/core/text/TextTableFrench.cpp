@@ -155,10 +155,16 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 140 */ L"",
     /* 141 */ L"Redémarrer le hotspot en cas d'arrêt inattendu",
     /* 142 */ L"Le nom de la connexion a des caractères refusés par le partage",
-    /* 143 */ L"La réinitialisation supprime tous les réseaux Wi-Fi enregistrés sur cet ordinateur, avec leur mot de passe\u00A0: pour vous y reconnecter, vous devrez saisir à nouveau leurs mots de passe. Voulez-vous réinitialiser la configuration Wi-Fi\u00A0?",
-    /* 144 */ L"Le fichier de paramètres n'a pas pu être lu\u00A0; il a été conservé sous le nom settings.dat.bad",
+    /* 143 */
+    L"La réinitialisation supprime tous les réseaux Wi-Fi enregistrés sur cet ordinateur, avec leur mot de "
+    L"passe\u00A0: pour vous y reconnecter, vous devrez saisir à nouveau leurs mots de passe. Voulez-vous "
+    L"réinitialiser la configuration Wi-Fi\u00A0?",
+    /* 144 */
+    L"Le fichier de paramètres n'a pas pu être lu\u00A0; il a été conservé sous le nom settings.dat.bad",
     /* 145 */ L"Le mot de passe n'a pas pu être protégé\u00A0; il n'a donc pas été enregistré",
-    /* 146 */ L"L'adaptateur réseau du hotspot n'a pas encore été trouvé. Démarrez le hotspot une fois, puis réessayez.",
+    /* 146 */
+    L"L'adaptateur réseau du hotspot n'a pas encore été trouvé. Démarrez le hotspot une fois, puis "
+    L"réessayez.",
     /* 147 */ L"",
     /* 148 */ L"",
     /* 149 */ L"",

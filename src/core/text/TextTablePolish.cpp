@@ -156,10 +156,13 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 140 */ L"",
     /* 141 */ L"Uruchamiaj ponownie hotspot po nieoczekiwanym zatrzymaniu",
     /* 142 */ L"Nazwa połączenia zawiera znaki niedozwolone przy udostępnianiu",
-    /* 143 */ L"Reset usunie wszystkie sieci Wi-Fi zapisane na tym komputerze razem z ich hasłami: aby ponownie się z nimi połączyć, trzeba będzie jeszcze raz wpisać hasła. Czy chcesz zresetować konfigurację Wi-Fi?",
+    /* 143 */
+    L"Reset usunie wszystkie sieci Wi-Fi zapisane na tym komputerze razem z ich hasłami: aby ponownie się z "
+    L"nimi połączyć, trzeba będzie jeszcze raz wpisać hasła. Czy chcesz zresetować konfigurację Wi-Fi?",
     /* 144 */ L"Nie udało się odczytać pliku ustawień; zachowano go jako settings.dat.bad",
     /* 145 */ L"Nie udało się zabezpieczyć hasła, dlatego nie zostało zapisane",
-    /* 146 */ L"Nie znaleziono jeszcze karty sieciowej hotspota. Uruchom hotspot jeden raz, a potem spróbuj ponownie.",
+    /* 146 */
+    L"Nie znaleziono jeszcze karty sieciowej hotspota. Uruchom hotspot jeden raz, a potem spróbuj ponownie.",
     /* 147 */ L"",
     /* 148 */ L"",
     /* 149 */ L"",

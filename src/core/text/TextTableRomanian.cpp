@@ -155,10 +155,15 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 140 */ L"",
     /* 141 */ L"Repornește hotspot-ul la o oprire neașteptată",
     /* 142 */ L"Numele conexiunii are caractere nepermise pentru partajare",
-    /* 143 */ L"Resetarea șterge toate rețelele Wi-Fi salvate pe acest calculator, împreună cu parolele lor: pentru a vă conecta din nou la ele, va trebui să introduceți iar parolele. Doriți să resetați configurația Wi-Fi?",
+    /* 143 */
+    L"Resetarea șterge toate rețelele Wi-Fi salvate pe acest calculator, împreună cu parolele lor: pentru a "
+    L"vă conecta din nou la ele, va trebui să introduceți iar parolele. Doriți să resetați configurația "
+    L"Wi-Fi?",
     /* 144 */ L"Fișierul de setări nu a putut fi citit; a fost păstrat ca settings.dat.bad",
     /* 145 */ L"Parola nu a putut fi protejată, așa că nu a fost salvată",
-    /* 146 */ L"Adaptorul de rețea al hotspot-ului nu a fost găsit încă. Porniți hotspot-ul o dată, apoi încercați din nou.",
+    /* 146 */
+    L"Adaptorul de rețea al hotspot-ului nu a fost găsit încă. Porniți hotspot-ul o dată, apoi încercați din "
+    L"nou.",
     /* 147 */ L"",
     /* 148 */ L"",
     /* 149 */ L"",

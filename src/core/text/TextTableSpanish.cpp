@@ -157,10 +157,15 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 140 */ L"",
     /* 141 */ L"Reiniciar el punto de acceso si se detiene inesperadamente",
     /* 142 */ L"El nombre de la conexión tiene caracteres no admitidos al compartir",
-    /* 143 */ L"El restablecimiento olvida todas las redes Wi-Fi guardadas en este equipo, con sus contraseñas: para volver a conectarse a ellas tendrá que escribir de nuevo las contraseñas. ¿Desea restablecer la configuración Wi-Fi?",
+    /* 143 */
+    L"El restablecimiento olvida todas las redes Wi-Fi guardadas en este equipo, con sus contraseñas: para "
+    L"volver a conectarse a ellas tendrá que escribir de nuevo las contraseñas. ¿Desea restablecer la "
+    L"configuración Wi-Fi?",
     /* 144 */ L"No se pudo leer el archivo de ajustes; se ha conservado como settings.dat.bad",
     /* 145 */ L"No se pudo proteger la contraseña, así que no se ha guardado",
-    /* 146 */ L"Todavía no se ha encontrado el adaptador de red del punto de acceso. Inicie el punto de acceso una vez y vuelva a intentarlo.",
+    /* 146 */
+    L"Todavía no se ha encontrado el adaptador de red del punto de acceso. Inicie el punto de acceso una vez "
+    L"y vuelva a intentarlo.",
     /* 147 */ L"",
     /* 148 */ L"",
     /* 149 */ L"",

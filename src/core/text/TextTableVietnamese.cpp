@@ -155,7 +155,9 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 140 */ L"",
     /* 141 */ L"Khởi động lại điểm truy cập khi bị dừng bất ngờ",
     /* 142 */ L"Tên kết nối chứa ký tự không dùng được khi chia sẻ",
-    /* 143 */ L"Việc đặt lại sẽ xóa mọi mạng Wi-Fi đã lưu trên máy tính này cùng mật khẩu của chúng: muốn kết nối lại, bạn sẽ phải nhập lại các mật khẩu đó. Bạn có muốn đặt lại cấu hình Wi-Fi không?",
+    /* 143 */
+    L"Việc đặt lại sẽ xóa mọi mạng Wi-Fi đã lưu trên máy tính này cùng mật khẩu của chúng: muốn kết nối lại, "
+    L"bạn sẽ phải nhập lại các mật khẩu đó. Bạn có muốn đặt lại cấu hình Wi-Fi không?",
     /* 144 */ L"Không đọc được tệp cài đặt; tệp đã được giữ lại với tên settings.dat.bad",
     /* 145 */ L"Không thể bảo vệ mật khẩu nên mật khẩu chưa được lưu",
     /* 146 */ L"Chưa tìm thấy bộ điều hợp mạng của điểm truy cập. Hãy bật điểm truy cập một lần rồi thử lại.",

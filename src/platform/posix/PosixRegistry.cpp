@@ -14,7 +14,9 @@ namespace {
 
 using simhost::HostStore;
 
-std::string Utf8(const std::wstring& text) { return simhost::WideToUtf8(text); }
+std::string Utf8(const std::wstring& text) {
+    return simhost::WideToUtf8(text);
+}
 
 RegStatus Guarded(const std::function<RegStatus()>& body) {
     try {
@@ -25,7 +27,9 @@ RegStatus Guarded(const std::function<RegStatus()>& body) {
 }
 
 // HKLM is writable by administrators only; a key opened for reading cannot be written.
-bool MayWrite(RegAccess access) { return access != RegAccess::Read; }
+bool MayWrite(RegAccess access) {
+    return access != RegAccess::Read;
+}
 
 class PosixRegistryKey final : public RegistryKey {
 public:
@@ -59,7 +63,8 @@ public:
             simhost::RegData data;
             data.type = static_cast<std::uint32_t>(value.type);
             data.bytes = value.data;
-            return SimulatedHostStore().RegSetValue(path_, Utf8(name), data) ? RegStatus::Ok : RegStatus::Failed;
+            return SimulatedHostStore().RegSetValue(path_, Utf8(name), data) ? RegStatus::Ok
+                                                                             : RegStatus::Failed;
         });
     }
 
@@ -68,7 +73,8 @@ public:
             return RegStatus::AccessDenied;
         }
         return Guarded([&] {
-            return SimulatedHostStore().RegDeleteValue(path_, Utf8(name)) ? RegStatus::Ok : RegStatus::NotFound;
+            return SimulatedHostStore().RegDeleteValue(path_, Utf8(name)) ? RegStatus::Ok
+                                                                          : RegStatus::NotFound;
         });
     }
 

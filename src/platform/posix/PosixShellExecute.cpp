@@ -1,7 +1,7 @@
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -84,8 +84,8 @@ int ShellExecuteAndWait(const ShellRequest& request) {
     // A hidden console's output is seen by nobody.
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(simhost.c_str()), const_cast<char*>("exec"), const_cast<char*>(line.c_str()),
-                    nullptr};
+    char* argv[] = {const_cast<char*>(simhost.c_str()), const_cast<char*>("exec"),
+                    const_cast<char*>(line.c_str()), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, simhost.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);

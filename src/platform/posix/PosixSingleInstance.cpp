@@ -51,8 +51,7 @@ public:
         listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         socklen_t length = 0;
         sockaddr_un address = SocketAddress(name_, length);
-        if (listenFd_ < 0 ||
-            bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
             listen(listenFd_, 4) != 0) {
             CloseListener();
             return;

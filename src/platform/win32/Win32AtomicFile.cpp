@@ -35,9 +35,9 @@ void RemoveAbandonedPartials(const std::wstring& path) {
 bool ReplaceFileContents(const std::string& narrowPath, const std::string& bytes) {
     const std::wstring path = FromSystemCodePage(narrowPath);
     RemoveAbandonedPartials(path);
-    const std::wstring temp =
-        path + FromSystemCodePage(kPartialFileMark) + std::to_wstring(GetCurrentProcessId()) + L"-" +
-        std::to_wstring(GetTickCount64());
+    const std::wstring temp = path + FromSystemCodePage(kPartialFileMark) +
+                              std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(GetTickCount64());
     {
         // No sharing while it is written: a second save cannot delete it as abandoned.
         win32::UniqueHandle file(
@@ -46,8 +46,9 @@ bool ReplaceFileContents(const std::string& narrowPath, const std::string& bytes
             return false;
         }
         DWORD written = 0;
-        const bool ok = WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                        written == bytes.size() && FlushFileBuffers(file.Get());
+        const bool ok =
+            WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+            written == bytes.size() && FlushFileBuffers(file.Get());
         if (!ok) {
             file.Reset();
             DeleteFileW(temp.c_str());

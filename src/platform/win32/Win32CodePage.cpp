@@ -20,7 +20,8 @@ std::string ToSystemCodePage(const std::wstring& text, bool* lossless) {
     const char* substitute = utf8 ? nullptr : "?";
     BOOL usedDefault = FALSE;
     BOOL* used = utf8 ? nullptr : &usedDefault;
-    const int length = WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, substitute, used);
+    const int length =
+        WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, substitute, used);
     if (length <= 0) {
         if (lossless != nullptr) {
             *lossless = false;

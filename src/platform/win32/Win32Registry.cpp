@@ -86,7 +86,8 @@ public:
         for (DWORD index = 0;; ++index) {
             wchar_t name[kMaxKeyName];
             DWORD length = kMaxKeyName;
-            const LSTATUS error = RegEnumKeyExW(key_.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+            const LSTATUS error =
+                RegEnumKeyExW(key_.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
             if (error == ERROR_NO_MORE_ITEMS) {
                 return RegStatus::Ok;
             }
@@ -132,9 +133,9 @@ RegStatus RegOpenKey(const std::wstring& path, RegAccess access, std::unique_ptr
 
 RegStatus RegCreateKey(const std::wstring& path, RegAccess access, std::unique_ptr<RegistryKey>& out) {
     auto key = std::make_unique<Win32RegistryKey>();
-    const RegStatus status = Status(RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr,
-                                                    REG_OPTION_NON_VOLATILE, Sam(access), nullptr,
-                                                    key->Key().Out(), nullptr));
+    const RegStatus status =
+        Status(RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                               Sam(access), nullptr, key->Key().Out(), nullptr));
     if (status == RegStatus::Ok) {
         out = std::move(key);
     }

@@ -70,8 +70,8 @@ bool FromUrlSafeBase64(std::string text, std::vector<BYTE>& out) {
         return false;
     }
     out.resize(size);
-    return CryptStringToBinaryA(text.c_str(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64, out.data(),
-                                &size, nullptr, nullptr) != FALSE &&
+    return CryptStringToBinaryA(text.c_str(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64,
+                                out.data(), &size, nullptr, nullptr) != FALSE &&
            (out.resize(size), true);
 }
 
@@ -83,8 +83,8 @@ std::string ProtectSecret(const std::string& plain) {
     bytes.push_back(0);
     DATA_BLOB input{static_cast<DWORD>(plain.size()), bytes.data()};
     BlobOwner output;
-    const BOOL protectedOk =
-        CryptProtectData(&input, kDescription, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &output.blob);
+    const BOOL protectedOk = CryptProtectData(&input, kDescription, nullptr, nullptr, nullptr,
+                                              CRYPTPROTECT_UI_FORBIDDEN, &output.blob);
     SecureZeroMemory(bytes.data(), bytes.size());
     if (!protectedOk) {
         return {};
@@ -104,7 +104,8 @@ std::optional<std::string> UnprotectSecret(const std::string& field) {
     }
     DATA_BLOB input{static_cast<DWORD>(bytes.size()), bytes.data()};
     BlobOwner output;
-    if (!CryptUnprotectData(&input, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &output.blob)) {
+    if (!CryptUnprotectData(&input, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN,
+                            &output.blob)) {
         return std::nullopt;
     }
     return std::string(reinterpret_cast<const char*>(output.blob.pbData), output.blob.cbData);

@@ -108,8 +108,8 @@ void HostStore::SeedDefaultMachine() {
     AddAdapter(wifi);
 
     // WAN miniports fill the class numbers in between, so the hosted adapter lands in 0012.
-    const char* miniports[] = {"WAN Miniport (SSTP)", "WAN Miniport (IKEv2)", "WAN Miniport (L2TP)",
-                               "WAN Miniport (PPTP)", "WAN Miniport (PPPOE)", "WAN Miniport (IP)",
+    const char* miniports[] = {"WAN Miniport (SSTP)", "WAN Miniport (IKEv2)",          "WAN Miniport (L2TP)",
+                               "WAN Miniport (PPTP)", "WAN Miniport (PPPOE)",          "WAN Miniport (IP)",
                                "WAN Miniport (IPv6)", "WAN Miniport (Network Monitor)"};
     int number = 3;
     for (const char* miniport : miniports) {

@@ -38,7 +38,9 @@ std::string HostRoot() {
 
 HostStore::HostStore(std::string root, sqlite3* db) : root_(std::move(root)), db_(db) {}
 
-HostStore::~HostStore() { sqlite3_close_v2(db_); }
+HostStore::~HostStore() {
+    sqlite3_close_v2(db_);
+}
 
 std::unique_ptr<HostStore> HostStore::Open(const std::string& root) {
     std::error_code ec;
@@ -125,7 +127,8 @@ void HostStore::Transaction(const std::function<void()>& body) {
             body();
         } catch (...) {
             --transactionDepth_;
-            sqlite3_exec(db_, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr, nullptr);
+            sqlite3_exec(db_, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr,
+                         nullptr);
             throw;
         }
         --transactionDepth_;
@@ -154,17 +157,30 @@ std::string HostStore::Fact(const std::string& key, const std::string& fallback)
 }
 
 void HostStore::SetFact(const std::string& key, const std::string& value) {
-    Statement upsert(db_, "INSERT INTO fact (key, value) VALUES (?, ?) "
-                          "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    Statement upsert(db_,
+                     "INSERT INTO fact (key, value) VALUES (?, ?) "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     upsert.Bind(1, key).Bind(2, value).Run();
 }
 
-bool HostStore::Elevated() const { return Fact("elevated", "yes") == "yes"; }
-void HostStore::SetElevated(bool elevated) { SetFact("elevated", elevated ? "yes" : "no"); }
-std::string HostStore::ElevationPrompt() const { return Fact("elevation.prompt", "accept"); }
-void HostStore::SetElevationPrompt(const std::string& answer) { SetFact("elevation.prompt", answer); }
-std::string HostStore::OsVersion() const { return Fact("os.version", "10.0.19045"); }
-void HostStore::SetOsVersion(const std::string& version) { SetFact("os.version", version); }
+bool HostStore::Elevated() const {
+    return Fact("elevated", "yes") == "yes";
+}
+void HostStore::SetElevated(bool elevated) {
+    SetFact("elevated", elevated ? "yes" : "no");
+}
+std::string HostStore::ElevationPrompt() const {
+    return Fact("elevation.prompt", "accept");
+}
+void HostStore::SetElevationPrompt(const std::string& answer) {
+    SetFact("elevation.prompt", answer);
+}
+std::string HostStore::OsVersion() const {
+    return Fact("os.version", "10.0.19045");
+}
+void HostStore::SetOsVersion(const std::string& version) {
+    SetFact("os.version", version);
+}
 
 std::uint32_t HostStore::ExecutionState() const {
     return static_cast<std::uint32_t>(std::stoul(Fact("execution.state", "0")));
@@ -173,7 +189,9 @@ void HostStore::SetExecutionState(std::uint32_t flags) {
     SetFact("execution.state", std::to_string(flags));
 }
 
-bool HostStore::WlanSvcRunning() const { return Fact("wlansvc.running", "yes") == "yes"; }
+bool HostStore::WlanSvcRunning() const {
+    return Fact("wlansvc.running", "yes") == "yes";
+}
 void HostStore::SetWlanSvcRunning(bool running) {
     Transaction([&] {
         SetFact("wlansvc.running", running ? "yes" : "no");
@@ -184,7 +202,9 @@ void HostStore::SetWlanSvcRunning(bool running) {
     });
 }
 
-bool HostStore::WirelessPresent() const { return Fact("wireless.present", "yes") == "yes"; }
+bool HostStore::WirelessPresent() const {
+    return Fact("wireless.present", "yes") == "yes";
+}
 void HostStore::SetWirelessPresent(bool present) {
     Transaction([&] {
         SetFact("wireless.present", present ? "yes" : "no");
@@ -195,7 +215,9 @@ void HostStore::SetWirelessPresent(bool present) {
     });
 }
 
-bool HostStore::HostedNetworkSupported() const { return Fact("hostednetwork.supported", "yes") == "yes"; }
+bool HostStore::HostedNetworkSupported() const {
+    return Fact("hostednetwork.supported", "yes") == "yes";
+}
 void HostStore::SetHostedNetworkSupported(bool supported) {
     Transaction([&] {
         SetFact("hostednetwork.supported", supported ? "yes" : "no");
@@ -205,7 +227,9 @@ void HostStore::SetHostedNetworkSupported(bool supported) {
     });
 }
 
-bool HostStore::WifiRadioOn() const { return Fact("wifi.radio", "on") == "on"; }
+bool HostStore::WifiRadioOn() const {
+    return Fact("wifi.radio", "on") == "on";
+}
 void HostStore::SetWifiRadioOn(bool on) {
     Transaction([&] {
         SetFact("wifi.radio", on ? "on" : "off");
@@ -216,7 +240,9 @@ void HostStore::SetWifiRadioOn(bool on) {
     });
 }
 
-bool HostStore::SharingAvailable() const { return Fact("sharing.available", "yes") == "yes"; }
+bool HostStore::SharingAvailable() const {
+    return Fact("sharing.available", "yes") == "yes";
+}
 void HostStore::SetSharingAvailable(bool available) {
     SetFact("sharing.available", available ? "yes" : "no");
 }
@@ -224,18 +250,28 @@ void HostStore::SetSharingAvailable(bool available) {
 // --- failure rules and log ------------------------------------------------------------------
 
 std::int64_t HostStore::AddFailRule(const FailRule& rule) {
-    Statement insert(db_, "INSERT INTO fail_rule (pattern, out, err, exit_code, times, run_too, skip, delay_ms) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.Bind(1, rule.pattern).Bind(2, rule.out).Bind(3, rule.err).Bind(4, rule.exitCode)
-        .Bind(5, rule.timesLeft).Bind(6, rule.runToo ? 1 : 0).Bind(7, rule.skip).Bind(8, rule.delayMs).Run();
+    Statement insert(db_,
+                     "INSERT INTO fail_rule (pattern, out, err, exit_code, times, run_too, skip, delay_ms) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.Bind(1, rule.pattern)
+        .Bind(2, rule.out)
+        .Bind(3, rule.err)
+        .Bind(4, rule.exitCode)
+        .Bind(5, rule.timesLeft)
+        .Bind(6, rule.runToo ? 1 : 0)
+        .Bind(7, rule.skip)
+        .Bind(8, rule.delayMs)
+        .Run();
     return sqlite3_last_insert_rowid(db_);
 }
 
 std::optional<FailRule> HostStore::TakeFailRule(const std::string& commandLine) {
     std::optional<FailRule> found;
     Transaction([&] {
-        Statement query(db_, "SELECT id, pattern, out, err, exit_code, times, run_too, skip, delay_ms FROM fail_rule "
-                             "WHERE times != 0 ORDER BY id");
+        Statement query(
+            db_,
+            "SELECT id, pattern, out, err, exit_code, times, run_too, skip, delay_ms FROM fail_rule "
+            "WHERE times != 0 ORDER BY id");
         while (query.Step()) {
             FailRule rule;
             rule.id = query.Int(0);
@@ -268,7 +304,9 @@ std::optional<FailRule> HostStore::TakeFailRule(const std::string& commandLine) 
     return found;
 }
 
-void HostStore::ClearFailRules() { Exec("DELETE FROM fail_rule"); }
+void HostStore::ClearFailRules() {
+    Exec("DELETE FROM fail_rule");
+}
 
 std::int64_t HostStore::AppendLog(const std::string& commandLine, int exitCode) {
     Statement insert(db_, "INSERT INTO command_log (exit_code, line) VALUES (?, ?)");
@@ -290,6 +328,8 @@ std::vector<LogEntry> HostStore::Log() const {
     return entries;
 }
 
-void HostStore::ClearLog() { Exec("DELETE FROM command_log"); }
+void HostStore::ClearLog() {
+    Exec("DELETE FROM command_log");
+}
 
 }  // namespace skyvane::simhost

@@ -64,8 +64,8 @@ std::string NewGuid() {
     }
     char text[40];
     std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  b[0], b[1], b[2], b[3], b[4], b[5], (b[6] & 0x0F) | 0x40, b[7], (b[8] & 0x3F) | 0x80,
-                  b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+                  b[0], b[1], b[2], b[3], b[4], b[5], (b[6] & 0x0F) | 0x40, b[7], (b[8] & 0x3F) | 0x80, b[9],
+                  b[10], b[11], b[12], b[13], b[14], b[15]);
     return text;
 }
 
@@ -96,7 +96,9 @@ void HostStore::SetHostedNetworkAllowed(bool allowed) {
     });
 }
 
-void HostStore::SetHostedNetworkSsid(const std::string& ssid) { SetFact("hostednetwork.ssid", ssid); }
+void HostStore::SetHostedNetworkSsid(const std::string& ssid) {
+    SetFact("hostednetwork.ssid", ssid);
+}
 
 void HostStore::SetHostedNetworkKey(const std::string& key, const std::string& usage) {
     Transaction([&] {
@@ -125,8 +127,9 @@ bool HostStore::AddClient(const Client& client) {
             return;
         }
         const std::string mac = NormalMac(client.mac);
-        Statement upsert(db_, "INSERT INTO client (mac, ip, name) VALUES (?, ?, ?) "
-                              "ON CONFLICT (mac) DO UPDATE SET ip = excluded.ip, name = excluded.name");
+        Statement upsert(db_,
+                         "INSERT INTO client (mac, ip, name) VALUES (?, ?, ?) "
+                         "ON CONFLICT (mac) DO UPDATE SET ip = excluded.ip, name = excluded.name");
         upsert.Bind(1, mac).Bind(2, client.ip).Bind(3, client.name).Run();
         if (const auto hosted = HostedAdapter(); hosted && !client.ip.empty()) {
             AddArpEntry({hosted->name, client.ip, mac});
@@ -174,8 +177,9 @@ std::optional<Adapter> HostStore::FindAdapter(const std::string& name) const {
 }
 
 std::optional<Adapter> HostStore::HostedAdapter() const {
-    Statement query(db_, (std::string("SELECT ") + kAdapterColumns +
-                          " FROM adapter WHERE product = ? ORDER BY idx").c_str());
+    Statement query(
+        db_,
+        (std::string("SELECT ") + kAdapterColumns + " FROM adapter WHERE product = ? ORDER BY idx").c_str());
     query.Bind(1, std::string(kHostedAdapterProduct));
     if (!query.Step()) {
         return std::nullopt;
@@ -189,7 +193,8 @@ void HostStore::AddAdapter(Adapter adapter) {
             adapter.guid = NewGuid();
         }
         if (adapter.index == 0) {
-            Statement next(db_, "SELECT COALESCE(MAX(idx), 0) + 1, COALESCE(MAX(ifindex), 0) + 1 FROM adapter");
+            Statement next(db_,
+                           "SELECT COALESCE(MAX(idx), 0) + 1, COALESCE(MAX(ifindex), 0) + 1 FROM adapter");
             next.Step();
             adapter.index = static_cast<int>(next.Int(0));
             if (adapter.interfaceIndex == 0) {
@@ -200,11 +205,20 @@ void HostStore::AddAdapter(Adapter adapter) {
             adapter.interfaceIndex = adapter.index;
         }
         Statement insert(db_, (std::string("INSERT OR REPLACE INTO adapter (") + kAdapterColumns +
-                               ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").c_str());
-        insert.Bind(1, adapter.name).Bind(2, adapter.product).Bind(3, adapter.status)
-            .Bind(4, adapter.metric).Bind(5, adapter.internet ? 1 : 0).Bind(6, adapter.index)
-            .Bind(7, adapter.interfaceIndex).Bind(8, adapter.guid).Bind(9, adapter.address)
-            .Bind(10, DashMac(adapter.mac)).Bind(11, adapter.gateway).Run();
+                               ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                  .c_str());
+        insert.Bind(1, adapter.name)
+            .Bind(2, adapter.product)
+            .Bind(3, adapter.status)
+            .Bind(4, adapter.metric)
+            .Bind(5, adapter.internet ? 1 : 0)
+            .Bind(6, adapter.index)
+            .Bind(7, adapter.interfaceIndex)
+            .Bind(8, adapter.guid)
+            .Bind(9, adapter.address)
+            .Bind(10, DashMac(adapter.mac))
+            .Bind(11, adapter.gateway)
+            .Run();
 
         // The device-class key gets the next free four-digit number.
         int number = 0;
@@ -225,7 +239,8 @@ void HostStore::AddAdapter(Adapter adapter) {
         const std::string connectionKey = std::string(kNetNetworkKey) + "\\" + adapter.guid + "\\Connection";
         RegCreateKey(connectionKey);
         RegSetValue(connectionKey, "Name", RegString(adapter.name));
-        RegSetValue(connectionKey, "MediaSubType", RegDword(adapter.product == kHostedAdapterProduct ? 2 : 1));
+        RegSetValue(connectionKey, "MediaSubType",
+                    RegDword(adapter.product == kHostedAdapterProduct ? 2 : 1));
 
         const std::string tcpipKey = std::string(kTcpipInterfacesKey) + "\\" + adapter.guid;
         RegCreateKey(tcpipKey);
@@ -288,8 +303,9 @@ std::vector<ArpEntry> HostStore::ArpEntries() const {
 }
 
 void HostStore::AddArpEntry(const ArpEntry& entry) {
-    Statement upsert(db_, "INSERT INTO arp (iface, ip, mac) VALUES (?, ?, ?) "
-                          "ON CONFLICT (iface, ip) DO UPDATE SET mac = excluded.mac");
+    Statement upsert(db_,
+                     "INSERT INTO arp (iface, ip, mac) VALUES (?, ?, ?) "
+                     "ON CONFLICT (iface, ip) DO UPDATE SET mac = excluded.mac");
     upsert.Bind(1, entry.iface).Bind(2, entry.ip).Bind(3, DashMac(entry.mac)).Run();
 }
 

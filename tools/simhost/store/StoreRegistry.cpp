@@ -129,11 +129,16 @@ void HostStore::RegCreateKey(const std::string& path) {
     const auto parts = SplitPath(path);
     Transaction([&] {
         for (std::size_t depth = 1; depth <= parts.size(); ++depth) {
-            Statement insert(db_, "INSERT OR IGNORE INTO reg_key (lpath, path, lparent, lname, name) "
-                                  "VALUES (?, ?, ?, ?, ?)");
+            Statement insert(db_,
+                             "INSERT OR IGNORE INTO reg_key (lpath, path, lparent, lname, name) "
+                             "VALUES (?, ?, ?, ?, ?)");
             const std::string full = JoinPath(parts, depth);
-            insert.Bind(1, FoldCase(full)).Bind(2, full).Bind(3, FoldCase(JoinPath(parts, depth - 1)))
-                .Bind(4, FoldCase(parts[depth - 1])).Bind(5, parts[depth - 1]).Run();
+            insert.Bind(1, FoldCase(full))
+                .Bind(2, full)
+                .Bind(3, FoldCase(JoinPath(parts, depth - 1)))
+                .Bind(4, FoldCase(parts[depth - 1]))
+                .Bind(5, parts[depth - 1])
+                .Run();
         }
     });
 }
@@ -185,10 +190,16 @@ bool HostStore::RegSetValue(const std::string& path, const std::string& name, co
             return;
         }
         // The upsert keeps the row id, so an overwritten value keeps its enumeration place.
-        Statement upsert(db_, "INSERT INTO reg_value (lkey, lname, name, type, data) VALUES (?, ?, ?, ?, ?) "
-                              "ON CONFLICT (lkey, lname) DO UPDATE SET type = excluded.type, data = excluded.data");
-        upsert.Bind(1, FoldedPath(path)).Bind(2, FoldCase(name)).Bind(3, name)
-            .Bind(4, static_cast<std::int64_t>(data.type)).BindBlob(5, data.bytes).Run();
+        Statement upsert(
+            db_,
+            "INSERT INTO reg_value (lkey, lname, name, type, data) VALUES (?, ?, ?, ?, ?) "
+            "ON CONFLICT (lkey, lname) DO UPDATE SET type = excluded.type, data = excluded.data");
+        upsert.Bind(1, FoldedPath(path))
+            .Bind(2, FoldCase(name))
+            .Bind(3, name)
+            .Bind(4, static_cast<std::int64_t>(data.type))
+            .BindBlob(5, data.bytes)
+            .Run();
         done = true;
     });
     return done;
