@@ -50,7 +50,7 @@ void HotspotFrame::ShowBandChoice(bool always) {
         c.band->Append(Text(text_entry::kBandAuto));
         c.band->SetSelection(0);
         c.bandReason->SetLabel(Text(choice.reasonEntry));
-        c.bandReason->Wrap(350);
+        c.bandReason->Wrap(340);  // inside its 350 pixels, with room for Windows' wider drawing
     }
     c.band->Enable(choice.Offered());
     c.bandLabel->Enable(choice.Offered());

@@ -184,13 +184,15 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
     // Windows offers no choice) and the notice when a device joins.
     c.hotspotSection =
         new wxPanel(c.sections, ID_PANEL13, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL13");
+    // Both labels keep their room whatever the language: Windows draws a line a few pixels wider
+    // than the toolkit measures it, so a label sized to its text would cut its last letter.
     c.bandLabel = Label(c.hotspotSection, ID_STATICTEXT9, "ID_STATICTEXT9", "Wi-Fi band:", wxPoint(10, 18),
-                        wxDefaultSize);
+                        wxSize(192, 17), wxST_NO_AUTORESIZE);
     c.bandLabel->SetFont(Face(9));
     c.band = new wxChoice(c.hotspotSection, ID_CHOICE3, wxPoint(10, 38), wxSize(192, 25), 0, nullptr, 0,
                           wxDefaultValidator, "ID_CHOICE3");
-    c.bandReason =
-        Label(c.hotspotSection, ID_STATICTEXT10, "ID_STATICTEXT10", "", wxPoint(12, 70), wxSize(350, 45));
+    c.bandReason = Label(c.hotspotSection, ID_STATICTEXT10, "ID_STATICTEXT10", "", wxPoint(12, 70),
+                         wxSize(350, 45), wxST_NO_AUTORESIZE);
     c.bandReason->SetFont(Face(9));
     c.joinNotice = Check(c.hotspotSection, ID_CHECKBOX8, "ID_CHECKBOX8", "Show a notice when a device joins",
                          wxPoint(10, 125), wxSize(358, 15), Face(9));

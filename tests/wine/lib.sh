@@ -12,15 +12,17 @@ wait_for() {  # wait_for SECONDS command...
     done
 }
 inspector() { "$wine" "$build/bin/window_inspector.exe" "$@" 2>/dev/null | tr -d '\r'; }
-# The centre of the first visible control of CLASS with TEXT in the main window, or of its tab
-# TEXT: "x y".
-centre_of() {  # centre_of CLASS|tab TEXT
+# The centre of the first visible control of CLASS with TEXT in the main window (a check box's
+# class is Button), of its tab TEXT, or of the section list's item TEXT: "x y".
+centre_of() {  # centre_of CLASS|tab|treeitem TEXT
     inspector describe "$product" | awk -F'|' -v kind="$1" -v text="$2" '
         kind == "tab" && $1 == "tabrect: " text { split($2, r, ",") }
-        kind != "tab" && $1 == "control: " kind && $2 == text && $4 == "visible" { split($3, r, ",") }
+        kind == "treeitem" && $1 == "treeitem: " text { split($2, r, ",") }
+        kind != "tab" && kind != "treeitem" && $1 == "control: " kind && $2 == text && $4 == "visible" {
+            split($3, r, ",") }
         4 in r { print int(r[1] + r[3] / 2), int(r[2] + r[4] / 2); exit }'
 }
-click_on() {  # click_on CLASS|tab TEXT
+click_on() {  # click_on CLASS|tab|treeitem TEXT
     local at
     at=$(centre_of "$@")
     [[ -n $at ]] || return 1
