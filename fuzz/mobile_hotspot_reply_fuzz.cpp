@@ -50,7 +50,8 @@ void CheckReaders(const MobileHotspotReply& reply) {
     ReadErrorMessage(reply);
     ReadErrorHresult(reply);
     const int entry = FailureReasonEntry(reply);
-    FUZZ_CHECK(entry >= text_entry::kMobileHotspotReady && entry <= text_entry::kMobileAlreadyOn);
+    FUZZ_CHECK((entry >= text_entry::kMobileHotspotReady && entry <= text_entry::kMobileAlreadyOn) ||
+               entry == text_entry::kMobileBandRefused);
 }
 
 std::vector<std::string> Drain(MobileHotspotReplyStream& stream) {
