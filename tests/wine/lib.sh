@@ -29,6 +29,14 @@ click_on() {  # click_on CLASS|tab|treeitem TEXT
     # shellcheck disable=SC2086 # "x y"
     xdotool mousemove $at click 1
 }
+# The simulated machine at rest, whatever the check before left: a driver with the hosted
+# network, which is allowed and stopped, and the mobile hotspot off.
+machine_at_rest() {
+    "$simhost" ctl set hosted-network-supported yes >/dev/null
+    "$simhost" ctl set hostednetwork-mode allow >/dev/null
+    "$simhost" ctl hostednetwork-stop >/dev/null 2>&1 || true
+    "$simhost" ctl mobilehotspot-stop >/dev/null 2>&1 || true
+}
 # A field of the simulated hosted network: started, ssid, key, ...
 network() {
     "$simhost" ctl state | python3 -c 'import json, sys; print(json.load(sys.stdin)["hostednetwork"]["'"$1"'"])'
