@@ -27,4 +27,8 @@ bool ShellHiddenRunner::LaunchHidden(const std::wstring& verb, const std::wstrin
     return platform::ShellExecuteNoWait({verb, file, parameters, directory});
 }
 
+bool ShellHiddenRunner::FinishWaitedProgram(int timeoutMs) {
+    return platform::FinishWaitedProgram(timeoutMs);
+}
+
 }  // namespace skyvane

@@ -25,6 +25,12 @@ public:
     // True while a RunHiddenAndWait is on the stack (events are being dispatched inside it).
     bool Waiting() const { return waitDepth_ > 0; }
 
+    // From an event handled inside a RunHiddenAndWait: waits up to `timeoutMs`, handling nothing,
+    // for the program that wait is waiting for. For an end that cannot count on the wait coming
+    // back (once Windows has been told the session may end, it may end the process at any time).
+    // True when the program has ended or nothing is waited for.
+    virtual bool FinishWaitedProgram(int timeoutMs) = 0;
+
     // Once the window is going, no new wait begins: a wait dispatches events, the window could be
     // deleted in one of them, and the caller would go on with a freed window. Such a request
     // starts nothing and returns -1, as one the shell could not start.
@@ -58,6 +64,7 @@ public:
                          const std::wstring& directory, int pauseMs) override;
     bool LaunchHidden(const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
                       const std::wstring& directory) override;
+    bool FinishWaitedProgram(int timeoutMs) override;
 
 private:
     Scheduler& scheduler_;

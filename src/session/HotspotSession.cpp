@@ -26,12 +26,10 @@ public:
         session_.WhenReady([this, step, next] {
             switch (step) {
                 case AfterStep::ApplySharing:
+                    // An end that comes while the sharing script runs is dealt with by the exit's
+                    // own switch-off (Sharing::RemoveSharingAtExit), which cannot count on coming
+                    // back here.
                     session_.sharing_.ApplySharingAfterStart();
-                    // The program may have been told to end while the sharing script ran: the
-                    // exit found nothing to switch off then, so what the script switched on goes now.
-                    if (session_.exitStarted_ && session_.endingPlan_.removeSharing) {
-                        session_.sharing_.RemoveSharingAtExit();
-                    }
                     next();
                     break;
                 case AfterStep::Pause400:
@@ -231,7 +229,6 @@ bool HotspotSession::ExitCleanup(Ending ending, const EndingPlan& plan) {
         return false;
     }
     exitStarted_ = true;
-    endingPlan_ = plan;
     state_.ending = true;
     // Nothing queued or scheduled runs from here on: the program is going.
     mainQueue_.Clear();

@@ -156,7 +156,6 @@ private:
     HotspotPreferences preferences_;
     bool ready_ = false;
     bool exitStarted_ = false;
-    EndingPlan endingPlan_;
     bool stopWhenCommandEnds_ = false;
     std::chrono::steady_clock::time_point exitWaitLimit_;
     std::vector<std::function<void()>> held_;

@@ -20,6 +20,10 @@ namespace {
 
 constexpr const wchar_t* kSharedConnectionValue = L"SharedConnection";
 constexpr const char* kSuccessMarker = "Shared_successfully.";
+// How long an exit waits for a switch-on it came in the middle of: the script takes a second or
+// two, and Windows lets a program hold up the session's end for about five before it asks the
+// user.
+constexpr int kSwitchOnAtExitWaitMs = 4000;
 constexpr int kUnsafeNameText = 142;  // "The connection name contains characters sharing cannot use"
 
 std::wstring Widen(const std::string& ascii) {
@@ -84,12 +88,18 @@ void Sharing::ApplySharingAfterStart() {
     // The hotspot's own connection has only now come up; list again before sharing with it.
     internetSource_.Rediscover(400);
     refused_ = false;
-    if (applySharingNeeded_) {
+    // An exit during the listing above has nothing switched on to undo, and nothing is now.
+    if (applySharingNeeded_ && !removedAtExit_) {
         screen_.ShowStatusEntry(54, kStatusNormal);  // "Applying Internet Connection Sharing"
-        if (RunSharingScript(chosenInternetSource_, screen_.State().adapter.connectionName, "true")) {
-            sharedConnectionName_ = chosenInternetSource_;
-            sharingApplied_ = true;
-            WriteRegistryString(ProgramKeyPath(), kSharedConnectionValue, sharedConnectionName_);
+        switchingOn_ = true;
+        const bool switchedOn =
+            RunSharingScript(chosenInternetSource_, screen_.State().adapter.connectionName, "true");
+        switchingOn_ = false;
+        if (removedAtExit_) {
+            return;  // the exit came during the script and has already switched it off
+        }
+        if (switchedOn) {
+            RecordSharingOn();
         }
     }
     // A refused name keeps its red message in view until the start sequence ends.
@@ -98,7 +108,28 @@ void Sharing::ApplySharingAfterStart() {
     }
 }
 
+void Sharing::RecordSharingOn() {
+    sharedConnectionName_ = chosenInternetSource_;
+    sharingApplied_ = true;
+    WriteRegistryString(ProgramKeyPath(), kSharedConnectionValue, sharedConnectionName_);
+}
+
 void Sharing::RemoveSharingAtExit() {
+    if (removedAtExit_) {
+        return;
+    }
+    removedAtExit_ = true;
+    if (switchingOn_) {
+        // The end was handled inside the script's wait. The program may never come back to the
+        // step after it: once Windows has been told the session may end it can end the process
+        // at any time. So the switch-on is seen through here. A script that outlasts the wait
+        // may still switch sharing on, so the switch-off goes out for it all the same.
+        switchingOn_ = false;
+        if (!runner_.FinishWaitedProgram(kSwitchOnAtExitWaitMs) ||
+            ReportsSuccess(scripts_.SharingOutputPath())) {
+            RecordSharingOn();
+        }
+    }
     if (!sharingApplied_) {
         return;
     }

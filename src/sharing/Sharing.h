@@ -34,7 +34,8 @@ public:
     void PrepareSharingOnStart(const std::wstring& chosenSource);
     // After the first start succeeded: refreshes the connections and switches sharing on.
     void ApplySharingAfterStart();
-    // At exit: switches sharing off without waiting and forgets it.
+    // At exit: switches sharing off without waiting and forgets it. An exit that comes while
+    // sharing is being switched on sees that switch through first, then switches it off.
     void RemoveSharingAtExit();
 
     const std::wstring& SharedConnectionName() const { return sharedConnectionName_; }
@@ -54,6 +55,13 @@ private:
     bool applySharingNeeded_ = false;
     // A connection name was refused during the current step (see SharingCommand.h).
     bool refused_ = false;
+    // The sharing script is switching sharing on; events are handled while it runs.
+    bool switchingOn_ = false;
+    // The exit has switched sharing off; a switch-on it interrupted records nothing afterwards.
+    bool removedAtExit_ = false;
+
+    // The switch-on's result: sharing remembered as on, here and in the registry.
+    void RecordSharingOn();
 };
 
 }  // namespace skyvane

@@ -163,10 +163,12 @@ TEST_P(EndingFlow, AtEveryMomentLeavesTheMachineAsItWas) {
                 view.options[OptionBox::CloseToTray] = closeToTray;
                 EndingPlan plan;
                 bool ended = false;
+                bool sharedOnceEnded = false;
                 ReachAndEnd(moment, [&] {
                     plan = session->PlanEnd(ending, true);
                     if (!plan.hideOnly) {
                         ended = session->ExitCleanup(ending, plan);
+                        sharedOnceEnded = Shared();
                     }
                 });
                 clock.RunAll();
@@ -186,6 +188,10 @@ TEST_P(EndingFlow, AtEveryMomentLeavesTheMachineAsItWas) {
                     EXPECT_FALSE(plan.stopHotspot);
                     continue;
                 }
+                // The end itself switches sharing off, also in the middle of the sharing step: once
+                // the session's end is answered Windows may end the process before that step
+                // comes back.
+                EXPECT_FALSE(sharedOnceEnded) << "sharing left to the step the end interrupted";
                 EXPECT_FALSE(Started()) << "the hosted network outlived the program";
                 EXPECT_FALSE(Shared()) << host->StateJson()["sharing"].dump();
                 EXPECT_FALSE(SharedConnectionKept());

@@ -185,6 +185,41 @@ TEST_F(CommandEngine, EventsAreHandledWhileAHiddenProgramRuns) {
     EXPECT_EQ(pauses.pauses, std::vector<int>{250});
 }
 
+// What an end handled inside such a wait relies on: the waited-for program can be seen to its end
+// from there, without returning to the wait, and the wait still gets its exit code.
+TEST_F(CommandEngine, AnEventInsideAWaitCanSeeTheProgramThrough) {
+    test::QuickScheduler pauses;
+    ShellHiddenRunner runner(pauses);
+    EXPECT_TRUE(runner.FinishWaitedProgram(0)) << "nothing is waited for";
+    bool shortWait = true;
+    bool longWait = false;
+    std::chrono::steady_clock::duration seenThroughAfter{};
+    bool asked = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (asked) {
+            return;
+        }
+        asked = true;
+        const auto from = std::chrono::steady_clock::now();
+        shortWait = runner.FinishWaitedProgram(50);
+        longWait = runner.FinishWaitedProgram(10000);
+        seenThroughAfter = std::chrono::steady_clock::now() - from;
+    });
+    timer.Start(20);
+    // Two echoes a second apart, then a service that does not exist: exit code 2.
+    const auto start = std::chrono::steady_clock::now();
+    const int exitCode = runner.RunHiddenAndWait(
+        L"open", L"cmd", L"/d /c ping -n 2 127.0.0.1 & net start nosuchservice", L"", 0);
+    timer.Stop();
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(shortWait) << "the program was still running";
+    EXPECT_TRUE(longWait);
+    EXPECT_GE(seenThroughAfter, 500ms) << "returned before the program ended";
+    EXPECT_EQ(exitCode, 2) << "the wait lost the program's exit code";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
 TEST_F(CommandEngine, ScriptsAreWrittenAtStartAndReplaceEditedCopies) {
     test::QuickScheduler pauses;
     ShellHiddenRunner runner(pauses);

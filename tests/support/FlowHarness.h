@@ -115,6 +115,8 @@ public:
                          const std::wstring& directory, int pauseMs) override;
     bool LaunchHidden(const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
                       const std::wstring& directory) override;
+    // The program has always ended by then: it runs to its end before the wait's events.
+    bool FinishWaitedProgram(int) override { return true; }
 
     // Runs while a hidden program is waited for, as events handled during the wait would.
     std::function<void()> duringWait;

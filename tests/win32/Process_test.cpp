@@ -147,6 +147,30 @@ TEST(HiddenRunner, WaitsForTheExitCodeWhileMessagesAreHandled) {
     EXPECT_TRUE(runner.LaunchHidden(L"open", L"cmd", L"/c exit 0", L""));
 }
 
+// What an end handled inside the wait relies on: from a message the wait dispatches, the program
+// can be seen to its end without going back to the wait, and the wait still gets its exit code.
+TEST(HiddenRunner, AMessageInsideTheWaitCanSeeTheProgramThrough) {
+    RecordingScheduler pauses;
+    ShellHiddenRunner runner(pauses);
+    EXPECT_TRUE(runner.FinishWaitedProgram(0)) << "nothing is waited for";
+    static ShellHiddenRunner* waiting = nullptr;
+    static int answers = 0;  // bit 0: the short wait timed out; bit 1: the long one saw the end
+    static ULONGLONG seenThroughMs = 0;
+    waiting = &runner;
+    answers = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        const ULONGLONG from = GetTickCount64();
+        answers |= waiting->FinishWaitedProgram(50) ? 0 : 1;
+        answers |= waiting->FinishWaitedProgram(10000) ? 2 : 0;
+        seenThroughMs = GetTickCount64() - from;
+    });
+    ASSERT_NE(timer, 0u);
+    EXPECT_EQ(runner.RunHiddenAndWait(L"open", Self(), L"--sleep 600", L"", 0), 3);
+    EXPECT_EQ(answers, 3) << "1: still running after 50 ms, 2: seen to its end";
+    EXPECT_GE(seenThroughMs, 400u);
+}
+
 TEST(HostSystem, AnswersTheProgramsQuestions) {
     EXPECT_GT(platform::QueryOsVersion().major, 5u) << "the manifest names every Windows since Vista";
     const std::uint32_t awake = platform::kEsContinuous | platform::kEsSystemRequired;

@@ -37,6 +37,16 @@ machine_at_rest() {
     "$simhost" ctl hostednetwork-stop >/dev/null 2>&1 || true
     "$simhost" ctl mobilehotspot-stop >/dev/null 2>&1 || true
 }
+# No connection shared on the simulated machine, and none remembered by the program (a copy
+# ended by force leaves its SharedConnection value, and the next start then trusts it).
+no_sharing() {
+    local name
+    "$simhost" ctl state | python3 -c 'import json, sys; print("\n".join(json.load(sys.stdin)["sharing"]))' |
+        while IFS= read -r name; do
+            [[ -z $name ]] || "$simhost" ctl sharing-set "$name" none >/dev/null
+        done
+    "$wine" reg delete "HKLM\\Software\\$product" /v SharedConnection /f >/dev/null 2>&1 || true
+}
 # A field of the simulated hosted network: started, ssid, key, ...
 network() {
     "$simhost" ctl state | python3 -c 'import json, sys; print(json.load(sys.stdin)["hostednetwork"]["'"$1"'"])'

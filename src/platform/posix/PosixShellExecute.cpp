@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -46,6 +48,28 @@ long Start(const ShellRequest& request, wxProcess* process) {
     env.cwd = request.directory;
     const wxLogNull quiet;  // a failed start is reported by the result, never by a modal box
     return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process, &env);
+}
+
+// The child the innermost wait is waiting for (GUI thread only). A child reaped by
+// FinishWaitedProgram leaves its status here for the wait, which can no longer collect it.
+struct WaitedChild {
+    pid_t pid = 0;
+    bool reaped = false;
+    int status = 0;
+};
+WaitedChild* gWaitedChild = nullptr;
+
+// Reaps the child if it has ended: 1 ended (status set), 0 running, -1 error.
+int Reap(WaitedChild& child) {
+    if (child.reaped) {
+        return 1;
+    }
+    const pid_t ended = waitpid(child.pid, &child.status, WNOHANG);
+    if (ended == 0) {
+        return 0;
+    }
+    child.reaped = ended == child.pid;
+    return child.reaped ? 1 : -1;
 }
 
 }  // namespace
@@ -105,18 +129,39 @@ int ShellExecuteAndWait(const ShellRequest& request) {
         activator = std::make_unique<wxEventLoopActivator>(ownLoop.get());
         loop = ownLoop.get();
     }
-    int status = 0;
-    pid_t ended = 0;
-    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
+    WaitedChild child;
+    child.pid = pid;
+    WaitedChild* const outer = gWaitedChild;
+    gWaitedChild = &child;
+    int reaped = 0;
+    while ((reaped = Reap(child)) == 0) {
         loop->DispatchTimeout(10);
         if (wxTheApp != nullptr) {
             wxTheApp->ProcessPendingEvents();
         }
     }
-    if (ended < 0 || !WIFEXITED(status)) {
+    gWaitedChild = outer;
+    if (reaped < 0 || !WIFEXITED(child.status)) {
         return -1;
     }
-    return WEXITSTATUS(status);
+    return WEXITSTATUS(child.status);
+}
+
+bool FinishWaitedProgram(int timeoutMs) {
+    if (gWaitedChild == nullptr) {
+        return true;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const int reaped = Reap(*gWaitedChild);
+        if (reaped != 0) {
+            return reaped > 0;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 bool ShellExecuteNoWait(const ShellRequest& request) {

@@ -55,6 +55,21 @@ void DispatchPendingMessages() {
     }
 }
 
+// The program the innermost wait is waiting for (GUI thread only).
+HANDLE gWaitedProcess = nullptr;
+
+// Names the waited program for the wait's lifetime; the wait around it, if any, comes back after.
+class WaitedProcessScope {
+public:
+    explicit WaitedProcessScope(HANDLE process) : previous_(gWaitedProcess) { gWaitedProcess = process; }
+    ~WaitedProcessScope() { gWaitedProcess = previous_; }
+    WaitedProcessScope(const WaitedProcessScope&) = delete;
+    WaitedProcessScope& operator=(const WaitedProcessScope&) = delete;
+
+private:
+    HANDLE previous_;
+};
+
 }  // namespace
 
 int ShellExecuteAndWait(const ShellRequest& request) {
@@ -65,6 +80,7 @@ int ShellExecuteAndWait(const ShellRequest& request) {
         return -1;  // nothing started, or nothing we could wait for
     }
     const win32::UniqueHandle process(info.hProcess);
+    const WaitedProcessScope waited(process.Get());
     HANDLE handles[] = {process.Get()};
     for (;;) {
         const DWORD woken = MsgWaitForMultipleObjects(1, handles, FALSE, INFINITE, QS_ALLINPUT);
@@ -81,6 +97,14 @@ int ShellExecuteAndWait(const ShellRequest& request) {
         return -1;
     }
     return static_cast<int>(exitCode);
+}
+
+bool FinishWaitedProgram(int timeoutMs) {
+    if (gWaitedProcess == nullptr) {
+        return true;
+    }
+    return WaitForSingleObject(gWaitedProcess, static_cast<DWORD>(timeoutMs < 0 ? 0 : timeoutMs)) ==
+           WAIT_OBJECT_0;
 }
 
 bool ShellExecuteNoWait(const ShellRequest& request) {
