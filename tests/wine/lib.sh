@@ -59,6 +59,7 @@ sharing() {
 s = json.load(sys.stdin)["sharing"]
 print(" ".join(f"{k}={v}" for k, v in sorted(s.items())))'
 }
+shared() { [[ -n $(sharing) ]]; }
 
 # The program, started in the background (its process in `pid`) until its window shows, the
 # first inspection has filled the page, and the window is in front.
