@@ -100,7 +100,7 @@ private:
 // A box kept in settings.dat as "1" or "0" (on reading, only the exact "1" is on).
 struct SettingsFlag {
     int field;               // its place in the record; kItemsField: an item of the tenth field
-    const char* name;        // the item's key in the tenth field; for the nine, the name tests give it
+    const char* name;        // the item's key in the tenth field; for the nine, a name to report it by
     OptionBox box;           // its box on the Settings page
     RecordFlag stored;       // where the record holds it
     bool Options::*option;   // the mirror the program reads while running, or none
@@ -111,6 +111,7 @@ struct SettingsFlag {
     bool writtenAtDefault = false;
 };
 
+// field, name, box, in the record, mirror, request, first run[, written at its default]
 inline constexpr SettingsFlag kSettingsFlags[] = {
     {4, "start-saved", OptionBox::StartSavedHotspot, &SettingsRecord::startSaved, nullptr,
      &Options::autostartPending, false},
