@@ -83,6 +83,10 @@ bool ClientsPage::NameQueriesBusy() const {
     return names_->Busy();
 }
 
+bool ClientsPage::JoinNoticeOn() const {
+    return screen_.State().options.joinNotice;
+}
+
 int ClientsPage::ElapsedSeconds() const {
     return screen_.State().elapsedSeconds;
 }
@@ -163,7 +167,7 @@ void ClientsPage::AnnounceJoins(bool hotspotRunning) {
         }
     }
     const std::vector<std::string> joined =
-        joins_.Observe(macs, ElapsedSeconds(), joinNoticeOn_ && static_cast<bool>(notify_));
+        joins_.Observe(macs, ElapsedSeconds(), JoinNoticeOn() && static_cast<bool>(notify_));
     if (joined.empty()) {
         return;
     }
@@ -290,7 +294,7 @@ void ClientsPage::AutomaticRefresh(int elapsedSeconds, bool windowActive) {
     } else {
         // In the background the list is refreshed for the page in front, and for the join notice,
         // whose use is to tell of a device while the window is hidden.
-        load = (screen_.View().CurrentPage() == kPageIndex || joinNoticeOn_) &&
+        load = (screen_.View().CurrentPage() == kPageIndex || JoinNoticeOn()) &&
                screen_.Presentation().hotspotState == kHotspotStarted && !refreshRunning_ &&
                refreshDue_ <= elapsedSeconds;
     }

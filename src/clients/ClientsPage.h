@@ -43,9 +43,8 @@ public:
     void AutomaticRefresh(int elapsedSeconds, bool windowActive);
 
     // The notice when a device joins: after each refresh, `notify` gets "<device> joined
-    // <hotspot>" for every device JoinNotices announces, while the notice is on.
-    void SetJoinNotice(bool on) { joinNoticeOn_ = on; }
-    bool JoinNoticeOn() const { return joinNoticeOn_; }
+    // <hotspot>" for every device JoinNotices announces, while the notice's option is on.
+    bool JoinNoticeOn() const;
     void SetJoinNoticeSink(std::function<void(const std::wstring&)> notify) { notify_ = std::move(notify); }
 
     bool ClientsRefreshRunning() const { return refreshRunning_; }
@@ -83,7 +82,6 @@ private:
     bool redrawPending_ = false;
     std::vector<ClientGridRow> shownRows_;
     JoinNotices joins_;
-    bool joinNoticeOn_ = false;
     std::function<void(const std::wstring&)> notify_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
+#include "settings/OptionBoxes.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/SettingsFile.h"
 
@@ -178,25 +179,31 @@ void HotspotSession::LoadSavedState() {
 }
 
 void HotspotSession::LoadSettingsOrDefaults() {
-    HotspotPreferences preferences = preferences_;
-    skyvane::LoadSettingsOrDefaults(screen_, internetSource_, &preferences);
-    SetPreferences(preferences);
+    skyvane::LoadSettingsOrDefaults(screen_, internetSource_);
+    ways_.MobileHotspot().SetBand(state_.options.band);
 }
 
 void HotspotSession::LoadSettings() {
-    HotspotPreferences preferences = preferences_;
-    skyvane::LoadSettings(screen_, internetSource_, &preferences);
-    SetPreferences(preferences);
+    skyvane::LoadSettings(screen_, internetSource_);
+    ways_.MobileHotspot().SetBand(state_.options.band);
 }
 
 bool HotspotSession::SaveSettings() {
-    return SaveSettingsFromWindow(screen_, internetSource_, preferences_);
+    return SaveSettingsFromWindow(screen_, internetSource_);
+}
+
+HotspotPreferences HotspotSession::Preferences() const {
+    return HotspotPreferences{state_.options.band, state_.options.joinNotice};
 }
 
 void HotspotSession::SetPreferences(const HotspotPreferences& preferences) {
-    preferences_ = preferences;
+    state_.options.band = preferences.band;
     ways_.MobileHotspot().SetBand(preferences.band);
-    clients_.SetJoinNotice(preferences.joinNotice);
+    SetOptionBox(screen_, OptionBox::JoinNotice, preferences.joinNotice);
+}
+
+void HotspotSession::OptionBoxClicked(OptionBox box, bool checked) {
+    SetOptionBox(screen_, box, checked);
 }
 
 bool HotspotSession::ExitCleanup(bool closingWindow) {

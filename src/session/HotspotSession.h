@@ -64,9 +64,12 @@ public:
     bool SaveSettings();
 
     // The Settings page's Hotspot section, kept with the settings: the band a start asks of
-    // Windows' mobile hotspot and the notice when a device joins. Applied at once.
-    const HotspotPreferences& Preferences() const { return preferences_; }
+    // Windows' mobile hotspot and the notice when a device joins (its box with its option).
+    // Applied at once.
+    HotspotPreferences Preferences() const;
     void SetPreferences(const HotspotPreferences& preferences);
+    // The user ticked or cleared an option box: its option follows.
+    void OptionBoxClicked(OptionBox box, bool checked);
 
     // The program ends: the settings are written and, where the rules say so, the hotspot is
     // stopped and sharing switched off (neither awaited). `closingWindow` is true for the
@@ -153,7 +156,6 @@ private:
     // before the exit.
     bool CommandEndedAtExit(const QueueHooks::Done& next);
 
-    HotspotPreferences preferences_;
     bool ready_ = false;
     bool exitStarted_ = false;
     bool stopWhenCommandEnds_ = false;

@@ -21,6 +21,7 @@
 #include "ProductSettings.h"
 #include "platform/CodePage.h"
 #include "platform/SecretProtection.h"
+#include "settings/OptionBoxes.h"
 #include "sharing/InternetSourcePicker.h"
 #include "state/Screen.h"
 
@@ -70,11 +71,6 @@ void ApplySource(HotspotView& view, InternetSourcePicker& internetSource, const 
     }
 }
 
-void SetFlagBox(HotspotView& view, OptionBox box, bool on, bool& option) {
-    view.SetOption(box, on);
-    option = on;
-}
-
 // Where a settings file this run could not use is kept, so that the save at exit, which
 // replaces the file whole, loses nothing of it.
 std::string KeptCopyPath(const std::string& settingsFile) {
@@ -118,21 +114,21 @@ std::string ProtectedPasswordInFile(const std::string& path) {
 
 }  // namespace
 
-void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource,
-                            HotspotPreferences* hotspot) {
+void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource) {
     const std::string& path = screen.State().paths.settingsFile;
     if (IsReadableFile(path)) {
-        LoadSettings(screen, internetSource, hotspot);
+        LoadSettings(screen, internetSource);
     } else {
         if (MoveUnopenableFileAside(path)) {
             screen.ShowStatusEntry(text_entry::kSettingsFileKept, kStatusError);
         }
         ApplyDefaultSettings(screen);
     }
+    // Also after a file without one field, which leaves every other box as the window was built.
     screen.View().SetOption(OptionBox::AutoRestart, screen.State().options.autoRestart);
 }
 
-void LoadSettings(Screen& screen, InternetSourcePicker& internetSource, HotspotPreferences* hotspot) {
+void LoadSettings(Screen& screen, InternetSourcePicker& internetSource) {
     ProgramState& state = screen.State();
     const std::optional<std::string> contents = ReadWholeFile(state.paths.settingsFile);
     if (!contents) {
@@ -152,60 +148,49 @@ void LoadSettings(Screen& screen, InternetSourcePicker& internetSource, HotspotP
     const SettingsRecord& r = decoded.values;
     HotspotView& view = screen.View();
     Options& options = state.options;
-    if (decoded.Has(1)) {
+    if (decoded.Has(kNameField)) {
         view.SetHotspotName(r.name);
     }
-    if (decoded.Has(2)) {
+    if (decoded.Has(kPasswordField)) {
         view.SetHotspotPassword(PasswordFromField(r.password));
     }
-    if (decoded.Has(3)) {
+    if (decoded.Has(kSourceField)) {
         ApplySource(view, internetSource, r.source);
     }
-    if (decoded.Has(4)) {
-        view.SetOption(OptionBox::StartSavedHotspot, r.startSaved);
-        options.autostartPending = options.autostartPending || r.startSaved;
-    }
-    if (decoded.Has(5)) {
+    if (decoded.Has(kLanguageField)) {
         state.languageIndex = r.language;
     }
-    if (decoded.Has(6)) {
-        view.SetOption(OptionBox::CheckUpdates, r.checkUpdates);
-        options.updateCheckPending = options.updateCheckPending || r.checkUpdates;
+    for (const SettingsFlag& flag : kSettingsFlags) {
+        // An item reads as its first-run value where the file has none: an older version's file
+        // gives a later option its default.
+        if (flag.field != kItemsField && !decoded.Has(flag.field)) {
+            continue;
+        }
+        const bool on = flag.stored.In(r);
+        SetOptionBox(screen, flag.box, on);
+        if (flag.request != nullptr && on) {
+            options.*(flag.request) = true;
+        }
     }
-    if (decoded.Has(7)) {
-        SetFlagBox(view, OptionBox::CloseToTray, r.closeToTray, options.closeToTray);
-    }
-    if (decoded.Has(8)) {
-        SetFlagBox(view, OptionBox::AutoRefreshClients, r.autoRefresh, options.autoRefreshClients);
-    }
-    if (decoded.Has(9)) {
-        SetFlagBox(view, OptionBox::AutoRestart, r.autoRestart, options.autoRestart);
-    }
-    if (hotspot != nullptr && decoded.hasHotspot) {
-        *hotspot = r.hotspot;
+    if (decoded.hasHotspot) {
+        options.band = r.hotspot.band;
     }
 }
 
 void ApplyDefaultSettings(Screen& screen) {
     HotspotView& view = screen.View();
-    Options& options = screen.State().options;
     view.SetHotspotName(kDefaultName);
     view.SetHotspotPassword(DefaultPassword());
     if (!view.SourceItems().empty()) {
         view.SelectSource(0);
     }
-    view.SetOption(OptionBox::StartSavedHotspot, false);
-    view.SetOption(OptionBox::CheckUpdates,
-                   true);  // from the next run on; nothing is checked during this one
-    SetFlagBox(view, OptionBox::CloseToTray, true, options.closeToTray);
-    SetFlagBox(view, OptionBox::AutoRefreshClients, true, options.autoRefreshClients);
+    // The requests stay as they are: the first run checks nothing and starts nothing.
+    for (const SettingsFlag& flag : kSettingsFlags) {
+        SetOptionBox(screen, flag.box, flag.firstRun);
+    }
 }
 
-bool SaveSettings(Screen& screen, const std::wstring& name, const std::wstring& password,
-                  const std::wstring& source, bool startSaved, bool checkUpdates, bool closeToTray,
-                  bool autoRefresh, bool autoRestart, const HotspotPreferences& hotspot) {
-    SettingsRecord record;
-    record.name = name;
+bool SaveSettings(Screen& screen, SettingsRecord record, const std::wstring& password) {
     // Never in the clear. When protection is unavailable (a key file others can read, DPAPI
     // failing) the password already protected in the file stays: it opens again once the
     // protection works. With none there, the field stays empty and the user is told.
@@ -217,14 +202,6 @@ bool SaveSettings(Screen& screen, const std::wstring& name, const std::wstring& 
             screen.ShowStatusEntry(text_entry::kPasswordNotSaved, kStatusError);
         }
     }
-    record.source = source;
-    record.startSaved = startSaved;
-    record.language = screen.State().languageIndex;
-    record.checkUpdates = checkUpdates;
-    record.closeToTray = closeToTray;
-    record.autoRefresh = autoRefresh;
-    record.autoRestart = autoRestart;
-    record.hotspot = hotspot;
     return ReplaceFileContents(path, EncodeSettingsRecord(record, ToCodePage));
 }
 
@@ -242,18 +219,26 @@ std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourc
                : items[static_cast<std::size_t>(selected)];
 }
 
-bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource,
-                            const HotspotPreferences& hotspot) {
+bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource) {
     ProgramState& state = screen.State();
     ReplaceFileContents(state.paths.wlanInfoFile, state.driverInfoText);
     const HotspotView& view = screen.View();
     Options& options = state.options;
-    options.autoRestart = view.OptionChecked(OptionBox::AutoRestart);
-    options.closeToTray = view.OptionChecked(OptionBox::CloseToTray);
-    return SaveSettings(
-        screen, view.HotspotName(), view.HotspotPassword(), InternetSourceSettingText(screen, internetSource),
-        view.OptionChecked(OptionBox::StartSavedHotspot), view.OptionChecked(OptionBox::CheckUpdates),
-        options.closeToTray, view.OptionChecked(OptionBox::AutoRefreshClients), options.autoRestart, hotspot);
+    SettingsRecord record;
+    record.name = view.HotspotName();
+    record.source = InternetSourceSettingText(screen, internetSource);
+    record.language = state.languageIndex;
+    record.hotspot.band = options.band;
+    for (const SettingsFlag& flag : kSettingsFlags) {
+        const bool on = view.OptionChecked(flag.box);
+        flag.stored.In(record) = on;
+        // A box can change without a click reaching the program (the toolkit sends none for a
+        // change made from code); the exit goes by what the boxes show.
+        if (flag.option != nullptr) {
+            options.*(flag.option) = on;
+        }
+    }
+    return SaveSettings(screen, record, view.HotspotPassword());
 }
 
 }  // namespace skyvane

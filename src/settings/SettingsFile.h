@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/hotspot/HotspotPreferences.h"
+#include "core/settings/SettingsTable.h"
 #include "platform/AtomicFile.h"
 
 namespace skyvane {
@@ -23,32 +23,27 @@ inline constexpr const char* kUnreadableSettingsSuffix = ".bad";
 // Start-up: the settings file when it can be read, else the defaults; then ID_CHECKBOX1 follows
 // the automatic-restart option. The language is applied afterwards by the caller. A file that
 // cannot be opened is first moved aside to settings.dat.bad, and the status bar says so.
-// `hotspot`, when given, receives the Hotspot section's choices where the file holds them.
-void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource,
-                            HotspotPreferences* hotspot = nullptr);
+void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource);
 
 // Reads the record into the controls and options; fields missing from the file are left as they
-// are (an older version's file). A file with bytes but no field at all (ClassifySettingsFile) is
-// copied to settings.dat.bad, the status bar says so, and only the language index goes to 0.
-void LoadSettings(Screen& screen, InternetSourcePicker& internetSource,
-                  HotspotPreferences* hotspot = nullptr);
+// are (an older version's file), and items missing from it take their first-run value. A file
+// with bytes but no field at all (ClassifySettingsFile) is copied to settings.dat.bad, the status
+// bar says so, and only the language index goes to 0.
+void LoadSettings(Screen& screen, InternetSourcePicker& internetSource);
 
-// First run: the name "my.Hotspot", a fresh random password, the first internet source, update
-// checks and close-to-tray and clients auto-refresh on, autostart off.
+// First run: the name "my.Hotspot", a fresh random password, the first internet source, and each
+// box of the settings table at its first-run value with its option.
 void ApplyDefaultSettings(Screen& screen);
 
-// Writes the record; the language index comes from the window. False when the file could not be
+// Writes `record`, with `password` protected in field 2. False when the file could not be
 // replaced (the previous one is then untouched). When the password cannot be protected, the
 // protected one already in the file is written again; with none, the field stays empty and the
 // status bar says the password was not saved.
-bool SaveSettings(Screen& screen, const std::wstring& name, const std::wstring& password,
-                  const std::wstring& source, bool startSaved, bool checkUpdates, bool closeToTray,
-                  bool autoRefresh, bool autoRestart, const HotspotPreferences& hotspot = {});
+bool SaveSettings(Screen& screen, SettingsRecord record, const std::wstring& password);
 
-// Exit: replaces wlan_info.txt with the last driver report, copies ID_CHECKBOX1 and ID_CHECKBOX5
-// into their options, and saves what the window holds.
-bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource,
-                            const HotspotPreferences& hotspot = {});
+// Exit: replaces wlan_info.txt with the last driver report, brings each option in line with its
+// box, and saves what the window holds.
+bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource);
 
 // The internet-source field for the choice's selection: "_auto*", "_none*" or the item's text.
 std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourcePicker& internetSource);

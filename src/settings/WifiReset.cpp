@@ -4,6 +4,7 @@
 #include "engine/FileChecks.h"
 #include "engine/HiddenRunner.h"
 #include "platform/CodePage.h"
+#include "settings/OptionBoxes.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
 #include "settings/UpdateDialogChoice.h"
@@ -41,15 +42,13 @@ void WifiReset::ConfirmReset() {
     if (!ResetAllowed()) {
         return;
     }
-    HotspotView& view = screen_.View();
     resetDone_ = true;
 
-    // The boxes change as a click would change them; the settings file takes them at exit like
-    // any other change. The close-to-tray box's option follows it at once, so that a close
-    // decides with what the box shows.
-    view.SetOption(OptionBox::CheckUpdates, true);
-    view.SetOption(OptionBox::CloseToTray, true);
-    screen_.State().options.closeToTray = true;
+    // The boxes change as a click would change them, options with them (so that a close decides
+    // with what the close-to-tray box shows); the settings file takes them at exit like any
+    // other change.
+    SetOptionBox(screen_, OptionBox::CheckUpdates, true);
+    SetOptionBox(screen_, OptionBox::CloseToTray, true);
 
     DeleteWirelessProfiles();
     AllowUpdateDialogAgain();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/SettingsTable.h"
+
 namespace skyvane {
 
 // Colour kinds of the status-bar message.
@@ -33,17 +35,6 @@ enum class Control {
     ClientsGrid,
     ClientsLabel,
     ResetWifi,
-};
-
-// The option check boxes of the Settings page.
-enum class OptionBox {
-    RunAtStartup,        // ID_CHECKBOX3
-    StartSavedHotspot,   // ID_CHECKBOX2
-    CloseToTray,         // ID_CHECKBOX5
-    AutoRefreshClients,  // ID_CHECKBOX7
-    CheckUpdates,        // ID_CHECKBOX4
-    AutoRestart,         // ID_CHECKBOX1
-    FixedAddress,        // ID_CHECKBOX6
 };
 
 // The head of the Connected clients page: either the red "no hotspot" line, or "Clients:" with

@@ -10,9 +10,9 @@
 #include "core/hotspot/HotspotAdapter.h"
 #include "core/hotspot/HotspotStatus.h"
 #include "core/hotspot/MobileHotspotTypes.h"
+#include "core/settings/SettingsTable.h"
 #include "core/text/TextTable.h"
 #include "state/HotspotView.h"
-#include "state/Options.h"
 #include "state/Presentation.h"
 
 namespace skyvane {

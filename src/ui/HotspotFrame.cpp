@@ -59,7 +59,6 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
     session_->LoadSavedState();
     session_->Clients().SetJoinNoticeSink([this](const std::wstring& text) { ShowJoinNotice(text); });
     ApplyLanguage();
-    ShowHotspotPreferences();
     controls_.statusBar->SetStatusText(wxString("v") + product::kVersion, 1);
     screen.Header().countShown = session_->State().presentation.hotspotState == kHotspotStarted;
     screen.ShowHeader();

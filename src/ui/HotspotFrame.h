@@ -112,7 +112,7 @@ private:
     void CreateUpdateCheck();
     void RenderAboutPage();
     wxWindow* ControlWindow(Control control) const;
-    wxWindow* OptionWindow(OptionBox box) const;
+    wxCheckBox* OptionWindow(OptionBox box) const;
 
     // Handlers (HotspotFrameEvents.cpp).
     void OnDetails(wxCommandEvent& event);
@@ -125,10 +125,7 @@ private:
     void OnRefreshClients(wxCommandEvent& event);
     void OnLanguageChosen(wxCommandEvent& event);
     void OnRunAtStartup(wxCommandEvent& event);
-    void OnCloseToTray(wxCommandEvent& event);
-    void OnAutoRefresh(wxCommandEvent& event);
     void OnResetWifi(wxCommandEvent& event);
-    void OnAutoRestart(wxCommandEvent& event);
     void OnFixedAddress(wxCommandEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnCloseRequest(wxCloseEvent& event);
@@ -142,9 +139,7 @@ private:
     // The band choice as the session knows it now: its items, the chosen one and, where Windows
     // offers no choice, greyed with the reason. Redrawn only when something changed, unless `always`.
     void ShowBandChoice(bool always);
-    void ShowHotspotPreferences();
     void OnBandChosen(wxCommandEvent& event);
-    void OnJoinNoticeToggled(wxCommandEvent& event);
     void ShowJoinNotice(const std::wstring& text);
 
     std::unique_ptr<MessagePresenter> ownMessages_;

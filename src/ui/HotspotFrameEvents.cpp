@@ -37,10 +37,7 @@ void HotspotFrame::BindEvents() {
     Bind(wxEVT_BUTTON, &HotspotFrame::OnRefreshClients, this, ID_BUTTON4);
     Bind(wxEVT_CHOICE, &HotspotFrame::OnLanguageChosen, this, ID_CHOICE2);
     Bind(wxEVT_CHECKBOX, &HotspotFrame::OnRunAtStartup, this, ID_CHECKBOX3);
-    Bind(wxEVT_CHECKBOX, &HotspotFrame::OnCloseToTray, this, ID_CHECKBOX5);
-    Bind(wxEVT_CHECKBOX, &HotspotFrame::OnAutoRefresh, this, ID_CHECKBOX7);
     Bind(wxEVT_BUTTON, &HotspotFrame::OnResetWifi, this, ID_BUTTON5);
-    Bind(wxEVT_CHECKBOX, &HotspotFrame::OnAutoRestart, this, ID_CHECKBOX1);
     Bind(wxEVT_CHECKBOX, &HotspotFrame::OnFixedAddress, this, ID_CHECKBOX6);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &HotspotFrame::OnPageChanged, this, ID_NOTEBOOK1);
     Bind(wxEVT_CLOSE_WINDOW, &HotspotFrame::OnCloseRequest, this);
@@ -51,7 +48,17 @@ void HotspotFrame::BindEvents() {
 #endif
     Bind(wxEVT_TIMER, &HotspotFrame::OnMonitorTick, this, kMonitorTimerId);
     Bind(wxEVT_CHOICE, &HotspotFrame::OnBandChosen, this, ID_CHOICE3);
-    Bind(wxEVT_CHECKBOX, &HotspotFrame::OnJoinNoticeToggled, this, ID_CHECKBOX8);
+    // Each box the settings file keeps: a click sets its option with it.
+    for (const OptionBoxControl& option : controls_.optionBoxes) {
+        if (FlagFor(option.box) != nullptr) {
+            Bind(
+                wxEVT_CHECKBOX,
+                [this, box = option.box](wxCommandEvent& event) {
+                    session_->OptionBoxClicked(box, event.IsChecked());
+                },
+                option.control->GetId());
+        }
+    }
 }
 
 void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {
@@ -198,19 +205,6 @@ void HotspotFrame::OnRefreshSources(wxCommandEvent& /*event*/) {
 
 void HotspotFrame::OnStartStop(wxCommandEvent& /*event*/) {
     session_->Hotspot().StartStopClicked();
-}
-
-// The option boxes only copy their state into their option.
-void HotspotFrame::OnCloseToTray(wxCommandEvent& event) {
-    session_->State().options.closeToTray = event.IsChecked();
-}
-
-void HotspotFrame::OnAutoRefresh(wxCommandEvent& event) {
-    session_->State().options.autoRefreshClients = event.IsChecked();
-}
-
-void HotspotFrame::OnAutoRestart(wxCommandEvent& event) {
-    session_->State().options.autoRestart = event.IsChecked();
 }
 
 void HotspotFrame::OnLanguageChosen(wxCommandEvent& /*event*/) {

@@ -1,8 +1,8 @@
-// The Settings page's Hotspot section: the Wi-Fi band of Windows' mobile hotspot and the notice
-// when a device joins. Both are the session's preferences; the window only shows and edits them.
+// The Settings page's Hotspot section: the Wi-Fi band of Windows' mobile hotspot, which the session
+// keeps and the window only shows and edits, and the notice when a device joins, an option box
+// like the General section's.
 #include <algorithm>
 
-#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/treebook.h>
@@ -18,8 +18,6 @@ void HotspotFrame::ApplyHotspotSectionLanguage() {
     MainControls& c = controls_;
     c.sections->SetPageText(2, Text(text_entry::kHotspotSection));
     c.bandLabel->SetLabel(Text(text_entry::kBandChoiceLabel));
-    c.joinNotice->SetLabel(Text(text_entry::kJoinNoticeOption));
-    SetCheckBoxSize(c.joinNotice, 358, 15);
     ShowBandChoice(true);
 }
 
@@ -56,11 +54,6 @@ void HotspotFrame::ShowBandChoice(bool always) {
     c.bandLabel->Enable(choice.Offered());
 }
 
-void HotspotFrame::ShowHotspotPreferences() {
-    controls_.joinNotice->SetValue(session_->Preferences().joinNotice);
-    ShowBandChoice(true);
-}
-
 void HotspotFrame::OnBandChosen(wxCommandEvent& /*event*/) {
     const int selected = controls_.band->GetSelection();
     if (!shownBandChoice_.Offered() || selected < 0 ||
@@ -71,12 +64,6 @@ void HotspotFrame::OnBandChosen(wxCommandEvent& /*event*/) {
     preferences.band = shownBandChoice_.items[static_cast<std::size_t>(selected)];
     session_->SetPreferences(preferences);
     shownBand_ = preferences.band;
-}
-
-void HotspotFrame::OnJoinNoticeToggled(wxCommandEvent& /*event*/) {
-    HotspotPreferences preferences = session_->Preferences();
-    preferences.joinNotice = controls_.joinNotice->IsChecked();
-    session_->SetPreferences(preferences);
 }
 
 void HotspotFrame::ShowJoinNotice(const std::wstring& text) {

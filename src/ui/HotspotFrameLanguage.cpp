@@ -49,15 +49,13 @@ void HotspotFrame::ApplyLanguage() {
     c.ssidLabel->SetLabel(Text(7));
     c.passwordLabel->SetLabel(Text(8));
     c.sourceLabel->SetLabel(Text(9));
-    c.startSavedHotspot->SetLabel(Text(11));
     c.languageLabel->SetLabel(Text(31));
 
-    const std::pair<wxCheckBox*, int> boxes[] = {{c.runAtStartup, 32},        {c.checkUpdates, 47},
-                                                 {c.closeToTray, 85},         {c.fixedAddress, 35},
-                                                 {c.autoRefreshClients, 109}, {c.autoRestart, 141}};
-    for (const auto& [box, entry] : boxes) {
-        box->SetLabel(Text(entry));
-        SetCheckBoxSize(box, 390, 13);
+    for (const OptionBoxControl& option : c.optionBoxes) {
+        option.control->SetLabel(Text(option.label));
+        if (option.width > 0) {
+            SetCheckBoxSize(option.control, option.width, option.height);
+        }
     }
 
     c.sections->SetPageText(0, Text(107));

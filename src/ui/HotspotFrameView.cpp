@@ -58,23 +58,11 @@ wxWindow* HotspotFrame::ControlWindow(Control control) const {
     return nullptr;
 }
 
-wxWindow* HotspotFrame::OptionWindow(OptionBox box) const {
-    const MainControls& c = controls_;
-    switch (box) {
-        case OptionBox::RunAtStartup:
-            return c.runAtStartup;
-        case OptionBox::StartSavedHotspot:
-            return c.startSavedHotspot;
-        case OptionBox::CloseToTray:
-            return c.closeToTray;
-        case OptionBox::AutoRefreshClients:
-            return c.autoRefreshClients;
-        case OptionBox::CheckUpdates:
-            return c.checkUpdates;
-        case OptionBox::AutoRestart:
-            return c.autoRestart;
-        case OptionBox::FixedAddress:
-            return c.fixedAddress;
+wxCheckBox* HotspotFrame::OptionWindow(OptionBox box) const {
+    for (const OptionBoxControl& option : controls_.optionBoxes) {
+        if (option.box == box) {
+            return option.control;
+        }
     }
     return nullptr;
 }
@@ -166,7 +154,7 @@ void HotspotFrame::SelectSource(int index) {
 }
 
 bool HotspotFrame::OptionChecked(OptionBox box) const {
-    return static_cast<wxCheckBox*>(OptionWindow(box))->GetValue();
+    return OptionWindow(box)->GetValue();
 }
 
 bool HotspotFrame::OptionEnabled(OptionBox box) const {
@@ -174,7 +162,7 @@ bool HotspotFrame::OptionEnabled(OptionBox box) const {
 }
 
 void HotspotFrame::SetOption(OptionBox box, bool checked) {
-    static_cast<wxCheckBox*>(OptionWindow(box))->SetValue(checked);
+    OptionWindow(box)->SetValue(checked);
 }
 
 void HotspotFrame::ShowClientsHeader(const ClientsHeader& header) {

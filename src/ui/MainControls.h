@@ -1,6 +1,10 @@
 // The main window's controls, as the features reach them.
 #pragma once
 
+#include <vector>
+
+#include "core/settings/SettingsTable.h"
+
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
@@ -16,6 +20,16 @@ class wxTreebook;
 class wxGrid;
 
 namespace skyvane {
+
+// An option box of the Settings page: its control, the text entry of its label and the size the
+// language switch gives it with that label (a width of 0 keeps its size).
+struct OptionBoxControl {
+    OptionBox box;
+    wxCheckBox* control;
+    int label;
+    int width = 0;
+    int height = 0;
+};
 
 struct MainControls {
     wxNotebook* notebook = nullptr;  // ID_NOTEBOOK1
@@ -71,6 +85,9 @@ struct MainControls {
     // Status bar
     wxStatusBar* statusBar = nullptr;       // ID_STATUSBAR1
     wxStaticText* statusMessage = nullptr;  // "staticText"
+
+    // Every OptionBox's control: the view, the clicks and the language switch find them here.
+    std::vector<OptionBoxControl> optionBoxes;
 };
 
 }  // namespace skyvane

@@ -18,6 +18,7 @@
 #include <wx/treebook.h>
 #include <wx/treectrl.h>
 
+#include "core/hotspot/MobileHotspotTexts.h"
 #include "platform/Appearance.h"
 #include "ui/Bitmaps.h"
 #include "ui/ControlIds.h"
@@ -196,6 +197,18 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
     c.bandReason->SetFont(Face(9));
     c.joinNotice = Check(c.hotspotSection, ID_CHECKBOX8, "ID_CHECKBOX8", "Show a notice when a device joins",
                          wxPoint(10, 125), wxSize(358, 15), Face(9));
+
+    // Each option box by its OptionBox, with its label's text and the size it takes with it.
+    c.optionBoxes = {
+        {OptionBox::RunAtStartup, c.runAtStartup, 32, 390, 13},
+        {OptionBox::StartSavedHotspot, c.startSavedHotspot, 11},
+        {OptionBox::CloseToTray, c.closeToTray, 85, 390, 13},
+        {OptionBox::AutoRefreshClients, c.autoRefreshClients, 109, 390, 13},
+        {OptionBox::CheckUpdates, c.checkUpdates, 47, 390, 13},
+        {OptionBox::AutoRestart, c.autoRestart, 141, 390, 13},
+        {OptionBox::FixedAddress, c.fixedAddress, 35, 390, 13},
+        {OptionBox::JoinNotice, c.joinNotice, text_entry::kJoinNoticeOption, 358, 15},
+    };
 
     c.sections->AddPage(c.generalSection, "General", false);
     c.sections->AddPage(c.ipSection, "IP configuration", false);

@@ -1,7 +1,7 @@
 // What the Settings page's Hotspot section keeps: the Wi-Fi band asked of Windows' mobile hotspot
-// and the notice when a device joins. Stored in one field after the settings record's nine, as
-// comma-separated `key=value` items ("band=FiveGigahertz,notice=1"); a reader skips keys it does
-// not know, so a later version may add its own.
+// and the notice when a device joins. Stored among the items of the field after the settings
+// record's nine, as comma-separated `key=value` items ("band=FiveGigahertz,notice=1"); a reader
+// skips keys it does not know, so a later version may add its own (core/settings/SettingsTable.h).
 #pragma once
 
 #include <optional>
@@ -23,7 +23,8 @@ struct HotspotPreferences {
     }
 };
 
-// ASCII without blanks, '$' or '#': never breaks the settings record.
+// The section's items as the field holds them, the record's other items at their first-run value:
+// ASCII without blanks, '$' or '#', never breaking the settings record.
 std::string EncodeHotspotPreferences(const HotspotPreferences& preferences);
 
 // The preferences of a field; unknown keys, malformed items and unknown band names leave their

@@ -1,6 +1,6 @@
 #include "core/settings/SettingsRecord.h"
 
-#include <vector>
+#include <array>
 
 #include "core/settings/SettingsTextField.h"
 
@@ -11,40 +11,71 @@ const char* Flag(bool on) {
     return on ? "1" : "0";
 }
 
-bool IsOn(const std::string& field) {
+bool IsOn(std::string_view field) {
     return field == "1";
+}
+
+bool IsItem(const SettingsFlag& flag) {
+    return flag.field == kItemsField;
+}
+
+void ApplyField(int field, const std::string& text, CodePageDecoder decode, SettingsRecord& r) {
+    switch (field) {
+        case kNameField:
+            r.name = DecodeSettingsText(text, decode);
+            return;
+        case kPasswordField:
+            r.password = text;
+            return;
+        case kSourceField:
+            r.source = DecodeSettingsText(text, decode);
+            return;
+        case kLanguageField:
+            r.language = LanguageFromField(text);
+            return;
+        default:
+            if (const SettingsFlag* flag = FlagAtField(field)) {
+                flag->stored.In(r) = IsOn(text);
+            }
+            return;
+    }
 }
 
 }  // namespace
 
 bool SettingsRecord::operator==(const SettingsRecord& other) const {
-    return name == other.name && password == other.password && source == other.source &&
-           startSaved == other.startSaved && language == other.language &&
-           checkUpdates == other.checkUpdates && closeToTray == other.closeToTray &&
-           autoRefresh == other.autoRefresh && autoRestart == other.autoRestart && hotspot == other.hotspot;
+    if (name != other.name || password != other.password || source != other.source ||
+        language != other.language || hotspot.band != other.hotspot.band) {
+        return false;
+    }
+    for (const SettingsFlag& flag : kSettingsFlags) {
+        if (flag.stored.In(*this) != flag.stored.In(other)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string EncodeSettingsRecord(const SettingsRecord& record, CodePageEncoder encode) {
     const bool passwordFits = record.password.find(kSettingsSeparator) == std::string::npos &&
                               record.password.find_first_of("\r\n") == std::string::npos;
-    const std::vector<std::string> fields = {
-        EncodeSettingsText(record.name, encode),
-        passwordFits ? record.password : std::string(),
-        EncodeSettingsText(record.source, encode),
-        Flag(record.startSaved),
-        std::to_string(record.language),
-        Flag(record.checkUpdates),
-        Flag(record.closeToTray),
-        Flag(record.autoRefresh),
-        Flag(record.autoRestart),
-    };
+    std::array<std::string, kSettingsFieldCount> fields;
+    fields[kNameField - 1] = EncodeSettingsText(record.name, encode);
+    fields[kPasswordField - 1] = passwordFits ? record.password : std::string();
+    fields[kSourceField - 1] = EncodeSettingsText(record.source, encode);
+    fields[kLanguageField - 1] = std::to_string(record.language);
+    for (const SettingsFlag& flag : kSettingsFlags) {
+        if (!IsItem(flag)) {
+            fields[static_cast<std::size_t>(flag.field - 1)] = Flag(flag.stored.In(record));
+        }
+    }
     std::string out;
     for (const std::string& field : fields) {
         out += field;
         out += kSettingsSeparator;
     }
-    if (!record.hotspot.IsDefault()) {
-        out += EncodeHotspotPreferences(record.hotspot);
+    if (!SettingsItemsAtFirstRun(record)) {
+        out += EncodeSettingsItems(record);
         out += kSettingsSeparator;
     }
     return out;
@@ -55,44 +86,17 @@ DecodedSettings DecodeSettingsRecord(const std::string& contents, CodePageDecode
     std::string buffer = contents.substr(0, contents.find('\n'));
     const std::string separator = kSettingsSeparator;
     SettingsRecord& r = decoded.values;
+    DecodeSettingsItems({}, r);  // the first run's items until the file says otherwise
     for (std::size_t at = buffer.find(separator);
          at != std::string::npos && decoded.fieldCount < kSettingsFieldCount; at = buffer.find(separator)) {
         const std::string field = buffer.substr(0, at);
         buffer.erase(0, at + separator.size());
-        switch (++decoded.fieldCount) {
-            case 1:
-                r.name = DecodeSettingsText(field, decode);
-                break;
-            case 2:
-                r.password = field;
-                break;
-            case 3:
-                r.source = DecodeSettingsText(field, decode);
-                break;
-            case 4:
-                r.startSaved = IsOn(field);
-                break;
-            case 5:
-                r.language = LanguageFromField(field);
-                break;
-            case 6:
-                r.checkUpdates = IsOn(field);
-                break;
-            case 7:
-                r.closeToTray = IsOn(field);
-                break;
-            case 8:
-                r.autoRefresh = IsOn(field);
-                break;
-            default:
-                r.autoRestart = IsOn(field);
-                break;
-        }
+        ApplyField(++decoded.fieldCount, field, decode, r);
     }
     if (const std::size_t at = buffer.find(separator);
         decoded.fieldCount == kSettingsFieldCount && at != std::string::npos) {
         decoded.hasHotspot = true;
-        r.hotspot = DecodeHotspotPreferences(std::string_view(buffer).substr(0, at));
+        DecodeSettingsItems(std::string_view(buffer).substr(0, at), r);
     }
     return decoded;
 }
@@ -117,6 +121,69 @@ int LanguageFromField(const std::string& field) {
         }
     }
     return value;
+}
+
+std::string EncodeSettingsItems(const SettingsRecord& record) {
+    std::string field;
+    const auto add = [&field](std::string_view key, std::string_view value) {
+        field += field.empty() ? "" : ",";
+        field += key;
+        field += '=';
+        field += value;
+    };
+    if (record.hotspot.band) {
+        add(kBandItem, TetheringWiFiBandName(*record.hotspot.band));
+    }
+    for (const SettingsFlag& flag : kSettingsFlags) {
+        const bool on = flag.stored.In(record);
+        if (IsItem(flag) && (flag.writtenAtDefault || on != flag.firstRun)) {
+            add(flag.name, Flag(on));
+        }
+    }
+    return field;
+}
+
+bool SettingsItemsAtFirstRun(const SettingsRecord& record) {
+    if (record.hotspot.band) {
+        return false;
+    }
+    for (const SettingsFlag& flag : kSettingsFlags) {
+        if (IsItem(flag) && flag.stored.In(record) != flag.firstRun) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DecodeSettingsItems(std::string_view field, SettingsRecord& record) {
+    record.hotspot.band.reset();
+    for (const SettingsFlag& flag : kSettingsFlags) {
+        if (IsItem(flag)) {
+            flag.stored.In(record) = flag.firstRun;
+        }
+    }
+    while (!field.empty()) {
+        const std::size_t comma = field.find(',');
+        const std::string_view item = field.substr(0, comma);
+        field = comma == std::string_view::npos ? std::string_view() : field.substr(comma + 1);
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = item.substr(0, equals);
+        const std::string_view value = item.substr(equals + 1);
+        if (key == kBandItem) {
+            if (const auto band = TetheringWiFiBandFromName(value)) {
+                record.hotspot.band = band;
+            }
+            continue;
+        }
+        for (const SettingsFlag& flag : kSettingsFlags) {
+            if (IsItem(flag) && key == flag.name) {
+                flag.stored.In(record) = IsOn(value);
+            }
+        }
+    }
 }
 
 }  // namespace skyvane

@@ -5,44 +5,31 @@
 //
 // Flags are "1" or "0"; on reading only the exact text "1" is on. The name and the source go
 // through EncodeSettingsText (code page, or an encoded word when the code page cannot hold them);
-// the password field is written as the caller hands it (already protected).
+// the password field is written as the caller hands it (already protected). Which flag stands
+// where, and the items after the nine, are kSettingsFlags's (core/settings/SettingsTable.h).
 //
-// The Hotspot section's choices follow as a tenth field, "band=...,notice=1 $$#"
-// (HotspotPreferences), and only when they differ from the defaults: a record of defaults is
-// byte for byte what the versions before it wrote. Those versions read nine fields and stop, so
-// the tenth costs them nothing of their own.
+// The later options follow as a tenth field of `key=value` items, "band=...,notice=1 $$#", and
+// only when they differ from the first run's: a record of those is byte for byte what the
+// versions before the field wrote. Those versions read nine fields and stop, so the tenth costs
+// them nothing of their own.
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "core/hotspot/HotspotPreferences.h"
 #include "core/hotspot/Validation.h"
+#include "core/settings/SettingsTable.h"
 #include "core/sharing/InternetSource.h"
 #include "core/text/TextTable.h"
 
 namespace skyvane {
 
 inline constexpr const char* kSettingsSeparator = "$$#";
-inline constexpr int kSettingsFieldCount = 9;
-
-struct SettingsRecord {
-    std::wstring name;
-    std::string password;  // field 2 exactly as stored: protected, or in the clear from older files
-    std::wstring source;   // "_auto*", "_none*" or a connection's name
-    bool startSaved = false;
-    int language = 0;
-    bool checkUpdates = false;
-    bool closeToTray = false;
-    bool autoRefresh = false;
-    bool autoRestart = false;
-    HotspotPreferences hotspot;  // the tenth field
-
-    bool operator==(const SettingsRecord& other) const;
-};
 
 // A record read back: only the first `fieldCount` fields were in the file (1 name .. 9
-// auto-restart); the others hold their defaults and must not be applied. The tenth field is
-// counted apart: `hasHotspot` when it was there after all nine.
+// auto-restart); the others hold their defaults and must not be applied. The items field is
+// counted apart: `hasHotspot` when it was there after all nine. An item the file does not hold
+// (the whole field missing included) reads as its first-run value.
 struct DecodedSettings {
     int fieldCount = 0;
     bool hasHotspot = false;
@@ -57,7 +44,7 @@ std::string EncodeSettingsRecord(const SettingsRecord& record,
                                  CodePageEncoder encode = DefaultCodePageEncoder);
 
 // Reads the first line of `contents`: fields while "$$#" remains, the text after the last
-// separator ignored; after the ninth only the Hotspot field, and nothing past it.
+// separator ignored; after the ninth only the items field, and nothing past it.
 DecodedSettings DecodeSettingsRecord(const std::string& contents,
                                      CodePageDecoder decode = DefaultCodePageDecoder);
 
@@ -78,5 +65,14 @@ SettingsFileContents ClassifySettingsFile(const std::string& contents);
 // English, rather than the nearest index: it can only come from a damaged file or a later
 // version with more languages, and the nearest index would be an arbitrary unrelated language.
 int LanguageFromField(const std::string& field);
+
+// The items field: the band when one is chosen, then each item in kSettingsFlags's order (those
+// at their first-run value only when marked `writtenAtDefault`). ASCII without blanks, '$' or '#'.
+std::string EncodeSettingsItems(const SettingsRecord& record);
+// Whether the record's items are all the first run's, so that the field is left out.
+bool SettingsItemsAtFirstRun(const SettingsRecord& record);
+// Reads the items of a field into `record`: an item missing takes its first-run value; unknown
+// keys, malformed items and unknown band names are skipped (a damaged file, or a later version's).
+void DecodeSettingsItems(std::string_view field, SettingsRecord& record);
 
 }  // namespace skyvane
