@@ -59,7 +59,7 @@ public:
     const Bitmaps& Images() const { return bitmaps_; }
 
     // Text `entry` of the current language.
-    wxString Text(int entry) const;
+    wxString Text(TextId entry) const;
 
     // Writes the current language into every control (also the About page).
     void ApplyLanguage();

@@ -49,7 +49,7 @@ void HotspotFrame::ShowBandChoice(bool always) {
     } else {
         c.band->Append(Text(text_entry::kBandAuto));
         c.band->SetSelection(0);
-        c.bandReason->SetLabel(Text(choice.reasonEntry));
+        c.bandReason->SetLabel(Text(*choice.reasonEntry));
         c.bandReason->Wrap(340);  // inside its 350 pixels, with room for Windows' wider drawing
     }
     c.band->Enable(choice.Offered());
@@ -81,7 +81,7 @@ void HotspotFrame::OnJoinNoticeToggled(wxCommandEvent& /*event*/) {
 
 void HotspotFrame::ShowJoinNotice(const std::wstring& text) {
     if (tray_) {
-        tray_->ShowNotice(Text(0), text);
+        tray_->ShowNotice(Text(text_entry::kProductTitle), text);
     }
 }
 

@@ -43,58 +43,66 @@ void HotspotFrame::ApplyLanguage() {
     const bool detailsEnabled = c.detailsButton->IsEnabled();
     const bool running = state.presentation.hotspotState == kHotspotStarted;
 
-    c.clientsGrid->SetColLabelValue(0, Text(118));
-    SetTitle(Text(0));
+    c.clientsGrid->SetColLabelValue(0, Text(text_entry::kDeviceColumn));
+    SetTitle(Text(text_entry::kProductTitle));
 
-    c.ssidLabel->SetLabel(Text(7));
-    c.passwordLabel->SetLabel(Text(8));
-    c.sourceLabel->SetLabel(Text(9));
-    c.startSavedHotspot->SetLabel(Text(11));
-    c.languageLabel->SetLabel(Text(31));
+    c.ssidLabel->SetLabel(Text(text_entry::kSsidLabel));
+    c.passwordLabel->SetLabel(Text(text_entry::kPasswordLabel));
+    c.sourceLabel->SetLabel(Text(text_entry::kSourceLabel));
+    c.startSavedHotspot->SetLabel(Text(text_entry::kStartSavedHotspotOption));
+    c.languageLabel->SetLabel(Text(text_entry::kLanguageLabel));
 
-    const std::pair<wxCheckBox*, int> boxes[] = {{c.runAtStartup, 32},        {c.checkUpdates, 47},
-                                                 {c.closeToTray, 85},         {c.fixedAddress, 35},
-                                                 {c.autoRefreshClients, 109}, {c.autoRestart, 141}};
+    const std::pair<wxCheckBox*, TextId> boxes[] = {{c.runAtStartup, text_entry::kRunAtStartupOption},
+                                                    {c.checkUpdates, text_entry::kCheckUpdatesOption},
+                                                    {c.closeToTray, text_entry::kCloseToTrayOption},
+                                                    {c.fixedAddress, text_entry::kFixedAddressOption},
+                                                    {c.autoRefreshClients, text_entry::kAutoRefreshOption},
+                                                    {c.autoRestart, text_entry::kAutoRestartOption}};
     for (const auto& [box, entry] : boxes) {
         box->SetLabel(Text(entry));
         SetCheckBoxSize(box, 390, 13);
     }
 
-    c.sections->SetPageText(0, Text(107));
-    c.sections->SetPageText(1, Text(34));
+    c.sections->SetPageText(0, Text(text_entry::kApplicationSection));
+    c.sections->SetPageText(1, Text(text_entry::kIpConfigurationSection));
     ApplyHotspotSectionLanguage();
     // The section list takes the width of its new labels.
     c.sections->GetTreeCtrl()->InvalidateBestSize();
     c.sections->SendSizeEvent();
 
-    c.fixedAddressInfo->SetLabel(Text(48) + wxString(state.adapter.scopeAddress) + Text(49));
+    c.fixedAddressInfo->SetLabel(Text(text_entry::kFixedAddressInfoBefore) +
+                                 wxString(state.adapter.scopeAddress) +
+                                 Text(text_entry::kFixedAddressInfoAfter));
     c.fixedAddressInfo->Wrap(350);
 
     RenderAboutPage();
 
     // "Clients:" grows with its text (the count beside it moves per language); the toolkit
     // skips the resize when the text did not change, so fit it here.
-    c.clientsLabel->SetLabel(Text(28));
+    c.clientsLabel->SetLabel(Text(text_entry::kClientsHeading));
     c.clientsLabel->InvalidateBestSize();
     c.clientsLabel->SetSize(c.clientsLabel->GetBestSize().x, c.clientsLabel->GetSize().y);
-    c.passwordHint->SetLabel(Text(46));
-    screen.Header().noHotspotText = running ? std::wstring() : screen.Text(106);
+    c.passwordHint->SetLabel(Text(text_entry::kPasswordHint));
+    screen.Header().noHotspotText = running ? std::wstring() : screen.Text(text_entry::kNoHotspotCreated);
     screen.ShowHeader();
 
     screen.RenderStatusLine();
 
     // The status-bar message again, in its colour; a "checking" message stays as it is.
     const int kind = state.presentation.statusKind;
-    if (kind == kStatusError || kind == kStatusNormal || kind == kStatusInfo) {
-        screen.ShowStatusEntry(state.presentation.statusTextEntry, static_cast<StatusKind>(kind));
+    if (state.presentation.statusTextEntry &&
+        (kind == kStatusError || kind == kStatusNormal || kind == kStatusInfo)) {
+        screen.ShowStatusEntry(*state.presentation.statusTextEntry, static_cast<StatusKind>(kind));
     }
 
-    c.showPassword->SetToolTip(Text(12));
-    c.refreshSources->SetToolTip(Text(25));
-    c.generatePassword->SetToolTip(Text(120));
+    c.showPassword->SetToolTip(Text(text_entry::kViewPassword));
+    c.refreshSources->SetToolTip(Text(text_entry::kRefreshSourcesTip));
+    c.generatePassword->SetToolTip(Text(text_entry::kGeneratePasswordTip));
 
-    for (int page = 0; page < 4; ++page) {
-        c.notebook->SetPageText(static_cast<size_t>(page), Text(page + 1));
+    const TextId tabs[] = {text_entry::kConfigurationTab, text_entry::kClientsTab, text_entry::kSettingsTab,
+                           text_entry::kAboutTab};
+    for (size_t page = 0; page < std::size(tabs); ++page) {
+        c.notebook->SetPageText(page, Text(tabs[page]));
     }
     // Windows' tab control repaints only the tabs themselves: where the strip got shorter, the
     // ends of the longer labels stayed on the screen until the window was next drawn whole.
@@ -104,21 +112,22 @@ void HotspotFrame::ApplyLanguage() {
     session_->InternetSource().FillInternetSourceChoice();
 
     // Relabelled in place: the button keeps its enabled state.
-    session_->State().presentation.startStopEntry = running ? kStopLabel : kStartLabel;
-    c.startStop->SetLabel(Text(running ? kStopLabel : kStartLabel));
+    const TextId startStop = running ? text_entry::kStopWifi : text_entry::kStartWifi;
+    session_->State().presentation.startStopEntry = startStop;
+    c.startStop->SetLabel(Text(startStop));
     c.startStop->SetSize(10, 170, 140, 65);
     c.startStop->SetFont(StartStopFont());
 
     if (const auto layout = LanguageLayoutFor(state.languageIndex)) {
         const wxFont small = Face(9);
-        c.detailsButton->SetLabel(Text(74));
+        c.detailsButton->SetLabel(Text(text_entry::kDetailsButton));
         c.detailsButton->SetSize(25, 32, 80, 23);
         c.detailsButton->SetFont(small);
-        c.refreshClients->SetLabel(Text(27));
+        c.refreshClients->SetLabel(Text(text_entry::kRefreshClients));
         c.refreshClients->SetSize(375, 20, 110, 25);
-        c.resetWifi->SetLabel(Text(33));
+        c.resetWifi->SetLabel(Text(text_entry::kResetWifi));
         c.resetWifi->SetSize(80, 200, 200, 23);
-        c.hideToTray->SetLabel(Text(119));
+        c.hideToTray->SetLabel(Text(text_entry::kHideToTray));
         c.hideToTray->SetWindowStyleFlag(c.hideToTray->GetWindowStyleFlag() | wxBU_EXACTFIT);
         c.hideToTray->SetSize(296, 245, 185, 25);
         c.detailsButton->Enable(detailsEnabled);

@@ -74,7 +74,7 @@ TEST_F(MainWindowLanguage, InputControlsWaitForTheFirstInspection) {
         EXPECT_TRUE(Named(name)->IsEnabled()) << name;
     }
     EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "No Hotspot is active");
-    EXPECT_EQ(frame->Session().State().presentation.statusLineEntry, 72);
+    EXPECT_EQ(frame->Session().State().presentation.statusLineEntry, text_entry::kNoHotspotActive);
 }
 
 TEST_F(MainWindowLanguage, ControlsSitWhereTheLayoutPutsThem) {
@@ -144,19 +144,21 @@ TEST_F(MainWindowLanguage, EachLanguageMovesTheListAndTheClientCount) {
 }
 
 TEST_F(MainWindowLanguage, ABlueMessageIsShownAgainInBlueInTheNewLanguage) {
-    frame->Session().State().presentation.statusTextEntry = 56;
+    frame->Session().State().presentation.statusTextEntry = text_entry::kHotspotRunning;
     frame->Session().State().presentation.statusKind = kStatusInfo;
-    frame->ShowStatusMessage(wxString(frame->Text(56)).ToStdWstring(), kStatusInfo);
+    frame->ShowStatusMessage(wxString(frame->Text(text_entry::kHotspotRunning)).ToStdWstring(), kStatusInfo);
     ChooseLanguage(language::kFrench);
     wxStaticText* message = frame->Controls().statusMessage;
-    EXPECT_EQ(message->GetLabel(), wxString(frame->Session().State().texts.Text(language::kFrench, 56)));
-    EXPECT_NE(message->GetLabel(), wxString(frame->Session().State().texts.Text(language::kEnglish, 56)));
+    EXPECT_EQ(message->GetLabel(),
+              wxString(frame->Session().State().texts.Text(language::kFrench, text_entry::kHotspotRunning)));
+    EXPECT_NE(message->GetLabel(),
+              wxString(frame->Session().State().texts.Text(language::kEnglish, text_entry::kHotspotRunning)));
     EXPECT_EQ(message->GetForegroundColour(), *wxBLUE);
     EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
 }
 
 TEST_F(MainWindowLanguage, ACheckingMessageIsLeftAsItIs) {
-    frame->Session().State().presentation.statusTextEntry = 56;
+    frame->Session().State().presentation.statusTextEntry = text_entry::kHotspotRunning;
     frame->Session().State().presentation.statusKind = kStatusChecking;
     frame->ShowStatusMessage(wxString("checking").ToStdWstring(), kStatusInfo);
     ChooseLanguage(language::kPolish);
@@ -180,7 +182,7 @@ TEST_F(MainWindowLanguage, ASwitchKeepsDisabledButtonsDisabledAndEnablesMinimize
 
 TEST_F(MainWindowLanguage, RunningHotspotKeepsItsNameInTheStatusLine) {
     frame->Session().State().presentation.hotspotState = kHotspotStarted;
-    frame->Session().State().presentation.statusLineEntry = kStatusLineActive;
+    frame->Session().State().presentation.statusLineEntry = text_entry::kIsActive;
     frame->Session().State().lastStatus.started = true;
     frame->Session().State().lastStatus.ssid = "Cafe Net";
     ChooseLanguage(language::kRomanian);
@@ -261,7 +263,7 @@ TEST_F(MainWindowLanguage, AClickOnTheRelabelledStartButtonReachesItsHandler) {
             event.Skip();
         },
         ID_BUTTON7);
-    frame->SetStartStopLabel(wxString(frame->Text(15)).ToStdWstring());
+    frame->SetStartStopLabel(wxString(frame->Text(text_entry::kStopWifi)).ToStdWstring());
     wxButton* button = frame->Controls().startStop;
     EXPECT_EQ(button->GetLabel(), "Stop Wi-Fi");
     EXPECT_TRUE(button->IsEnabled());
@@ -289,16 +291,18 @@ TEST_F(MainWindowLanguage, ALongRunOfStatusChangesCreatesNoWindows) {
     const std::size_t before = CountWindows(*frame);
     for (int i = 0; i < 10000; ++i) {
         if (i % 3 == 0) {
-            status.ShowStatusText(wxString(frame->Text(63)).ToStdWstring(), skyvane::kStatusError);
+            status.ShowStatusText(wxString(frame->Text(text_entry::kHotspotNotCreated)).ToStdWstring(),
+                                  skyvane::kStatusError);
         } else {
-            status.ShowStatusText(wxString(frame->Text(56)).ToStdWstring(), skyvane::kStatusInfo);
+            status.ShowStatusText(wxString(frame->Text(text_entry::kHotspotRunning)).ToStdWstring(),
+                                  skyvane::kStatusInfo);
         }
         if (i % 2 == 0) {
             status.ShowLedGreen();
         } else {
             status.ShowLedRed();
         }
-        status.SetStartStopLabel(i % 2 == 0 ? 15 : 14);
+        status.SetStartStopLabel(i % 2 == 0 ? text_entry::kStopWifi : text_entry::kStartWifi);
     }
     test::PumpFor(50ms);
     EXPECT_EQ(CountWindows(*frame), before);

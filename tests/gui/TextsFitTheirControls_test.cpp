@@ -42,10 +42,56 @@ const char* const kLanguageNames[kLanguageCount] = {"English", "Romanian",   "Fr
                                                     "Polish",  "Vietnamese", "Spanish"};
 
 // The messages the status bar's first field shows, one at a time.
-constexpr int kStatusBarEntries[] = {26,  41,  42,  43,  53,  54,  55,  56,  57,  58,  59,  62,  63,
-                                     64,  65,  66,  67,  68,  69,  70,  101, 102, 103, 142, 150, 151,
-                                     152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164,
-                                     165, 166, 167, 168, 169, 170, 173, 174, 175, 182};
+using namespace text_entry;
+constexpr TextId kStatusBarEntries[] = {kChooseSource,
+                                        kReadyToManage,
+                                        kNoHostedNetworkSupport,
+                                        kNoInternetConnection,
+                                        kCreatingHotspot,
+                                        kApplyingSharing,
+                                        kActivatingWifi,
+                                        kHotspotRunning,
+                                        kValidatingConfiguration,
+                                        kDisablingSharing,
+                                        kReadyToActivate,
+                                        kHotspotNotStarted,
+                                        kHotspotNotCreated,
+                                        kHotspotFirstStartFailed,
+                                        kResetDone,
+                                        kResetFailed,
+                                        kSharingNotReset,
+                                        kLocalIpNotReset,
+                                        kNeedsAdministrator,
+                                        kCheckingWireless,
+                                        kStartingWirelessService,
+                                        kNoWirelessAdapter,
+                                        kWirelessServiceNotStarted,
+                                        kUnsafeConnectionName,
+                                        kMobileHotspotReady,
+                                        kMobileDisabledByGroupPolicy,
+                                        kMobileDisabledByHardware,
+                                        kMobileDisabledByOperator,
+                                        kMobileDisabledBySku,
+                                        kMobileRequiredAppMissing,
+                                        kMobileDisabledUnknownCause,
+                                        kMobileDisabledBySystemCapability,
+                                        kMobileNoConnectionToShare,
+                                        kMobileHotspotUnreachable,
+                                        kMobileWiFiOff,
+                                        kMobileBroadbandOff,
+                                        kMobileBluetoothOff,
+                                        kMobileEntitlementFailed,
+                                        kMobileEntitlementTimeout,
+                                        kMobileOperationInProgress,
+                                        kMobileLimitedConnectivity,
+                                        kMobileRadioRestriction,
+                                        kMobileBandInterference,
+                                        kMobileNoReason,
+                                        kMobileTimeout,
+                                        kHotspotNotStopped,
+                                        kMobileUnreadableAnswer,
+                                        kMobileConfigurationRefused,
+                                        kMobileAlreadyOn};
 
 wxSize Extent(wxWindow* window, const wxString& text, const wxFont& font) {
     wxClientDC dc(window);
@@ -293,7 +339,7 @@ TEST_F(TextsFit, EveryControlOfTheMainWindowInEveryLanguage) {
         measure.Walk(frame);
         measure.Tabs(frame->Controls().notebook, kTabPadding);
         const MainControls& c = frame->Controls();
-        for (int entry : kStatusBarEntries) {
+        for (const TextId entry : kStatusBarEntries) {
             const wxString text = frame->Text(entry);
             frame->ShowStatusMessage(text.ToStdWstring(), kStatusInfo);
             measure.StatusBar(c.statusBar, c.statusMessage, text, kFieldMargin);
