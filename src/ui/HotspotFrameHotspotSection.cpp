@@ -14,15 +14,6 @@
 
 namespace skyvane {
 
-void HotspotFrame::ApplyHotspotSectionLanguage() {
-    MainControls& c = controls_;
-    c.sections->SetPageText(2, Text(text_entry::kHotspotSection));
-    c.bandLabel->SetLabel(Text(text_entry::kBandChoiceLabel));
-    c.joinNotice->SetLabel(Text(text_entry::kJoinNoticeOption));
-    SetCheckBoxSize(c.joinNotice, 358, 15);
-    ShowBandChoice(true);
-}
-
 void HotspotFrame::ShowBandChoice(bool always) {
     const HotspotSession& session = *session_;
     const BandChoice choice =
@@ -50,7 +41,7 @@ void HotspotFrame::ShowBandChoice(bool always) {
         c.band->Append(Text(text_entry::kBandAuto));
         c.band->SetSelection(0);
         c.bandReason->SetLabel(Text(*choice.reasonEntry));
-        c.bandReason->Wrap(340);  // inside its 350 pixels, with room for Windows' wider drawing
+        c.bandReason->Wrap(geometry::kBandReasonWrap);
     }
     c.band->Enable(choice.Offered());
     c.bandLabel->Enable(choice.Offered());

@@ -1,4 +1,11 @@
-// Writing the current language into the window.
+// Writing the current language into the window: every control's text (RelabelControls), the
+// texts that follow the program's state (ShowStateInLanguage), the lists whose items are texts
+// (RefillLists), then the sizes, places, fonts and enabled states the new texts need
+// (RefitControls).
+#include <array>
+#include <iterator>
+#include <utility>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -10,7 +17,7 @@
 #include <wx/treebook.h>
 #include <wx/treectrl.h>
 
-#include "core/text/LanguageLayout.h"
+#include "core/ui/WindowGeometry.h"
 #include "ui/HotspotFrame.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/TrayIcon.h"
@@ -18,8 +25,17 @@
 namespace skyvane {
 namespace {
 
-void Place(wxWindow* window, const LanguageLayout::Rect& rect) {
-    window->SetSize(rect.x, rect.y, rect.width, rect.height);
+using Labelled = std::pair<wxWindow*, TextId>;
+
+// The option boxes that take one size once relabelled, with their texts.
+std::array<std::pair<wxCheckBox*, TextId>, 6> RelabelledOptions(const MainControls& c) {
+    using namespace text_entry;
+    return {{{c.runAtStartup, kRunAtStartupOption},
+             {c.checkUpdates, kCheckUpdatesOption},
+             {c.closeToTray, kCloseToTrayOption},
+             {c.fixedAddress, kFixedAddressOption},
+             {c.autoRefreshClients, kAutoRefreshOption},
+             {c.autoRestart, kAutoRestartOption}}};
 }
 
 }  // namespace
@@ -36,100 +52,139 @@ void HotspotFrame::FillLanguageList() {
 }
 
 void HotspotFrame::ApplyLanguage() {
+    // Read before anything changes: the re-fit gives these two buttons back their enabled state.
+    const bool detailsEnabled = controls_.detailsButton->IsEnabled();
+    const bool resetEnabled = controls_.resetWifi->IsEnabled();
+    // Outside the six languages the buttons the re-fit places keep their texts and places.
+    const std::optional<LanguageLayout> layout = LanguageLayoutFor(session_->State().languageIndex);
+
+    RelabelControls(layout.has_value());
+    ShowStateInLanguage();
+    RefillLists();
+    RefitControls(layout ? &*layout : nullptr, detailsEnabled, resetEnabled);
+    session_->Clients().ShowClients();
+}
+
+void HotspotFrame::RelabelControls(bool withPlacedButtons) {
+    using namespace text_entry;
     MainControls& c = controls_;
-    Screen& screen = session_->Display();
-    const ProgramState& state = session_->State();
-    const bool resetEnabled = c.resetWifi->IsEnabled();
-    const bool detailsEnabled = c.detailsButton->IsEnabled();
-    const bool running = state.presentation.hotspotState == kHotspotStarted;
 
-    c.clientsGrid->SetColLabelValue(0, Text(text_entry::kDeviceColumn));
-    SetTitle(Text(text_entry::kProductTitle));
+    SetTitle(Text(kProductTitle));
+    c.clientsGrid->SetColLabelValue(0, Text(kDeviceColumn));
 
-    c.ssidLabel->SetLabel(Text(text_entry::kSsidLabel));
-    c.passwordLabel->SetLabel(Text(text_entry::kPasswordLabel));
-    c.sourceLabel->SetLabel(Text(text_entry::kSourceLabel));
-    c.startSavedHotspot->SetLabel(Text(text_entry::kStartSavedHotspotOption));
-    c.languageLabel->SetLabel(Text(text_entry::kLanguageLabel));
-
-    const std::pair<wxCheckBox*, TextId> boxes[] = {{c.runAtStartup, text_entry::kRunAtStartupOption},
-                                                    {c.checkUpdates, text_entry::kCheckUpdatesOption},
-                                                    {c.closeToTray, text_entry::kCloseToTrayOption},
-                                                    {c.fixedAddress, text_entry::kFixedAddressOption},
-                                                    {c.autoRefreshClients, text_entry::kAutoRefreshOption},
-                                                    {c.autoRestart, text_entry::kAutoRestartOption}};
-    for (const auto& [box, entry] : boxes) {
+    const Labelled labels[] = {
+        {c.ssidLabel, kSsidLabel},
+        {c.passwordLabel, kPasswordLabel},
+        {c.sourceLabel, kSourceLabel},
+        {c.passwordHint, kPasswordHint},
+        {c.clientsLabel, kClientsHeading},
+        {c.languageLabel, kLanguageLabel},
+        {c.startSavedHotspot, kStartSavedHotspotOption},
+        {c.bandLabel, kBandChoiceLabel},
+        {c.joinNotice, kJoinNoticeOption},
+    };
+    for (const auto& [control, entry] : labels) {
+        control->SetLabel(Text(entry));
+    }
+    for (const auto& [box, entry] : RelabelledOptions(c)) {
         box->SetLabel(Text(entry));
-        SetCheckBoxSize(box, 390, 13);
     }
-
-    c.sections->SetPageText(0, Text(text_entry::kApplicationSection));
-    c.sections->SetPageText(1, Text(text_entry::kIpConfigurationSection));
-    ApplyHotspotSectionLanguage();
-    // The section list takes the width of its new labels.
-    c.sections->GetTreeCtrl()->InvalidateBestSize();
-    c.sections->SendSizeEvent();
-
-    c.fixedAddressInfo->SetLabel(Text(text_entry::kFixedAddressInfoBefore) +
-                                 wxString(state.adapter.scopeAddress) +
-                                 Text(text_entry::kFixedAddressInfoAfter));
-    c.fixedAddressInfo->Wrap(350);
-
-    RenderAboutPage();
-
-    // "Clients:" grows with its text (the count beside it moves per language); the toolkit
-    // skips the resize when the text did not change, so fit it here.
-    c.clientsLabel->SetLabel(Text(text_entry::kClientsHeading));
-    c.clientsLabel->InvalidateBestSize();
-    c.clientsLabel->SetSize(c.clientsLabel->GetBestSize().x, c.clientsLabel->GetSize().y);
-    c.passwordHint->SetLabel(Text(text_entry::kPasswordHint));
-    screen.Header().noHotspotText = running ? std::wstring() : screen.Text(text_entry::kNoHotspotCreated);
-    screen.ShowHeader();
-
-    screen.RenderStatusLine();
-
-    // The status-bar message again, in its colour; a "checking" message stays as it is.
-    const int kind = state.presentation.statusKind;
-    if (state.presentation.statusTextEntry &&
-        (kind == kStatusError || kind == kStatusNormal || kind == kStatusInfo)) {
-        screen.ShowStatusEntry(*state.presentation.statusTextEntry, static_cast<StatusKind>(kind));
+    const Labelled tips[] = {
+        {c.showPassword, kViewPassword},
+        {c.refreshSources, kRefreshSourcesTip},
+        {c.generatePassword, kGeneratePasswordTip},
+    };
+    for (const auto& [control, entry] : tips) {
+        control->SetToolTip(Text(entry));
     }
-
-    c.showPassword->SetToolTip(Text(text_entry::kViewPassword));
-    c.refreshSources->SetToolTip(Text(text_entry::kRefreshSourcesTip));
-    c.generatePassword->SetToolTip(Text(text_entry::kGeneratePasswordTip));
-
-    const TextId tabs[] = {text_entry::kConfigurationTab, text_entry::kClientsTab, text_entry::kSettingsTab,
-                           text_entry::kAboutTab};
+    const TextId tabs[] = {kConfigurationTab, kClientsTab, kSettingsTab, kAboutTab};
     for (size_t page = 0; page < std::size(tabs); ++page) {
         c.notebook->SetPageText(page, Text(tabs[page]));
     }
+    const TextId sections[] = {kApplicationSection, kIpConfigurationSection, kHotspotSection};
+    for (size_t section = 0; section < std::size(sections); ++section) {
+        c.sections->SetPageText(section, Text(sections[section]));
+    }
+
+    c.fixedAddressInfo->SetLabel(Text(kFixedAddressInfoBefore) +
+                                 wxString(session_->State().adapter.scopeAddress) +
+                                 Text(kFixedAddressInfoAfter));
+    RenderAboutPage();
+
+    if (withPlacedButtons) {
+        const Labelled buttons[] = {
+            {c.detailsButton, kDetailsButton},
+            {c.refreshClients, kRefreshClients},
+            {c.resetWifi, kResetWifi},
+            {c.hideToTray, kHideToTray},
+        };
+        for (const auto& [button, entry] : buttons) {
+            button->SetLabel(Text(entry));
+        }
+    }
+}
+
+void HotspotFrame::ShowStateInLanguage() {
+    Screen& screen = session_->Display();
+    HotspotPresentation& presentation = session_->State().presentation;
+    const bool running = presentation.hotspotState == kHotspotStarted;
+
+    screen.Header().noHotspotText = running ? std::wstring() : screen.Text(text_entry::kNoHotspotCreated);
+    screen.ShowHeader();
+    screen.RenderStatusLine();
+
+    // The status-bar message again, in its colour; a "checking" message stays as it is.
+    const int kind = presentation.statusKind;
+    if (presentation.statusTextEntry &&
+        (kind == kStatusError || kind == kStatusNormal || kind == kStatusInfo)) {
+        screen.ShowStatusEntry(*presentation.statusTextEntry, static_cast<StatusKind>(kind));
+    }
+
+    // Relabelled in place: the button keeps its enabled state.
+    const TextId startStop = running ? text_entry::kStopWifi : text_entry::kStartWifi;
+    presentation.startStopEntry = startStop;
+    controls_.startStop->SetLabel(Text(startStop));
+}
+
+void HotspotFrame::RefillLists() {
+    FillLanguageList();
+    session_->InternetSource().FillInternetSourceChoice();
+    ShowBandChoice(true);
+}
+
+void HotspotFrame::RefitControls(const LanguageLayout* layout, bool detailsEnabled, bool resetEnabled) {
+    using namespace geometry;
+    MainControls& c = controls_;
+
+    for (const auto& option : RelabelledOptions(c)) {
+        SetCheckBoxSize(option.first, kRelabelledOption.width, kRelabelledOption.height);
+    }
+    SetCheckBoxSize(c.joinNotice, kJoinNoticeOption.width, kJoinNoticeOption.height);
+    // The section list takes the width of its new labels.
+    c.sections->GetTreeCtrl()->InvalidateBestSize();
+    c.sections->SendSizeEvent();
+    // Wrapping rewrites the label, so it comes after the relabelling.
+    c.fixedAddressInfo->Wrap(kFixedAddressInfo.width);
+
+    // "Clients:" grows with its text (the count beside it moves per language); the toolkit
+    // skips the resize when the text did not change, so fit it here.
+    c.clientsLabel->InvalidateBestSize();
+    c.clientsLabel->SetSize(c.clientsLabel->GetBestSize().x, c.clientsLabel->GetSize().y);
+
     // Windows' tab control repaints only the tabs themselves: where the strip got shorter, the
     // ends of the longer labels stayed on the screen until the window was next drawn whole.
     c.notebook->Refresh();
 
-    FillLanguageList();
-    session_->InternetSource().FillInternetSourceChoice();
-
-    // Relabelled in place: the button keeps its enabled state.
-    const TextId startStop = running ? text_entry::kStopWifi : text_entry::kStartWifi;
-    session_->State().presentation.startStopEntry = startStop;
-    c.startStop->SetLabel(Text(startStop));
-    c.startStop->SetSize(10, 170, 140, 65);
+    Place(c.startStop, kStartStop);
     c.startStop->SetFont(StartStopFont());
 
-    if (const auto layout = LanguageLayoutFor(state.languageIndex)) {
-        const wxFont small = Face(9);
-        c.detailsButton->SetLabel(Text(text_entry::kDetailsButton));
-        c.detailsButton->SetSize(25, 32, 80, 23);
-        c.detailsButton->SetFont(small);
-        c.refreshClients->SetLabel(Text(text_entry::kRefreshClients));
-        c.refreshClients->SetSize(375, 20, 110, 25);
-        c.resetWifi->SetLabel(Text(text_entry::kResetWifi));
-        c.resetWifi->SetSize(80, 200, 200, 23);
-        c.hideToTray->SetLabel(Text(text_entry::kHideToTray));
+    if (layout != nullptr) {
+        Place(c.detailsButton, kDetails);
+        c.detailsButton->SetFont(Face(9));
+        Place(c.refreshClients, kRefreshClients);
+        Place(c.resetWifi, kResetWifi);
         c.hideToTray->SetWindowStyleFlag(c.hideToTray->GetWindowStyleFlag() | wxBU_EXACTFIT);
-        c.hideToTray->SetSize(296, 245, 185, 25);
+        Place(c.hideToTray, kHideToTray);
         c.detailsButton->Enable(detailsEnabled);
         c.resetWifi->Enable(resetEnabled);
         c.hideToTray->Enable();
@@ -137,7 +192,6 @@ void HotspotFrame::ApplyLanguage() {
         Place(c.clientCount, layout->clientCount);
         Place(c.internetSource, layout->internetSource);
     }
-    session_->Clients().ShowClients();
 }
 
 void HotspotFrame::ChangeLanguage() {

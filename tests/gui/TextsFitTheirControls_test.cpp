@@ -28,8 +28,7 @@
 #include "core/hotspot/HotspotDetails.h"
 #include "core/text/TextTable.h"
 #include "support/GuiTestMain.h"
-#include "support/QuickScheduler.h"
-#include "support/SimHost.h"
+#include "support/MainWindowFixture.h"
 #include "ui/HotspotDetailsWindow.h"
 #include "ui/HotspotFrame.h"
 
@@ -278,27 +277,11 @@ private:
     std::vector<Misfit> misfits_;
 };
 
-class TextsFit : public testing::Test {
+// The window stays as it is built while it is measured.
+class TextsFit : public test::MainWindowFixture {
 protected:
-    void SetUp() override {
-        // A slow driver query: the window stays as it is built while it is measured.
-        host.Ctl({"fail", "show drivers", "--run", "--delay", "4000"});
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}});
-        frame->Show();
-        test::PumpFor(100ms);
-    }
-    void TearDown() override {
-        frame->Destroy();
-        test::PumpFor(50ms);
-    }
-
-    void ChooseLanguage(int language) {
-        wxChoice* list = frame->Controls().language;
-        list->SetSelection(language);
-        wxCommandEvent event(wxEVT_CHOICE, list->GetId());
-        event.SetInt(language);
-        event.SetEventObject(list);
-        list->GetEventHandler()->ProcessEvent(event);
+    void ChooseLanguageAndDraw(int language) {
+        ChooseLanguage(language);
         test::PumpFor(20ms);
     }
 
@@ -317,10 +300,6 @@ protected:
         notebook->SetSelection(0);
         test::PumpFor(20ms);
     }
-
-    test::SimHost host;
-    test::QuickScheduler pauses;
-    HotspotFrame* frame = nullptr;
 };
 
 // GTK's tab: the style sheet's 8 pixels each side of the label, and a pixel of frame.
@@ -333,7 +312,7 @@ constexpr int kCellMargin = 2;
 TEST_F(TextsFit, EveryControlOfTheMainWindowInEveryLanguage) {
     std::string report;
     for (int language = 0; language < kLanguageCount; ++language) {
-        ChooseLanguage(language);
+        ChooseLanguageAndDraw(language);
         VisitPages();
         Measurer measure(kLanguageNames[language], frame->Controls().configPage);
         measure.Walk(frame);
