@@ -68,12 +68,14 @@ void CheckPage(const UpdateInfo& info, int language) {
     const bool offered = info.available && IsWebAddress(info.downloadAddress) && version && address;
     FUZZ_CHECK(line.empty() == !offered);
     FUZZ_CHECK(AboutPageHtml(texts, language, info) ==
-               texts.Text(language, 51) + line + texts.Text(language, 52) + texts.Text(language, 100));
+               texts.Text(language, text_entry::kAboutDetails) + line +
+                   texts.Text(language, text_entry::kAboutFontEnd) +
+                   texts.Text(language, text_entry::kAboutDescription));
     if (!offered) {
         return;
     }
     // <br/>{105}VERSION{50}<a href="ADDRESS"> Download</a><br/>
-    const std::wstring head = L"<br/>" + texts.Text(language, 105);
+    const std::wstring head = L"<br/>" + texts.Text(language, text_entry::kVersionWord);
     const std::wstring tail = L"\"> Download</a><br/>";
     const std::wstring link = L"<a href=\"";
     FUZZ_CHECK(line.compare(0, head.size(), head) == 0 && EndsWith(line, tail));
@@ -83,9 +85,9 @@ void CheckPage(const UpdateInfo& info, int language) {
     FUZZ_CHECK(linkAt != std::wstring::npos);
     const std::wstring escapedAddress = body.substr(linkAt + link.size());
     const std::wstring beforeLink = body.substr(0, linkAt);
-    FUZZ_CHECK(EndsWith(beforeLink, texts.Text(language, 50)));
+    FUZZ_CHECK(EndsWith(beforeLink, texts.Text(language, text_entry::kIsAvailable)));
     const std::wstring escapedVersion =
-        beforeLink.substr(0, beforeLink.size() - texts.Text(language, 50).size());
+        beforeLink.substr(0, beforeLink.size() - texts.Text(language, text_entry::kIsAvailable).size());
     FUZZ_CHECK(Unescape(escapedVersion) == version);
     FUZZ_CHECK(Unescape(escapedAddress) == address);
 }

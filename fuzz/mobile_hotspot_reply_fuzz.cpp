@@ -49,7 +49,7 @@ void CheckReaders(const MobileHotspotReply& reply) {
     ReadInvalidField(reply);
     ReadErrorMessage(reply);
     ReadErrorHresult(reply);
-    const int entry = FailureReasonEntry(reply);
+    const TextId entry = FailureReasonEntry(reply);
     FUZZ_CHECK((entry >= text_entry::kMobileHotspotReady && entry <= text_entry::kMobileAlreadyOn) ||
                entry == text_entry::kMobileBandRefused);
 }

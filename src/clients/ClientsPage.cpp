@@ -120,7 +120,7 @@ void ClientsPage::ShowNoHotspot() {
     header.countBlue = false;
     header.count = L"-";
     header.countShown = false;
-    header.noHotspotText = screen_.Text(106);
+    header.noHotspotText = screen_.Text(text_entry::kNoHotspotCreated);
     screen_.ShowHeader();
 }
 
@@ -137,7 +137,7 @@ void ClientsPage::ClientsLoaded(const std::string& stdoutText, const std::string
         } else {
             ShowNoHotspot();
         }
-        screen_.ShowStatusEntry(63, kStatusError);
+        screen_.ShowStatusEntry(text_entry::kHotspotNotCreated, kStatusError);
     } else if (state.hotspotState == kHotspotStarted) {
         if (header.count == L"-") {
             header.count = L"0";
@@ -150,8 +150,8 @@ void ClientsPage::ClientsLoaded(const std::string& stdoutText, const std::string
         }
         ShowCount(count > 0 ? count : 0);
     } else {
-        if (state.statusTextEntry == 56) {
-            screen_.ShowStatusEntry(41, kStatusInfo);
+        if (state.statusTextEntry == text_entry::kHotspotRunning) {
+            screen_.ShowStatusEntry(text_entry::kReadyToManage, kStatusInfo);
         }
         ShowNoHotspot();
     }
@@ -177,7 +177,8 @@ void ClientsPage::AnnounceJoins(bool hotspotRunning) {
     for (const std::string& mac : joined) {
         for (const ClientGridRow& row : shownRows_) {
             if (row.mac == Widen(mac)) {
-                const bool named = !row.device.empty() && row.device != screen_.Text(124);
+                const bool named =
+                    !row.device.empty() && row.device != screen_.Text(text_entry::kUnknownDevice);
                 const std::wstring& device = named ? row.device : row.mac;
                 notify_(JoinNoticeText(screen_.Text(text_entry::kJoinNotice), device, hotspot));
                 break;
@@ -218,8 +219,10 @@ void ClientsPage::ShowClients() {
             r.deviceUnknown = false;
             r.device = found->second;
         }
-        rows.push_back({r.deviceUnknown ? screen_.Text(124) : platform::FromSystemCodePage(r.device),
-                        r.authenticating ? screen_.Text(95) : Widen(r.ip), Widen(r.mac)});
+        rows.push_back({r.deviceUnknown ? screen_.Text(text_entry::kUnknownDevice)
+                                        : platform::FromSystemCodePage(r.device),
+                        r.authenticating ? screen_.Text(text_entry::kAuthenticating) : Widen(r.ip),
+                        Widen(r.mac)});
     }
     screen_.View().ShowClientRows(rows);
     shownRows_ = std::move(rows);

@@ -37,7 +37,7 @@ void ClearArpCache(ProcessLauncher& launcher, const std::wstring& connectionName
 
 void HotspotControl::InspectHotspot() {
     // "Checking" is not redrawn by a language switch: its entry is left as it was.
-    screen_.ShowStatusText(screen_.Text(70), kStatusChecking);
+    screen_.ShowStatusText(screen_.Text(text_entry::kCheckingWireless), kStatusChecking);
     screen_.Presentation().statusKind = kStatusChecking;
     if (!mainQueue_.Enqueue(InspectionGroups())) {
         return;
@@ -51,12 +51,12 @@ void HotspotControl::StartStopClicked() {
         return;
     }
     if (state.hotspotState == kHotspotStarted) {
-        if (!screen_.StartStopReads(kStopLabel)) {
+        if (!screen_.StartStopReads(text_entry::kStopWifi)) {
             return;
         }
         StopAfterPause();
     } else {
-        if (!screen_.StartStopReads(kStartLabel)) {
+        if (!screen_.StartStopReads(text_entry::kStartWifi)) {
             return;
         }
         ClearHotspotArpCache();
@@ -89,19 +89,19 @@ bool HotspotControl::StartHotspot() {
     HotspotPresentation& state = screen_.Presentation();
     HotspotWay& way = ways_.InUse();
 
-    screen_.ShowStatusEntry(57, kStatusNormal);
+    screen_.ShowStatusEntry(text_entry::kValidatingConfiguration, kStatusNormal);
 
     // Only the first failing check is shown; the name's message wins over the password's.
     const std::wstring name = view.HotspotName();
     const std::wstring password = view.HotspotPassword();
-    const int message = way.ValidateInput(name, password);
+    const InputCheck message = way.ValidateInput(name, password);
     bool failed = message != kInputValid;
     if (failed) {
-        screen_.ShowStatusText(screen_.Text(message), kStatusError);
+        screen_.ShowStatusText(screen_.Text(*message), kStatusError);
     }
     if (view.SourceSelection() < 0) {
         if (!failed) {
-            screen_.ShowStatusEntry(26, kStatusError);
+            screen_.ShowStatusEntry(text_entry::kChooseSource, kStatusError);
         }
         failed = true;
     }
@@ -120,9 +120,9 @@ bool HotspotControl::StartHotspot() {
     view.EnableControl(Control::Ssid, false);
     view.EnableControl(Control::Password, false);
     view.EnableControl(Control::InternetSource, false);
-    screen_.ShowStatusEntry(55, kStatusNormal);
+    screen_.ShowStatusEntry(text_entry::kActivatingWifi, kStatusNormal);
     view.EnableControl(Control::RefreshSources, false);
-    screen_.ShowStatusEntry(53, kStatusNormal);
+    screen_.ShowStatusEntry(text_entry::kCreatingHotspot, kStatusNormal);
 
     state.hotspotState = kHotspotCreating;
     state.operationInProgress = true;
@@ -140,7 +140,7 @@ void HotspotControl::StartRefused() {
     wxLogTrace("queue", "start refused: the hotspot queue is full");
     HotspotPresentation& state = screen_.Presentation();
     screen_.EnableInputs();
-    screen_.ShowStatusEntry(63, kStatusError);
+    screen_.ShowStatusEntry(text_entry::kHotspotNotCreated, kStatusError);
     state.hotspotState = kHotspotNone;
     state.operationInProgress = false;
 }

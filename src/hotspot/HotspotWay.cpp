@@ -19,7 +19,7 @@ std::string ToCodePage(const std::wstring& text, bool* lossless) {
 
 }  // namespace
 
-int HostedNetworkWay::ValidateInput(const std::wstring& name, const std::wstring& password) const {
+InputCheck HostedNetworkWay::ValidateInput(const std::wstring& name, const std::wstring& password) const {
     return ValidateHotspotInput(name, password, ToCodePage);
 }
 
@@ -47,7 +47,7 @@ std::string HostedNetworkWay::StopCommand() const {
     return kStopHostedNetwork;
 }
 
-int MobileHotspotWay::ValidateInput(const std::wstring& name, const std::wstring& password) const {
+InputCheck MobileHotspotWay::ValidateInput(const std::wstring& name, const std::wstring& password) const {
     return ValidateMobileHotspotInput(name, password, ToCodePage);
 }
 

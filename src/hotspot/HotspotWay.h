@@ -11,6 +11,7 @@
 
 #include "core/engine/OperationQueue.h"
 #include "core/hotspot/MobileHotspotTypes.h"
+#include "core/hotspot/Validation.h"
 
 namespace skyvane {
 
@@ -20,8 +21,8 @@ class HotspotWay {
 public:
     virtual ~HotspotWay() = default;
 
-    // The first failing message for the name and password (a text entry), or kInputValid.
-    virtual int ValidateInput(const std::wstring& name, const std::wstring& password) const = 0;
+    // The first failing message for the name and password, or kInputValid.
+    virtual InputCheck ValidateInput(const std::wstring& name, const std::wstring& password) const = 0;
     // What must happen before a start's commands are queued: the hosted network prepares
     // sharing and forgets the wireless profiles Windows remembers; Windows' mobile hotspot shares
     // by itself. `source` is the connection chosen to share (empty: none chosen).
@@ -43,7 +44,7 @@ class HostedNetworkWay : public HotspotWay {
 public:
     explicit HostedNetworkWay(Sharing& sharing) : sharing_(sharing) {}
 
-    int ValidateInput(const std::wstring& name, const std::wstring& password) const override;
+    InputCheck ValidateInput(const std::wstring& name, const std::wstring& password) const override;
     void PrepareStart(const std::wstring& source) override;
     std::vector<QueueEntry> StartGroups(const std::wstring& name, const std::wstring& password,
                                         const std::wstring& source) const override;
@@ -61,7 +62,7 @@ public:
     // `commandPrefix`: the script's one-shot command line up to its request, ending with a blank.
     explicit MobileHotspotWay(std::string commandPrefix) : prefix_(std::move(commandPrefix)) {}
 
-    int ValidateInput(const std::wstring& name, const std::wstring& password) const override;
+    InputCheck ValidateInput(const std::wstring& name, const std::wstring& password) const override;
     void PrepareStart(const std::wstring&) override {}
     std::vector<QueueEntry> StartGroups(const std::wstring& name, const std::wstring& password,
                                         const std::wstring& source) const override;

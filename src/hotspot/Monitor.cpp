@@ -88,13 +88,13 @@ bool Monitor::UpkeepButtonAndLamp() {
         view.EnableControl(Control::StartStop, true);
     }
     if (state.hotspotState == kHotspotStarted) {
-        if (!screen_.StartStopReads(kStopLabel)) {
-            screen_.SetStartStopLabel(kStopLabel);
+        if (!screen_.StartStopReads(text_entry::kStopWifi)) {
+            screen_.SetStartStopLabel(text_entry::kStopWifi);
         }
         screen_.ShowLedGreen();
     } else if (state.hotspotState == kHotspotNone) {
-        if (!screen_.StartStopReads(kStartLabel)) {
-            screen_.SetStartStopLabel(kStartLabel);
+        if (!screen_.StartStopReads(text_entry::kStartWifi)) {
+            screen_.SetStartStopLabel(text_entry::kStartWifi);
         }
         screen_.ShowLedRed();
     }

@@ -65,9 +65,9 @@ bool ResultDispatcher::DispatchMobileResult(const std::string& operationId, cons
     } else if (operationId == mobile_op::kCreateAndStart) {
         mobileStartAwaitingStatus_ = true;
     } else if (operationId == mobile_op::kConfigure) {
-        MobileStartFailed(63, reply);
+        MobileStartFailed(text_entry::kHotspotNotCreated, reply);
     } else if (operationId == mobile_op::kStart) {
-        MobileStartFailed(62, reply);
+        MobileStartFailed(text_entry::kHotspotNotStarted, reply);
     } else if (operationId == mobile_op::kStartStatus) {
         MobileStartStatusRead(reply, done);
         return true;
@@ -99,7 +99,7 @@ void ResultDispatcher::AskMobileHotspot() {
 void ResultDispatcher::MobileCapabilityRead(const MobileHotspotReply& reply) {
     const std::optional<MobileHotspotCapability> capability = reply.ok ? ReadCapability(reply) : std::nullopt;
     if (!capability || capability->capability != TetheringCapability::Enabled) {
-        const int reason =
+        const TextId reason =
             capability ? CapabilityReasonEntry(capability->capability) : FailureReasonEntry(reply);
         screen_.ShowStatusEntry(reason, kStatusError);
         return;
@@ -113,11 +113,11 @@ void ResultDispatcher::MobileCapabilityRead(const MobileHotspotReply& reply) {
     (void)queued;
 }
 
-std::wstring ResultDispatcher::FailureText(int what, const MobileHotspotReply& reply) const {
+std::wstring ResultDispatcher::FailureText(TextId what, const MobileHotspotReply& reply) const {
     return screen_.Text(what) + L": " + screen_.Text(FailureReasonEntry(reply));
 }
 
-void ResultDispatcher::MobileStartFailed(int what, const MobileHotspotReply& reply) {
+void ResultDispatcher::MobileStartFailed(TextId what, const MobileHotspotReply& reply) {
     HotspotPresentation& state = screen_.Presentation();
     screen_.EnableInputs();
     screen_.ShowStatusText(FailureText(what, reply), kStatusError);
@@ -139,7 +139,7 @@ void ResultDispatcher::MobileStartStatusRead(const MobileHotspotReply& reply, co
     if (!status) {
         transitionChecks_ = 0;
         mobileStartAwaitingStatus_ = false;
-        MobileStartFailed(62, reply);
+        MobileStartFailed(text_entry::kHotspotNotStarted, reply);
         done();
         return;
     }
@@ -165,7 +165,7 @@ void ResultDispatcher::MobileStartStatusRead(const MobileHotspotReply& reply, co
     transitionChecks_ = 0;
     mobileStartAwaitingStatus_ = false;
     screen_.EnableInputs();
-    screen_.ShowStatusEntry(62, kStatusError);
+    screen_.ShowStatusEntry(text_entry::kHotspotNotStarted, kStatusError);
     state.hotspotRunning = false;
     state.hotspotState = kHotspotNone;
     state.operationInProgress = false;

@@ -96,7 +96,7 @@ void ResultDispatcher::ShowRunningClientsLabels() {
 void ResultDispatcher::CreateAndStartFailed() {
     HotspotPresentation& state = screen_.Presentation();
     state.hotspotRunning = false;
-    screen_.ShowStatusEntry(62, kStatusError);
+    screen_.ShowStatusEntry(text_entry::kHotspotNotStarted, kStatusError);
     state.operationInProgress = false;
     screen_.ShowLedRed();
     // HotspotState is left to the status query queued behind the group.
@@ -106,9 +106,10 @@ void ResultDispatcher::CreateAndStartEnded() {
     HotspotPresentation& state = screen_.Presentation();
     if (ways_.InUse().UsesSharingScript() && sharing_.ApplySharingNeeded() &&
         sharing_.SharedConnectionName().empty()) {
-        screen_.View().ShowMessage(screen_.Text(113), screen_.Text(61));
+        screen_.View().ShowMessage(screen_.Text(text_entry::kSharingRefusedAdHoc),
+                                   screen_.Text(text_entry::kInformationCaption));
     }
-    screen_.ShowStatusEntry(56, kStatusInfo);
+    screen_.ShowStatusEntry(text_entry::kHotspotRunning, kStatusInfo);
     state.hotspotRunning = true;
     screen_.State().runningSsid = screen_.State().lastStatus.ssid;
     state.hotspotState = kHotspotStarted;
@@ -124,7 +125,7 @@ void ResultDispatcher::CreateFailed(const std::string& stderrText, int exitCode)
     }
     HotspotPresentation& state = screen_.Presentation();
     screen_.EnableInputs();
-    screen_.ShowStatusEntry(63, kStatusError);
+    screen_.ShowStatusEntry(text_entry::kHotspotNotCreated, kStatusError);
     state.hotspotState = kHotspotNone;
     state.operationInProgress = false;
 }
@@ -135,13 +136,14 @@ void ResultDispatcher::FirstStartFailed(const std::string& stdoutText, const std
     const bool adapterUnusable = OutputHasLine(stdoutText, kNotInCorrectState);
     if (!stderrText.empty() || exitCode != 0 || adapterUnusable) {
         screen_.EnableInputs();
-        screen_.ShowStatusEntry(64, kStatusError);
+        screen_.ShowStatusEntry(text_entry::kHotspotFirstStartFailed, kStatusError);
         state.hotspotRunning = false;
         state.hotspotState = kHotspotNone;
         state.operationInProgress = false;
     }
     if (adapterUnusable) {
-        screen_.View().ShowMessage(screen_.Text(104), screen_.Text(90));
+        screen_.View().ShowMessage(screen_.Text(text_entry::kResourceState),
+                                   screen_.Text(text_entry::kErrorCaption));
     }
 }
 
@@ -149,7 +151,7 @@ void ResultDispatcher::Stopped() {
     HotspotPresentation& state = screen_.Presentation();
     state.hotspotRunning = false;
     screen_.EnableInputs();
-    screen_.ShowStatusEntry(59, kStatusInfo);
+    screen_.ShowStatusEntry(text_entry::kReadyToActivate, kStatusInfo);
     state.hotspotState = kHotspotNone;
     state.stoppedByUser = true;
     screen_.ShowStatusLineIdle();
@@ -162,10 +164,10 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
     ProgramState& program = screen_.State();
     if (OutputHasLine(stdoutText, "The Wireless AutoConfig Service (wlansvc) is not running.")) {
         if (!program.serviceStartAllowed) {
-            screen_.ShowStatusEntry(103, kStatusError);
+            screen_.ShowStatusEntry(text_entry::kWirelessServiceNotStarted, kStatusError);
             return;
         }
-        screen_.ShowStatusEntry(101, kStatusNormal);
+        screen_.ShowStatusEntry(text_entry::kStartingWirelessService, kStatusNormal);
         program.serviceStartAllowed = false;
         // Start the service once, then look at everything again.
         mainQueue_.Clear();
@@ -177,7 +179,7 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
         return;
     }
     if (OutputHasLine(stdoutText, "There is no wireless interface on the system.")) {
-        screen_.ShowStatusEntry(102, kStatusError);
+        screen_.ShowStatusEntry(text_entry::kNoWirelessAdapter, kStatusError);
         mainQueue_.Clear();
         const bool queued = mainQueue_.Enqueue(
             {{"cmd /d /c net stop wlansvc", op::kServiceStop}, {op::kServiceStopGroup, kGroupMarkerId}});
@@ -190,13 +192,13 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
         return;
     }
     if (!platform::IsProcessElevated()) {
-        screen_.ShowStatusEntry(69, kStatusError);
+        screen_.ShowStatusEntry(text_entry::kNeedsAdministrator, kStatusError);
         return;
     }
-    ApproveAdapter(41);
+    ApproveAdapter(text_entry::kReadyToManage);
 }
 
-void ResultDispatcher::ApproveAdapter(int message) {
+void ResultDispatcher::ApproveAdapter(TextId message) {
     screen_.ShowStatusEntry(message, kStatusInfo);
     screen_.State().adapterApproved = true;
     for (Control control : {Control::SsidLabel, Control::PasswordLabel, Control::SourceLabel,
@@ -220,8 +222,8 @@ void ResultDispatcher::ShowReport(const HostedNetworkReport& report) {
     for (const StatusSighting& sighting : report.statusLines) {
         const WindowFacts facts{state.statusTextEntry,
                                 state.operationInProgress,
-                                screen_.StartStopReads(kStartLabel),
-                                screen_.StartStopReads(kStopLabel),
+                                screen_.StartStopReads(text_entry::kStartWifi),
+                                screen_.StartStopReads(text_entry::kStopWifi),
                                 header.count == L"-",
                                 header.noHotspotText.empty()};
         if (sighting.started) {
@@ -238,10 +240,10 @@ void ResultDispatcher::ShowReport(const HostedNetworkReport& report) {
                 screen_.ShowClientsLabels();
             }
             if (steps.showRunningMessage) {
-                screen_.ShowStatusEntry(56, kStatusInfo);
+                screen_.ShowStatusEntry(text_entry::kHotspotRunning, kStatusInfo);
             }
             if (steps.relabelStop) {
-                screen_.SetStartStopLabel(kStopLabel);
+                screen_.SetStartStopLabel(text_entry::kStopWifi);
                 view.EnableControl(Control::StartStop, false);
                 screen_.ShowLedGreen();
             }
@@ -249,7 +251,7 @@ void ResultDispatcher::ShowReport(const HostedNetworkReport& report) {
             state.hotspotRunning = false;
             screen_.EnableInputs();
             if (PlanStoppedPresentation(facts).relabelStart) {
-                screen_.SetStartStopLabel(kStartLabel);
+                screen_.SetStartStopLabel(text_entry::kStartWifi);
                 screen_.ShowLedRed();
             }
             state.hotspotState = kHotspotNone;
@@ -259,7 +261,7 @@ void ResultDispatcher::ShowReport(const HostedNetworkReport& report) {
     }
 
     const FinalStatusLine final = FinalStatusLineFor(report);
-    if (final.entry == kStatusLineActive) {
+    if (final.entry == text_entry::kIsActive) {
         screen_.ShowStatusLineActive();
         view.EnableControl(Control::Details, true);
         screen_.ShowLedGreen();

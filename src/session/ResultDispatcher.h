@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/text/TextEntries.h"
+
 namespace skyvane {
 
 class ClientsPage;
@@ -43,7 +45,7 @@ private:
     void Stopped();
     void DriversInspected(const std::string& stdoutText);
     // The adapter can host: the window offers its inputs, with `message` in the status bar.
-    void ApproveAdapter(int message);
+    void ApproveAdapter(TextId message);
     void StatusRead(const std::string& stdoutText);
     void ShowReport(const HostedNetworkReport& report);
     void ShowRunningClientsLabels();
@@ -56,13 +58,13 @@ private:
     bool DispatchMobileResult(const std::string& operationId, const std::string& stdoutText, int exitCode,
                               const Done& done);
     void MobileCapabilityRead(const MobileHotspotReply& reply);
-    void MobileStartFailed(int what, const MobileHotspotReply& reply);
+    void MobileStartFailed(TextId what, const MobileHotspotReply& reply);
     void MobileStartStatusRead(const MobileHotspotReply& reply, const Done& done);
     void MobileStatusRead(const MobileHotspotReply& reply);
     void MobileClientsRead(const MobileHotspotReply& reply);
     void MobileStopFailed(const MobileHotspotReply& reply);
     // "<what failed>: <reason>" in the current language.
-    std::wstring FailureText(int what, const MobileHotspotReply& reply) const;
+    std::wstring FailureText(TextId what, const MobileHotspotReply& reply) const;
 
     Screen& screen_;
     QueueRunner& mainQueue_;

@@ -14,7 +14,7 @@
 #include <wx/datetime.h>
 #include "core/settings/ProtectedSecretForm.h"
 #include "core/settings/SettingsRecord.h"
-#include "core/settings/SettingsTexts.h"
+#include "core/text/TextEntries.h"
 #include "core/text/Utf8.h"
 #include "engine/FileChecks.h"
 

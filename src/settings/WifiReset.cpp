@@ -12,23 +12,15 @@
 #include "state/Screen.h"
 
 namespace skyvane {
-namespace {
-
-constexpr int kAlreadyResetText = 88;   // "A reset has already been done"
-constexpr int kMessageCaption = 89;     // "Message"
-constexpr int kHotspotActiveText = 99;  // "Wi-Fi settings cannot be reset while a hotspot is active"
-constexpr int kResetDoneText = 65;      // "Wlan configuration has been reset"
-
-}  // namespace
-
 bool WifiReset::ResetAllowed() {
     HotspotView& view = screen_.View();
     if (resetDone_) {
-        view.ShowMessage(screen_.Text(kAlreadyResetText), screen_.Text(kMessageCaption));
+        view.ShowMessage(screen_.Text(text_entry::kAlreadyReset), screen_.Text(text_entry::kMessageCaption));
         return false;
     }
     if (screen_.Presentation().hotspotState != kHotspotNone) {
-        view.ShowMessage(screen_.Text(kHotspotActiveText), screen_.Text(kMessageCaption));
+        view.ShowMessage(screen_.Text(text_entry::kResetRefusedWhileActive),
+                         screen_.Text(text_entry::kMessageCaption));
         return false;
     }
     return true;
@@ -61,7 +53,7 @@ void WifiReset::ConfirmReset() {
             runner_.LaunchHidden(L"open", L"cmd", *parameters, L"");
         }
     }
-    screen_.ShowStatusEntry(kResetDoneText, kStatusInfo);
+    screen_.ShowStatusEntry(text_entry::kResetDone, kStatusInfo);
 }
 
 }  // namespace skyvane

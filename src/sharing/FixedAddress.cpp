@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/settings/SettingsTexts.h"
 #include "core/sharing/FixedAddressCommands.h"
+#include "core/text/TextEntries.h"
 #include "engine/FileChecks.h"
 #include "engine/HiddenRunner.h"
 #include "engine/Scripts.h"
@@ -16,9 +16,6 @@
 namespace skyvane {
 namespace {
 
-constexpr int kMessageCaption = 89;  // "Message"
-constexpr int kStopHotspotFirstText =
-    116;  // "To apply this option the running hotspot must be first stopped!"
 constexpr int kCommandPauseMs = 200;
 
 const wchar_t* const kSelfAssignValue = L"SelfAssignIPAddress";
@@ -39,7 +36,8 @@ FixedAddress::Toggle FixedAddress::SelfAssignIpToggled(bool checked) {
     }
     if (screen_.Presentation().hotspotState != kHotspotNone) {
         view.SetOption(OptionBox::FixedAddress, !checked);
-        view.ShowMessage(screen_.Text(kStopHotspotFirstText), screen_.Text(kMessageCaption));
+        view.ShowMessage(screen_.Text(text_entry::kStopHotspotFirst),
+                         screen_.Text(text_entry::kMessageCaption));
         return Toggle::Refused;
     }
     if (!checked) {
@@ -49,7 +47,8 @@ FixedAddress::Toggle FixedAddress::SelfAssignIpToggled(bool checked) {
     // Ticked only once the user has said yes.
     view.SetOption(OptionBox::FixedAddress, false);
     if (!AdapterKnown()) {
-        view.ShowMessage(screen_.Text(text_entry::kHotspotAdapterUnknown), screen_.Text(kMessageCaption));
+        view.ShowMessage(screen_.Text(text_entry::kHotspotAdapterUnknown),
+                         screen_.Text(text_entry::kMessageCaption));
         return Toggle::Refused;
     }
     return Toggle::NeedsConfirmation;
@@ -72,12 +71,13 @@ void FixedAddress::ConfirmSelfAssignIp() {
     // The question does not hold the window: a hotspot may have been started meanwhile, and
     // switching the hosted network off would end it.
     if (screen_.Presentation().hotspotState != kHotspotNone) {
-        screen_.View().ShowMessage(screen_.Text(kStopHotspotFirstText), screen_.Text(kMessageCaption));
+        screen_.View().ShowMessage(screen_.Text(text_entry::kStopHotspotFirst),
+                                   screen_.Text(text_entry::kMessageCaption));
         return;
     }
     if (!AdapterKnown()) {
         screen_.View().ShowMessage(screen_.Text(text_entry::kHotspotAdapterUnknown),
-                                   screen_.Text(kMessageCaption));
+                                   screen_.Text(text_entry::kMessageCaption));
         return;
     }
     screen_.View().SetOption(OptionBox::FixedAddress, true);

@@ -24,7 +24,6 @@ constexpr const char* kSuccessMarker = "Shared_successfully.";
 // two, and Windows lets a program hold up the session's end for about five before it asks the
 // user.
 constexpr int kSwitchOnAtExitWaitMs = 4000;
-constexpr int kUnsafeNameText = 142;  // "The connection name contains characters sharing cannot use"
 
 std::wstring Widen(const std::string& ascii) {
     return std::wstring(ascii.begin(), ascii.end());
@@ -56,7 +55,7 @@ bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstr
     if (!parameters) {
         // Never run with such a name, and never read an older run's ics_out as this one's.
         refused_ = true;
-        screen_.ShowStatusEntry(kUnsafeNameText, kStatusError);
+        screen_.ShowStatusEntry(text_entry::kUnsafeConnectionName, kStatusError);
         return false;
     }
     // An answer left by an earlier run must never count as this run's: without a fresh one
@@ -74,7 +73,8 @@ void Sharing::PrepareSharingOnStart(const std::wstring& chosenSource) {
     refused_ = false;
     const std::wstring previous = sharedConnectionName_;
     if (sharingApplied_ && sharedConnectionName_ != chosenInternetSource_) {
-        screen_.ShowStatusEntry(58, kStatusNormal);  // "Disable previously shared internet connection"
+        screen_.ShowStatusEntry(text_entry::kDisablingSharing,
+                                kStatusNormal);  // "Disable previously shared internet connection"
         if (RunSharingScript(sharedConnectionName_, screen_.State().adapter.connectionName, "false")) {
             sharedConnectionName_ = chosenInternetSource_;
             sharingApplied_ = false;
@@ -90,7 +90,7 @@ void Sharing::ApplySharingAfterStart() {
     refused_ = false;
     // An exit during the listing above has nothing switched on to undo, and nothing is now.
     if (applySharingNeeded_ && !removedAtExit_) {
-        screen_.ShowStatusEntry(54, kStatusNormal);  // "Applying Internet Connection Sharing"
+        screen_.ShowStatusEntry(text_entry::kApplyingSharing, kStatusNormal);
         switchingOn_ = true;
         const bool switchedOn =
             RunSharingScript(chosenInternetSource_, screen_.State().adapter.connectionName, "true");
@@ -104,7 +104,7 @@ void Sharing::ApplySharingAfterStart() {
     }
     // A refused name keeps its red message in view until the start sequence ends.
     if (!refused_) {
-        screen_.ShowStatusEntry(55, kStatusNormal);  // "Activating Wi-Fi"
+        screen_.ShowStatusEntry(text_entry::kActivatingWifi, kStatusNormal);  // "Activating Wi-Fi"
     }
 }
 

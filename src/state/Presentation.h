@@ -1,6 +1,9 @@
 // How the hotspot is presented: the state values the features share.
 #pragma once
 
+#include <optional>
+
+#include "core/text/TextEntries.h"
 #include "state/HotspotView.h"
 
 namespace skyvane {
@@ -11,25 +14,19 @@ enum HotspotStateValue : int { kHotspotNone = -1, kHotspotCreating = 0, kHotspot
 // Values of LedState.
 enum LedStateValue : int { kLedNone = 0, kLedRed = 1, kLedGreen = 2 };
 
-// Entries of the status line: 72 "No Hotspot is active", 73 "<SSID> is active".
-inline constexpr int kStatusLineIdle = 72;
-inline constexpr int kStatusLineActive = 73;
-
-// Entries of the start/stop button.
-inline constexpr int kStartLabel = 14;  // "Start Wi-Fi"
-inline constexpr int kStopLabel = 15;   // "Stop Wi-Fi"
-
 struct HotspotPresentation {
     int hotspotState = kHotspotNone;
     bool hotspotRunning = false;
     bool operationInProgress = false;
     bool stoppedByUser = true;
     int ledState = kLedNone;
-    int statusTextEntry = 0;
+    // The status-bar message as last recorded (none before the first).
+    std::optional<TextId> statusTextEntry;
     int statusKind = kStatusNormal;
-    int statusLineEntry = kStatusLineIdle;
-    // The start/stop button's label as last set (entry 14 or 15; 0 before the first).
-    int startStopEntry = 0;
+    // kNoHotspotActive, or kIsActive for the running SSID followed by that text.
+    TextId statusLineEntry = text_entry::kNoHotspotActive;
+    // The start/stop button's label as last set (kStartWifi or kStopWifi; none before the first).
+    std::optional<TextId> startStopEntry;
 };
 
 }  // namespace skyvane

@@ -4,11 +4,11 @@
 
 namespace skyvane {
 
-std::wstring Screen::Text(int entry) const {
+std::wstring Screen::Text(TextId entry) const {
     return state_.texts.Text(state_.languageIndex, entry);
 }
 
-void Screen::ShowStatusEntry(int entry, StatusKind kind) {
+void Screen::ShowStatusEntry(TextId entry, StatusKind kind) {
     view_.ShowStatusMessage(Text(entry), kind == kStatusChecking ? kStatusInfo : kind);
     state_.presentation.statusTextEntry = entry;
     state_.presentation.statusKind = kind;
@@ -34,7 +34,7 @@ void Screen::ShowLedRed() {
     state_.presentation.ledState = kLedRed;
 }
 
-void Screen::SetStartStopLabel(int entry) {
+void Screen::SetStartStopLabel(TextId entry) {
     state_.presentation.startStopEntry = entry;
     view_.SetStartStopLabel(Text(entry));
     // Relabelling shows the button enabled; it stays usable only where the driver check allowed.
@@ -44,17 +44,17 @@ void Screen::SetStartStopLabel(int entry) {
 }
 
 void Screen::ShowStatusLineIdle() {
-    state_.presentation.statusLineEntry = kStatusLineIdle;
-    view_.SetStatusLine(Text(kStatusLineIdle));
+    state_.presentation.statusLineEntry = text_entry::kNoHotspotActive;
+    view_.SetStatusLine(Text(text_entry::kNoHotspotActive));
 }
 
 void Screen::ShowStatusLineActive() {
-    state_.presentation.statusLineEntry = kStatusLineActive;
-    view_.SetStatusLine(platform::FromSystemCodePage(state_.lastStatus.ssid) + Text(kStatusLineActive));
+    state_.presentation.statusLineEntry = text_entry::kIsActive;
+    view_.SetStatusLine(platform::FromSystemCodePage(state_.lastStatus.ssid) + Text(text_entry::kIsActive));
 }
 
 void Screen::RenderStatusLine() {
-    if (state_.presentation.statusLineEntry == kStatusLineActive && state_.lastStatus.started) {
+    if (state_.presentation.statusLineEntry == text_entry::kIsActive && state_.lastStatus.started) {
         ShowStatusLineActive();
     } else {
         view_.SetStatusLine(Text(state_.presentation.statusLineEntry));

@@ -19,11 +19,11 @@ public:
     HotspotPresentation& Presentation() { return state_.presentation; }
 
     // Text `entry` in the current language.
-    std::wstring Text(int entry) const;
+    std::wstring Text(TextId entry) const;
 
     // Shows text `entry` in the colour of `kind` and records both, so a language switch can show
     // it again.
-    void ShowStatusEntry(int entry, StatusKind kind);
+    void ShowStatusEntry(TextId entry, StatusKind kind);
     // Shows a text without recording it (a language switch leaves the recorded one).
     void ShowStatusText(const std::wstring& text, StatusKind kind);
 
@@ -31,11 +31,11 @@ public:
     void ShowLedGreen();
     void ShowLedRed();
 
-    // The start/stop button labelled with entry 14 or 15, enabled once the adapter is approved.
-    void SetStartStopLabel(int entry);
-    bool StartStopReads(int entry) const { return state_.presentation.startStopEntry == entry; }
+    // The start/stop button labelled kStartWifi or kStopWifi, enabled once the adapter is approved.
+    void SetStartStopLabel(TextId entry);
+    bool StartStopReads(TextId entry) const { return state_.presentation.startStopEntry == entry; }
 
-    // The status line: "No Hotspot is active", or the running SSID followed by text 73.
+    // The status line: "No Hotspot is active", or the running SSID followed by kIsActive.
     void ShowStatusLineIdle();
     void ShowStatusLineActive();
     void RenderStatusLine();

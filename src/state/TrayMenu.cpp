@@ -5,23 +5,24 @@
 namespace skyvane {
 
 std::vector<TrayMenuEntry> TrayMenuEntries(const ProgramState& state) {
-    const auto text = [&](int entry) { return state.texts.Text(state.languageIndex, entry); };
+    const auto text = [&](TextId entry) { return state.texts.Text(state.languageIndex, entry); };
     const bool running = state.presentation.hotspotRunning;
     const std::wstring hotspotLine =
-        running ? platform::FromSystemCodePage(state.runningSsid) + text(kStatusLineActive)
-                : text(kStatusLineIdle);
+        running ? platform::FromSystemCodePage(state.runningSsid) + text(text_entry::kIsActive)
+                : text(text_entry::kNoHotspotActive);
     return {
         {kTrayHotspotLine, hotspotLine, true, running},
         {},
-        {kTrayShowApplication, text(117), false, true},
-        {kTrayStartStop, text(running ? kStopLabel : kStartLabel), false, true},
+        {kTrayShowApplication, text(text_entry::kShowApplication), false, true},
+        {kTrayStartStop, text(running ? text_entry::kStopWifi : text_entry::kStartWifi), false, true},
         {},
-        {kTrayClose, text(84), false, true},
+        {kTrayClose, text(text_entry::kClose), false, true},
     };
 }
 
 std::wstring TrayTooltip(const ProgramState& state) {
-    return state.texts.Text(state.languageIndex, 0) + L"\n" + state.texts.Text(state.languageIndex, 121);
+    return state.texts.Text(state.languageIndex, text_entry::kProductTitle) + L"\n" +
+           state.texts.Text(state.languageIndex, text_entry::kTrayDescription);
 }
 
 }  // namespace skyvane

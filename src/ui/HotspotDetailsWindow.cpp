@@ -20,7 +20,6 @@ namespace skyvane {
 namespace {
 
 constexpr std::size_t kSharedConnectionRow = 7;
-constexpr int kCloseLabel = 84;  // "Close"
 
 // The rows and the button keep their places; the code sits right of the grid.
 constexpr int kRowsWidth = 395;
@@ -219,7 +218,7 @@ bool ToggleHotspotDetails(wxWindow* mainWindow, const TextTable& texts, int lang
     auto* window = new HotspotDetailsWindow(mainWindow, HotspotDetailsWindow::kWindowId);
     const wxPoint at = mainWindow->GetPosition();
     window->Fill(HotspotDetailsTitle(texts, language, details.ssid), at.x - 20, at.y + 97,
-                 texts.Text(language, kCloseLabel), HotspotDetailsRows(texts, language, details));
+                 texts.Text(language, text_entry::kClose), HotspotDetailsRows(texts, language, details));
     window->ShowJoinCode(details.ssid, details.userKey);
     window->SetJoinCodeShown(codeShown);
     window->Show();

@@ -94,7 +94,7 @@ bool HotspotFrame::Destroy() {
     return wxFrame::Destroy();
 }
 
-wxString HotspotFrame::Text(int entry) const {
+wxString HotspotFrame::Text(TextId entry) const {
     return wxString(session_->Display().Text(entry));
 }
 

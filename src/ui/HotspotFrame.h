@@ -33,6 +33,7 @@ namespace skyvane {
 
 class MessagePresenter;
 class TrayIcon;
+struct LanguageLayout;
 
 // What the window needs from outside; tests pass their own.
 struct FrameServices {
@@ -59,7 +60,7 @@ public:
     const Bitmaps& Images() const { return bitmaps_; }
 
     // Text `entry` of the current language.
-    wxString Text(int entry) const;
+    wxString Text(TextId entry) const;
 
     // Writes the current language into every control (also the About page).
     void ApplyLanguage();
@@ -134,8 +135,14 @@ private:
     void OnPowerResume();
     void OnMonitorTick(wxTimerEvent& event);
 
+    // The language switch's steps (HotspotFrameLanguage.cpp). Outside the six languages there is
+    // no layout, and the controls it places keep their texts and places.
+    void RelabelControls(bool withPlacedButtons);
+    void ShowStateInLanguage();
+    void RefillLists();
+    void RefitControls(const LanguageLayout* layout, bool detailsEnabled, bool resetEnabled);
+
     // The Settings page's Hotspot section (HotspotFrameHotspotSection.cpp).
-    void ApplyHotspotSectionLanguage();
     // The band choice as the session knows it now: its items, the chosen one and, where Windows
     // offers no choice, greyed with the reason. Redrawn only when something changed, unless `always`.
     void ShowBandChoice(bool always);

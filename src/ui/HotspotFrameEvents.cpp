@@ -108,7 +108,8 @@ void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {
 void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {
     passwordShown_ = !passwordShown_;
     controls_.showPassword->SetBitmap(passwordShown_ ? bitmaps_.hidePass : bitmaps_.showPass);
-    controls_.showPassword->SetToolTip(Text(passwordShown_ ? 13 : 12));
+    controls_.showPassword->SetToolTip(
+        Text(passwordShown_ ? text_entry::kHidePassword : text_entry::kViewPassword));
     platform::SetPasswordVisible(controls_.password, passwordShown_);
     controls_.password->Refresh();
     ShowHotspotDetailsCode(this, passwordShown_);

@@ -14,13 +14,6 @@
 
 namespace skyvane {
 
-void HotspotFrame::ApplyHotspotSectionLanguage() {
-    MainControls& c = controls_;
-    c.sections->SetPageText(2, Text(text_entry::kHotspotSection));
-    c.bandLabel->SetLabel(Text(text_entry::kBandChoiceLabel));
-    ShowBandChoice(true);
-}
-
 void HotspotFrame::ShowBandChoice(bool always) {
     const HotspotSession& session = *session_;
     const BandChoice choice =
@@ -47,8 +40,8 @@ void HotspotFrame::ShowBandChoice(bool always) {
     } else {
         c.band->Append(Text(text_entry::kBandAuto));
         c.band->SetSelection(0);
-        c.bandReason->SetLabel(Text(choice.reasonEntry));
-        c.bandReason->Wrap(340);  // inside its 350 pixels, with room for Windows' wider drawing
+        c.bandReason->SetLabel(Text(*choice.reasonEntry));
+        c.bandReason->Wrap(geometry::kBandReasonWrap);
     }
     c.band->Enable(choice.Offered());
     c.bandLabel->Enable(choice.Offered());
@@ -68,7 +61,7 @@ void HotspotFrame::OnBandChosen(wxCommandEvent& /*event*/) {
 
 void HotspotFrame::ShowJoinNotice(const std::wstring& text) {
     if (tray_) {
-        tray_->ShowNotice(Text(0), text);
+        tray_->ShowNotice(Text(text_entry::kProductTitle), text);
     }
 }
 

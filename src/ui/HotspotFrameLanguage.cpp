@@ -1,4 +1,11 @@
-// Writing the current language into the window.
+// Writing the current language into the window: every control's text (RelabelControls), the
+// texts that follow the program's state (ShowStateInLanguage), the lists whose items are texts
+// (RefillLists), then the sizes, places, fonts and enabled states the new texts need
+// (RefitControls).
+#include <array>
+#include <iterator>
+#include <utility>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -10,7 +17,7 @@
 #include <wx/treebook.h>
 #include <wx/treectrl.h>
 
-#include "core/text/LanguageLayout.h"
+#include "core/ui/WindowGeometry.h"
 #include "ui/HotspotFrame.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/TrayIcon.h"
@@ -18,9 +25,7 @@
 namespace skyvane {
 namespace {
 
-void Place(wxWindow* window, const LanguageLayout::Rect& rect) {
-    window->SetSize(rect.x, rect.y, rect.width, rect.height);
-}
+using Labelled = std::pair<wxWindow*, TextId>;
 
 }  // namespace
 
@@ -36,89 +41,134 @@ void HotspotFrame::FillLanguageList() {
 }
 
 void HotspotFrame::ApplyLanguage() {
+    // Read before anything changes: the re-fit gives these two buttons back their enabled state.
+    const bool detailsEnabled = controls_.detailsButton->IsEnabled();
+    const bool resetEnabled = controls_.resetWifi->IsEnabled();
+    // Outside the six languages the buttons the re-fit places keep their texts and places.
+    const std::optional<LanguageLayout> layout = LanguageLayoutFor(session_->State().languageIndex);
+
+    RelabelControls(layout.has_value());
+    ShowStateInLanguage();
+    RefillLists();
+    RefitControls(layout ? &*layout : nullptr, detailsEnabled, resetEnabled);
+    session_->Clients().ShowClients();
+}
+
+void HotspotFrame::RelabelControls(bool withPlacedButtons) {
+    using namespace text_entry;
     MainControls& c = controls_;
-    Screen& screen = session_->Display();
-    const ProgramState& state = session_->State();
-    const bool resetEnabled = c.resetWifi->IsEnabled();
-    const bool detailsEnabled = c.detailsButton->IsEnabled();
-    const bool running = state.presentation.hotspotState == kHotspotStarted;
 
-    c.clientsGrid->SetColLabelValue(0, Text(118));
-    SetTitle(Text(0));
+    SetTitle(Text(kProductTitle));
+    c.clientsGrid->SetColLabelValue(0, Text(kDeviceColumn));
 
-    c.ssidLabel->SetLabel(Text(7));
-    c.passwordLabel->SetLabel(Text(8));
-    c.sourceLabel->SetLabel(Text(9));
-    c.languageLabel->SetLabel(Text(31));
-
+    const Labelled labels[] = {
+        {c.ssidLabel, kSsidLabel},       {c.passwordLabel, kPasswordLabel}, {c.sourceLabel, kSourceLabel},
+        {c.passwordHint, kPasswordHint}, {c.clientsLabel, kClientsHeading}, {c.languageLabel, kLanguageLabel},
+        {c.bandLabel, kBandChoiceLabel},
+    };
+    for (const auto& [control, entry] : labels) {
+        control->SetLabel(Text(entry));
+    }
     for (const OptionBoxControl& option : c.optionBoxes) {
         option.control->SetLabel(Text(option.label));
-        if (option.width > 0) {
-            SetCheckBoxSize(option.control, option.width, option.height);
-        }
+    }
+    const Labelled tips[] = {
+        {c.showPassword, kViewPassword},
+        {c.refreshSources, kRefreshSourcesTip},
+        {c.generatePassword, kGeneratePasswordTip},
+    };
+    for (const auto& [control, entry] : tips) {
+        control->SetToolTip(Text(entry));
+    }
+    const TextId tabs[] = {kConfigurationTab, kClientsTab, kSettingsTab, kAboutTab};
+    for (size_t page = 0; page < std::size(tabs); ++page) {
+        c.notebook->SetPageText(page, Text(tabs[page]));
+    }
+    const TextId sections[] = {kApplicationSection, kIpConfigurationSection, kHotspotSection};
+    for (size_t section = 0; section < std::size(sections); ++section) {
+        c.sections->SetPageText(section, Text(sections[section]));
     }
 
-    c.sections->SetPageText(0, Text(107));
-    c.sections->SetPageText(1, Text(34));
-    ApplyHotspotSectionLanguage();
-    // The section list takes the width of its new labels.
-    c.sections->GetTreeCtrl()->InvalidateBestSize();
-    c.sections->SendSizeEvent();
-
-    c.fixedAddressInfo->SetLabel(Text(48) + wxString(state.adapter.scopeAddress) + Text(49));
-    c.fixedAddressInfo->Wrap(350);
-
+    c.fixedAddressInfo->SetLabel(Text(kFixedAddressInfoBefore) +
+                                 wxString(session_->State().adapter.scopeAddress) +
+                                 Text(kFixedAddressInfoAfter));
     RenderAboutPage();
 
-    // "Clients:" grows with its text (the count beside it moves per language); the toolkit
-    // skips the resize when the text did not change, so fit it here.
-    c.clientsLabel->SetLabel(Text(28));
-    c.clientsLabel->InvalidateBestSize();
-    c.clientsLabel->SetSize(c.clientsLabel->GetBestSize().x, c.clientsLabel->GetSize().y);
-    c.passwordHint->SetLabel(Text(46));
-    screen.Header().noHotspotText = running ? std::wstring() : screen.Text(106);
-    screen.ShowHeader();
+    if (withPlacedButtons) {
+        const Labelled buttons[] = {
+            {c.detailsButton, kDetailsButton},
+            {c.refreshClients, kRefreshClients},
+            {c.resetWifi, kResetWifi},
+            {c.hideToTray, kHideToTray},
+        };
+        for (const auto& [button, entry] : buttons) {
+            button->SetLabel(Text(entry));
+        }
+    }
+}
 
+void HotspotFrame::ShowStateInLanguage() {
+    Screen& screen = session_->Display();
+    HotspotPresentation& presentation = session_->State().presentation;
+    const bool running = presentation.hotspotState == kHotspotStarted;
+
+    screen.Header().noHotspotText = running ? std::wstring() : screen.Text(text_entry::kNoHotspotCreated);
+    screen.ShowHeader();
     screen.RenderStatusLine();
 
     // The status-bar message again, in its colour; a "checking" message stays as it is.
-    const int kind = state.presentation.statusKind;
-    if (kind == kStatusError || kind == kStatusNormal || kind == kStatusInfo) {
-        screen.ShowStatusEntry(state.presentation.statusTextEntry, static_cast<StatusKind>(kind));
+    const int kind = presentation.statusKind;
+    if (presentation.statusTextEntry &&
+        (kind == kStatusError || kind == kStatusNormal || kind == kStatusInfo)) {
+        screen.ShowStatusEntry(*presentation.statusTextEntry, static_cast<StatusKind>(kind));
     }
 
-    c.showPassword->SetToolTip(Text(12));
-    c.refreshSources->SetToolTip(Text(25));
-    c.generatePassword->SetToolTip(Text(120));
+    // Relabelled in place: the button keeps its enabled state.
+    const TextId startStop = running ? text_entry::kStopWifi : text_entry::kStartWifi;
+    presentation.startStopEntry = startStop;
+    controls_.startStop->SetLabel(Text(startStop));
+}
 
-    for (int page = 0; page < 4; ++page) {
-        c.notebook->SetPageText(static_cast<size_t>(page), Text(page + 1));
+void HotspotFrame::RefillLists() {
+    FillLanguageList();
+    session_->InternetSource().FillInternetSourceChoice();
+    ShowBandChoice(true);
+}
+
+void HotspotFrame::RefitControls(const LanguageLayout* layout, bool detailsEnabled, bool resetEnabled) {
+    using namespace geometry;
+    MainControls& c = controls_;
+
+    for (const OptionBoxControl& option : c.optionBoxes) {
+        if (option.relabelledSize) {
+            SetCheckBoxSize(option.control, option.relabelledSize->width, option.relabelledSize->height);
+        }
     }
+    // The section list takes the width of its new labels.
+    c.sections->GetTreeCtrl()->InvalidateBestSize();
+    c.sections->SendSizeEvent();
+    // Wrapping rewrites the label, so it comes after the relabelling.
+    c.fixedAddressInfo->Wrap(kFixedAddressInfo.width);
+
+    // "Clients:" grows with its text (the count beside it moves per language); the toolkit
+    // skips the resize when the text did not change, so fit it here.
+    c.clientsLabel->InvalidateBestSize();
+    c.clientsLabel->SetSize(c.clientsLabel->GetBestSize().x, c.clientsLabel->GetSize().y);
+
     // Windows' tab control repaints only the tabs themselves: where the strip got shorter, the
     // ends of the longer labels stayed on the screen until the window was next drawn whole.
     c.notebook->Refresh();
 
-    FillLanguageList();
-    session_->InternetSource().FillInternetSourceChoice();
-
-    // Relabelled in place: the button keeps its enabled state.
-    session_->State().presentation.startStopEntry = running ? kStopLabel : kStartLabel;
-    c.startStop->SetLabel(Text(running ? kStopLabel : kStartLabel));
-    c.startStop->SetSize(10, 170, 140, 65);
+    Place(c.startStop, kStartStop);
     c.startStop->SetFont(StartStopFont());
 
-    if (const auto layout = LanguageLayoutFor(state.languageIndex)) {
-        const wxFont small = Face(9);
-        c.detailsButton->SetLabel(Text(74));
-        c.detailsButton->SetSize(25, 32, 80, 23);
-        c.detailsButton->SetFont(small);
-        c.refreshClients->SetLabel(Text(27));
-        c.refreshClients->SetSize(375, 20, 110, 25);
-        c.resetWifi->SetLabel(Text(33));
-        c.resetWifi->SetSize(80, 200, 200, 23);
-        c.hideToTray->SetLabel(Text(119));
+    if (layout != nullptr) {
+        Place(c.detailsButton, kDetails);
+        c.detailsButton->SetFont(Face(9));
+        Place(c.refreshClients, kRefreshClients);
+        Place(c.resetWifi, kResetWifi);
         c.hideToTray->SetWindowStyleFlag(c.hideToTray->GetWindowStyleFlag() | wxBU_EXACTFIT);
-        c.hideToTray->SetSize(296, 245, 185, 25);
+        Place(c.hideToTray, kHideToTray);
         c.detailsButton->Enable(detailsEnabled);
         c.resetWifi->Enable(resetEnabled);
         c.hideToTray->Enable();
@@ -126,7 +176,6 @@ void HotspotFrame::ApplyLanguage() {
         Place(c.clientCount, layout->clientCount);
         Place(c.internetSource, layout->internetSource);
     }
-    session_->Clients().ShowClients();
 }
 
 void HotspotFrame::ChangeLanguage() {

@@ -96,7 +96,7 @@ void HotspotFrame::SetStartStopLabel(const std::wstring& text) {
     wxButton* button = controls_.startStop;
     button->SetLabel(text);
     button->SetFont(StartStopFont());
-    button->SetSize(10, 170, 140, 65);
+    Place(button, geometry::kStartStop);
     button->Enable();
     button->Show();
 }

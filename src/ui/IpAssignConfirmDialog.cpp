@@ -5,15 +5,11 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "core/settings/SettingsTexts.h"
+#include "core/text/TextEntries.h"
 
 namespace skyvane {
 namespace {
 
-constexpr int kTitle = 89;      // "Message"
-constexpr int kQuestion = 115;  // what the fixed address does, and "Are you sure ...?"
-constexpr int kYes = 97;
-constexpr int kNo = 98;
 constexpr int kMessageWidth = 302;
 constexpr int kMessageHeight = 72;
 
@@ -81,11 +77,12 @@ void IpAssignConfirmDialog::OnClose(wxCloseEvent& event) {
 
 namespace {
 
-IpAssignConfirmDialog* Ask(wxWindow* parent, const TextTable& texts, int language, int question,
+IpAssignConfirmDialog* Ask(wxWindow* parent, const TextTable& texts, int language, TextId question,
                            std::function<void()> onYes) {
     auto* dialog = new IpAssignConfirmDialog(parent, wxID_ANY, std::move(onYes));
-    auto text = [&](int entry) { return wxString(texts.Text(language, entry)); };
-    dialog->SetTexts(text(kTitle), text(question), text(kYes), text(kNo));
+    auto text = [&](TextId entry) { return wxString(texts.Text(language, entry)); };
+    dialog->SetTexts(text(text_entry::kMessageCaption), text(question), text(text_entry::kYes),
+                     text(text_entry::kNo));
     dialog->Show();
     return dialog;
 }
@@ -94,7 +91,7 @@ IpAssignConfirmDialog* Ask(wxWindow* parent, const TextTable& texts, int languag
 
 IpAssignConfirmDialog* AskFixedAddressConfirmation(wxWindow* parent, const TextTable& texts, int language,
                                                    std::function<void()> onYes) {
-    return Ask(parent, texts, language, kQuestion, std::move(onYes));
+    return Ask(parent, texts, language, text_entry::kFixedAddressQuestion, std::move(onYes));
 }
 
 IpAssignConfirmDialog* AskWifiResetConfirmation(wxWindow* parent, const TextTable& texts, int language,

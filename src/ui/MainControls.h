@@ -1,9 +1,12 @@
 // The main window's controls, as the features reach them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/settings/SettingsTable.h"
+#include "core/text/TextEntries.h"
+#include "core/ui/WindowGeometry.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -21,14 +24,13 @@ class wxGrid;
 
 namespace skyvane {
 
-// An option box of the Settings page: its control, the text entry of its label and the size the
-// language switch gives it with that label (a width of 0 keeps its size).
+// An option box of the Settings page: its control, the text of its label and the size the
+// language switch gives it with that label (none: it keeps its size).
 struct OptionBoxControl {
     OptionBox box;
     wxCheckBox* control;
-    int label;
-    int width = 0;
-    int height = 0;
+    TextId label;
+    std::optional<geometry::Size> relabelledSize;
 };
 
 struct MainControls {

@@ -57,8 +57,9 @@ wxCheckBox* Check(wxWindow* parent, int id, const char* name, const wxString& te
     return box;
 }
 
-wxButton* Button(wxWindow* parent, int id, const char* name, const wxString& text, wxPoint pos, wxSize size) {
-    return new wxButton(parent, id, text, pos, size, 0, wxDefaultValidator, name);
+wxButton* Button(wxWindow* parent, int id, const char* name, const wxString& text,
+                 const geometry::Rect& rect) {
+    return new wxButton(parent, id, text, PositionOf(rect), SizeOf(rect), 0, wxDefaultValidator, name);
 }
 
 void BuildConfigurationPage(wxNotebook* notebook, const Bitmaps& bitmaps, MainControls& c) {
@@ -73,8 +74,7 @@ void BuildConfigurationPage(wxNotebook* notebook, const Bitmaps& bitmaps, MainCo
     c.statusLine = Label(c.statusBox, ID_STATICTEXT12, "ID_STATICTEXT12", "No Hotspot is active",
                          wxPoint(25, 8), wxSize(282, 13));
     c.statusLine->SetFont(Face(8, "Tahoma", wxFONTWEIGHT_BOLD));
-    c.detailsButton =
-        Button(c.statusBox, ID_BUTTON3, "ID_BUTTON3", "Details", wxPoint(25, 32), wxSize(80, 23));
+    c.detailsButton = Button(c.statusBox, ID_BUTTON3, "ID_BUTTON3", "Details", geometry::kDetails);
     c.detailsButton->SetFont(Face(9));
 
     c.ssidLabel = Label(page, ID_STATICTEXT1, "ID_STATICTEXT1", "Hotspot name", wxPoint(10, 24),
@@ -94,15 +94,16 @@ void BuildConfigurationPage(wxNotebook* notebook, const Bitmaps& bitmaps, MainCo
                            wxSize(312, 21));
     c.sourceLabel = Label(page, ID_STATICTEXT3, "ID_STATICTEXT3", "Shared connection", wxPoint(10, 120),
                           wxSize(135, 22), wxALIGN_RIGHT);
-    c.internetSource = new wxChoice(page, ID_CHOICE1, wxPoint(160, 117), wxSize(280, 21), 0, nullptr, 0,
-                                    wxDefaultValidator, "ID_CHOICE1");
+    c.internetSource =
+        new wxChoice(page, ID_CHOICE1, PositionOf(geometry::kInternetSource),
+                     SizeOf(geometry::kInternetSource), 0, nullptr, 0, wxDefaultValidator, "ID_CHOICE1");
     c.refreshSources =
         new wxBitmapButton(page, ID_BITMAPBUTTON1, bitmaps.refresh, wxPoint(448, 112), wxSize(30, 30),
                            wxBORDER_THEME, wxDefaultValidator, "ID_BITMAPBUTTON1");
-    c.startStop = Button(page, ID_BUTTON7, "ID_BUTTON7", "Start Hotspot", wxPoint(10, 170), wxSize(140, 65));
+    c.startStop = Button(page, ID_BUTTON7, "ID_BUTTON7", "Start Hotspot", geometry::kStartStop);
     c.startStop->SetFont(StartStopFont());
     c.hideToTray = Button(page, ID_BUTTON6, "ID_BUTTON6", wxString::FromUTF8("Hide to taskbar \xC2\xBB"),
-                          wxPoint(296, 245), wxSize(185, 25));
+                          geometry::kHideToTray);
     c.hideToTray->SetFont(Face(9));
 }
 
@@ -117,8 +118,9 @@ void BuildClientsPage(wxNotebook* notebook, MainControls& c) {
     c.clientsLabel = Label(page, ID_STATICTEXT6, "ID_STATICTEXT6", "Clients:", wxPoint(8, 24), wxSize(40, 18),
                            wxALIGN_RIGHT);
     c.clientsLabel->SetFont(Face(9));
-    c.clientCount = Label(page, ID_STATICTEXT7, "ID_STATICTEXT7", "-", wxPoint(55, 24), wxSize(32, 16));
-    c.refreshClients = Button(page, ID_BUTTON4, "ID_BUTTON4", "Refresh", wxPoint(375, 16), wxSize(110, 25));
+    c.clientCount = Label(page, ID_STATICTEXT7, "ID_STATICTEXT7", "-",
+                          PositionOf(geometry::kClientCountAtFirst), SizeOf(geometry::kClientCountAtFirst));
+    c.refreshClients = Button(page, ID_BUTTON4, "ID_BUTTON4", "Refresh", geometry::kRefreshClientsAtFirst);
     c.refreshClients->SetFont(Face(9));
 
     c.clientsGrid = new wxGrid(page, ID_GRID1, wxPoint(8, 48), wxSize(480, 192), wxWANTS_CHARS, "ID_GRID1");
@@ -153,8 +155,9 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
     c.languageLabel =
         Label(general, ID_STATICTEXT5, "ID_STATICTEXT5", "Language:", wxPoint(10, 18), wxDefaultSize);
     c.languageLabel->SetFont(Face(9, "Arial"));
-    c.language = new wxChoice(general, ID_CHOICE2, wxPoint(80, 16), wxSize(192, 21), 0, nullptr, 0,
-                              wxDefaultValidator, "ID_CHOICE2");
+    c.language = new wxChoice(general, ID_CHOICE2, PositionOf(geometry::kLanguageChoiceAtFirst),
+                              SizeOf(geometry::kLanguageChoiceAtFirst), 0, nullptr, 0, wxDefaultValidator,
+                              "ID_CHOICE2");
     c.runAtStartup = Check(general, ID_CHECKBOX3, "ID_CHECKBOX3", "Run on Windows Startup", wxPoint(10, 45),
                            wxSize(358, 15), Face(9));
     c.startSavedHotspot = Check(general, ID_CHECKBOX2, "ID_CHECKBOX2", "Start Hotspot with program",
@@ -169,16 +172,15 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
                            wxPoint(10, 145), wxSize(358, 15), Face(9));
     c.autoRestart = Check(general, ID_CHECKBOX1, "ID_CHECKBOX1", "Restart hotspot when stopped unexpectedly",
                           wxPoint(10, 170), wxSize(342, 16), general->GetFont());
-    c.resetWifi = Button(general, ID_BUTTON5, "ID_BUTTON5", "Reset WiFi configuration", wxPoint(80, 200),
-                         wxSize(200, 23));
+    c.resetWifi = Button(general, ID_BUTTON5, "ID_BUTTON5", "Reset WiFi configuration", geometry::kResetWifi);
 
     c.ipSection =
         new wxPanel(c.sections, ID_PANEL11, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL11");
     c.fixedAddress =
         Check(c.ipSection, ID_CHECKBOX6, "ID_CHECKBOX6", "Manually assign hotspot's local IP Address",
               wxPoint(10, 20), wxSize(358, 15), Face(9));
-    c.fixedAddressInfo =
-        Label(c.ipSection, ID_STATICTEXT8, "ID_STATICTEXT8", "", wxPoint(12, 40), wxSize(350, 88));
+    c.fixedAddressInfo = Label(c.ipSection, ID_STATICTEXT8, "ID_STATICTEXT8", "",
+                               PositionOf(geometry::kFixedAddressInfo), SizeOf(geometry::kFixedAddressInfo));
     c.fixedAddressInfo->SetFont(Face(9, "Arial"));
 
     // The Hotspot section: the mobile hotspot's band (greyed, with its reason beneath, where
@@ -192,22 +194,29 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
     c.bandLabel->SetFont(Face(9));
     c.band = new wxChoice(c.hotspotSection, ID_CHOICE3, wxPoint(10, 38), wxSize(192, 25), 0, nullptr, 0,
                           wxDefaultValidator, "ID_CHOICE3");
-    c.bandReason = Label(c.hotspotSection, ID_STATICTEXT10, "ID_STATICTEXT10", "", wxPoint(12, 70),
-                         wxSize(350, 45), wxST_NO_AUTORESIZE);
+    c.bandReason =
+        Label(c.hotspotSection, ID_STATICTEXT10, "ID_STATICTEXT10", "", PositionOf(geometry::kBandReason),
+              SizeOf(geometry::kBandReason), wxST_NO_AUTORESIZE);
     c.bandReason->SetFont(Face(9));
-    c.joinNotice = Check(c.hotspotSection, ID_CHECKBOX8, "ID_CHECKBOX8", "Show a notice when a device joins",
-                         wxPoint(10, 125), wxSize(358, 15), Face(9));
+    c.joinNotice =
+        Check(c.hotspotSection, ID_CHECKBOX8, "ID_CHECKBOX8", "Show a notice when a device joins",
+              PositionOf(geometry::kJoinNoticeOption), SizeOf(geometry::kJoinNoticeOption), Face(9));
 
     // Each option box by its OptionBox, with its label's text and the size it takes with it.
     c.optionBoxes = {
-        {OptionBox::RunAtStartup, c.runAtStartup, 32, 390, 13},
-        {OptionBox::StartSavedHotspot, c.startSavedHotspot, 11},
-        {OptionBox::CloseToTray, c.closeToTray, 85, 390, 13},
-        {OptionBox::AutoRefreshClients, c.autoRefreshClients, 109, 390, 13},
-        {OptionBox::CheckUpdates, c.checkUpdates, 47, 390, 13},
-        {OptionBox::AutoRestart, c.autoRestart, 141, 390, 13},
-        {OptionBox::FixedAddress, c.fixedAddress, 35, 390, 13},
-        {OptionBox::JoinNotice, c.joinNotice, text_entry::kJoinNoticeOption, 358, 15},
+        {OptionBox::RunAtStartup, c.runAtStartup, text_entry::kRunAtStartupOption,
+         geometry::kRelabelledOption},
+        {OptionBox::StartSavedHotspot, c.startSavedHotspot, text_entry::kStartSavedHotspotOption, {}},
+        {OptionBox::CloseToTray, c.closeToTray, text_entry::kCloseToTrayOption, geometry::kRelabelledOption},
+        {OptionBox::AutoRefreshClients, c.autoRefreshClients, text_entry::kAutoRefreshOption,
+         geometry::kRelabelledOption},
+        {OptionBox::CheckUpdates, c.checkUpdates, text_entry::kCheckUpdatesOption,
+         geometry::kRelabelledOption},
+        {OptionBox::AutoRestart, c.autoRestart, text_entry::kAutoRestartOption, geometry::kRelabelledOption},
+        {OptionBox::FixedAddress, c.fixedAddress, text_entry::kFixedAddressOption,
+         geometry::kRelabelledOption},
+        {OptionBox::JoinNotice, c.joinNotice, text_entry::kJoinNoticeOption,
+         geometry::Size{geometry::kJoinNoticeOption.width, geometry::kJoinNoticeOption.height}},
     };
 
     c.sections->AddPage(c.generalSection, "General", false);
@@ -237,6 +246,10 @@ void BuildAboutPage(wxNotebook* notebook, MainControls& c) {
 
 wxFont StartStopFont() {
     return Face(9, "Arial", wxFONTWEIGHT_BOLD);
+}
+
+void Place(wxWindow* window, const geometry::Rect& rect) {
+    window->SetSize(rect.x, rect.y, rect.width, rect.height);
 }
 
 void BuildMainWindow(wxFrame& frame, const Bitmaps& bitmaps, MainControls& c) {

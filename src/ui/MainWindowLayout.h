@@ -2,9 +2,13 @@
 #pragma once
 
 #include <wx/font.h>
+#include <wx/gdicmn.h>
+
+#include "core/ui/WindowGeometry.h"
 
 class wxCheckBox;
 class wxFrame;
+class wxWindow;
 
 namespace skyvane {
 
@@ -24,5 +28,19 @@ void SetCheckBoxSize(wxCheckBox* box, int width, int height);
 
 // Arial 9 bold: the start/stop button's face.
 wxFont StartStopFont();
+
+// A place of the layout as the toolkit takes it.
+inline wxPoint PositionOf(const geometry::Rect& rect) {
+    return {rect.x, rect.y};
+}
+inline wxSize SizeOf(const geometry::Rect& rect) {
+    return {rect.width, rect.height};
+}
+inline wxRect WxRect(const geometry::Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+// Moves and sizes `window` to `rect`.
+void Place(wxWindow* window, const geometry::Rect& rect);
 
 }  // namespace skyvane

@@ -15,11 +15,6 @@
 namespace skyvane {
 namespace {
 
-constexpr int kTitle = 92;          // "Update confirmation"
-constexpr int kMessage = 91;        // "There is a new version available. ..."
-constexpr int kDontShowAgain = 96;  // "Don't show this message any more"
-constexpr int kYes = 97;
-constexpr int kNo = 98;
 // Windows' default button is 75 wide, which made "Yes" at 128 run 3 pixels under "No" at 200.
 constexpr int kButtonWidth = 70;
 
@@ -109,8 +104,9 @@ void UpdateDialog::OnClose(wxCloseEvent& event) {
 UpdateDialog* OfferUpdateDownload(wxWindow* parent, const TextTable& texts, int language,
                                   const UpdateInfo& update, AddressOpener opener) {
     auto* dialog = new UpdateDialog(parent, UpdateDialog::kWindowId, std::move(opener));
-    auto text = [&](int entry) { return wxString(texts.Text(language, entry)); };
-    dialog->SetTexts(text(kTitle), text(kMessage), text(kDontShowAgain), text(kYes), text(kNo),
+    auto text = [&](TextId entry) { return wxString(texts.Text(language, entry)); };
+    dialog->SetTexts(text(text_entry::kUpdateTitle), text(text_entry::kUpdateQuestion),
+                     text(text_entry::kDontShowAgain), text(text_entry::kYes), text(text_entry::kNo),
                      wxString::FromUTF8(update.downloadAddress).ToStdWstring(),
                      wxString::FromUTF8(update.newVersion).ToStdWstring());
     dialog->Show();

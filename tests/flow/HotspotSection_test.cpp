@@ -83,7 +83,7 @@ protected:
     }
     nlohmann::json Mobile() const { return host->StateJson()["mobilehotspot"]; }
     bool On() const { return Mobile()["state"] == "On"; }
-    std::wstring Text(int entry) const { return session->Display().Text(entry); }
+    std::wstring Text(TextId entry) const { return session->Display().Text(entry); }
     std::string SettingsBytes() const {
         std::ifstream in(session->State().paths.settingsFile, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -121,18 +121,20 @@ TEST_F(HotspotSection, TheChosenBandReachesTheHelpersConfigure) {
 TEST_F(HotspotSection, ARefusedBandGivesItsOwnMessage) {
     struct Case {
         std::vector<std::string> machine;
-        int what;  // 62: not started, 63: not created
-        int reason;
+        TextId what;  // not started, or not created
+        TextId reason;
     };
     const Case cases[] = {
         {{"set", "mobile-hotspot-refuse-band", "FiveGigahertz:BandInterference"},
-         62,
+         text_entry::kHotspotNotStarted,
          text_entry::kMobileBandInterference},
         {{"set", "mobile-hotspot-refuse-band", "FiveGigahertz:RadioRestriction"},
-         62,
+         text_entry::kHotspotNotStarted,
          text_entry::kMobileRadioRestriction},
         // The adapter lost its 5 GHz since Windows was asked (a driver update, another adapter).
-        {{"set", "mobile-hotspot-bands", "Auto,TwoPointFourGigahertz"}, 63, text_entry::kMobileBandRefused},
+        {{"set", "mobile-hotspot-bands", "Auto,TwoPointFourGigahertz"},
+         text_entry::kHotspotNotCreated,
+         text_entry::kMobileBandRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.machine.back());
@@ -157,7 +159,7 @@ TEST_F(HotspotSection, WhereWindowsOffersNoChoiceItIsGreyedAndNoBandIsAsked) {
     struct Case {
         const char* name;
         std::vector<std::vector<std::string>> machine;
-        int reason;
+        TextId reason;
     };
     const Case cases[] = {
         {"hosted network", {}, text_entry::kBandNeedsMobileHotspot},

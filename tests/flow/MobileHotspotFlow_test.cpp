@@ -70,8 +70,8 @@ protected:
     }
     nlohmann::json Mobile() const { return host->StateJson()["mobilehotspot"]; }
     bool On() const { return Mobile()["state"] == "On"; }
-    std::wstring Text(int entry) const { return session->Display().Text(entry); }
-    std::wstring FailureText(int what, int reason) const { return Text(what) + L": " + Text(reason); }
+    std::wstring Text(TextId entry) const { return session->Display().Text(entry); }
+    std::wstring FailureText(TextId what, TextId reason) const { return Text(what) + L": " + Text(reason); }
 
     std::unique_ptr<test::SimHost> host;
     test::ManualScheduler clock;
@@ -89,11 +89,11 @@ TEST_F(MobileHotspotFlow, TheWayIsChosenFromTheDriversAndTheCapability) {
         const char* capability;  // the mobile hotspot's
         bool approved;
         bool mobile;
-        int message;
+        TextId message;
     };
     const Case cases[] = {
-        {"yes", "Enabled", true, false, 41},
-        {"yes", "DisabledByGroupPolicy", true, false, 41},
+        {"yes", "Enabled", true, false, text_entry::kReadyToManage},
+        {"yes", "DisabledByGroupPolicy", true, false, text_entry::kReadyToManage},
         {"no", "Enabled", true, true, text_entry::kMobileHotspotReady},
         {"no", "DisabledByGroupPolicy", false, false, text_entry::kMobileDisabledByGroupPolicy},
         {"no", "DisabledByHardwareLimitation", false, false, text_entry::kMobileDisabledByHardware},
@@ -162,10 +162,10 @@ TEST_F(MobileHotspotFlow, ARefreshDuringTheStartLeavesTheStartToItsOwnStatus) {
     clock.RunAll();
     EXPECT_EQ(State().hotspotState, kHotspotStarted);
     EXPECT_FALSE(State().operationInProgress) << "the start was never concluded";
-    EXPECT_EQ(view.LastMessage(), Text(56));
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kHotspotRunning));
     session->MonitorTick();
     EXPECT_TRUE(view.ControlEnabled(Control::StartStop));
-    EXPECT_EQ(view.startStopLabel, Text(15));
+    EXPECT_EQ(view.startStopLabel, Text(text_entry::kStopWifi));
 }
 
 TEST_F(MobileHotspotFlow, AHotspotSwitchedOffFromOutsideComesBack) {
@@ -193,13 +193,13 @@ TEST_F(MobileHotspotFlow, AStartIsNotBelievedUntilAStatusSaysOn) {
     EXPECT_EQ(State().hotspotState, kHotspotNone);
     EXPECT_FALSE(State().operationInProgress);
     EXPECT_EQ(view.lamp, Lamp::Red);
-    EXPECT_EQ(view.LastMessage(), Text(62));
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kHotspotNotStarted));
 }
 
 TEST_F(MobileHotspotFlow, AFailedStartSaysWhatWindowsGave) {
     struct Case {
         const char* status;
-        int reason;
+        TextId reason;
     };
     for (const Case& c : {Case{"WiFiDeviceOff", text_entry::kMobileWiFiOff},
                           Case{"OperationInProgress", text_entry::kMobileOperationInProgress},
@@ -213,7 +213,7 @@ TEST_F(MobileHotspotFlow, AFailedStartSaysWhatWindowsGave) {
         EXPECT_EQ(State().hotspotState, kHotspotNone);
         EXPECT_FALSE(State().operationInProgress);
         EXPECT_TRUE(view.ControlEnabled(Control::Ssid));
-        EXPECT_EQ(view.LastMessage(), FailureText(62, c.reason));
+        EXPECT_EQ(view.LastMessage(), FailureText(text_entry::kHotspotNotStarted, c.reason));
         EXPECT_EQ(view.messages.back().kind, kStatusError);
     }
 }
@@ -222,7 +222,7 @@ TEST_F(MobileHotspotFlow, TheMobileHotspotsOwnLimitsAreChecked) {
     struct Case {
         std::wstring name;
         std::wstring password;
-        int message;  // kInputValid: started
+        InputCheck message;  // kInputValid: started
     };
     const Case cases[] = {
         {std::wstring(32, L'n'), std::wstring(63, L'p'), kInputValid},
@@ -241,7 +241,7 @@ TEST_F(MobileHotspotFlow, TheMobileHotspotsOwnLimitsAreChecked) {
         } else {
             EXPECT_FALSE(On());
             EXPECT_TRUE(helper->requests.empty());
-            EXPECT_EQ(view.LastMessage(), Text(c.message));
+            EXPECT_EQ(view.LastMessage(), Text(*c.message));
         }
     }
 }
@@ -251,7 +251,8 @@ TEST_F(MobileHotspotFlow, AHelperThatDiesFailsItsRequestAndTheNextOneStartsANewH
     Click();
     EXPECT_FALSE(On());
     EXPECT_EQ(State().hotspotState, kHotspotNone);
-    EXPECT_EQ(view.LastMessage(), FailureText(63, text_entry::kMobileHotspotUnreachable));
+    EXPECT_EQ(view.LastMessage(),
+              FailureText(text_entry::kHotspotNotCreated, text_entry::kMobileHotspotUnreachable));
     Click();
     EXPECT_TRUE(On());
     EXPECT_EQ(State().hotspotState, kHotspotStarted);

@@ -69,7 +69,7 @@ protected:
 TEST_F(SessionFlow, TheFirstInspectionApprovesTheAdapter) {
     EXPECT_TRUE(session->State().adapterApproved);
     EXPECT_TRUE(view.ControlEnabled(Control::Ssid));
-    EXPECT_EQ(view.LastMessage(), session->Display().Text(41));
+    EXPECT_EQ(view.LastMessage(), session->Display().Text(text_entry::kReadyToManage));
     // Each status query is followed by its pause before the next command starts.
     EXPECT_GE(LaunchTime("setting=security") - LaunchTime("show hostednetwork"), 900);
 }
@@ -146,7 +146,7 @@ TEST_F(SessionFlow, ARefusedStartEndsItsFlowLikeAFailedCreate) {
     clock.Advance(500);
     EXPECT_FALSE(State().operationInProgress);
     EXPECT_EQ(State().hotspotState, kHotspotNone);
-    EXPECT_EQ(view.LastMessage(), session->Display().Text(63));
+    EXPECT_EQ(view.LastMessage(), session->Display().Text(text_entry::kHotspotNotCreated));
     EXPECT_TRUE(view.ControlEnabled(Control::Ssid));
     EXPECT_EQ(Count("set hostednetwork mode=allow"), 0);
 }

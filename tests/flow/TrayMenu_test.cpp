@@ -39,12 +39,13 @@ TEST(TrayMenu, ARunningHotspotIsNamedAndStopsFromTheMenu) {
 }
 
 TEST(TrayMenu, TheMenuAndTooltipFollowTheLanguage) {
-    const ProgramState polish = StateWith(true, 3);
+    const ProgramState polish = StateWith(true, language::kPolish);
     const auto entries = TrayMenuEntries(polish);
-    EXPECT_EQ(entries[3].text, polish.texts.Text(3, kStopLabel));
-    EXPECT_NE(entries[3].text, polish.texts.Text(0, kStopLabel));
-    EXPECT_EQ(entries[5].text, polish.texts.Text(3, 84));
-    EXPECT_EQ(TrayTooltip(polish), polish.texts.Text(3, 0) + L"\n" + polish.texts.Text(3, 121));
+    EXPECT_EQ(entries[3].text, polish.texts.Text(language::kPolish, text_entry::kStopWifi));
+    EXPECT_NE(entries[3].text, polish.texts.Text(language::kEnglish, text_entry::kStopWifi));
+    EXPECT_EQ(entries[5].text, polish.texts.Text(language::kPolish, text_entry::kClose));
+    EXPECT_EQ(TrayTooltip(polish), polish.texts.Text(language::kPolish, text_entry::kProductTitle) + L"\n" +
+                                       polish.texts.Text(language::kPolish, text_entry::kTrayDescription));
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ TEST_F(ClientsPageTest, WithoutHotspotThePageSaysSoInRed) {
     test::PumpFor(1200ms);
     wxStaticText* noHotspot = frame->Controls().noHotspot;
     EXPECT_TRUE(noHotspot->IsShown());
-    EXPECT_EQ(noHotspot->GetLabel(), frame->Text(106));
+    EXPECT_EQ(noHotspot->GetLabel(), frame->Text(text_entry::kNoHotspotCreated));
     EXPECT_EQ(noHotspot->GetForegroundColour(), *wxRED);
     EXPECT_FALSE(frame->Controls().clientsLabel->IsShown());
     EXPECT_FALSE(frame->Controls().clientCount->IsShown());

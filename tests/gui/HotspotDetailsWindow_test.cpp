@@ -197,7 +197,9 @@ TEST_F(DetailsWindow, LayoutRowsAndPlace) {
     EXPECT_EQ(grid->GetColLabelSize(), 0);
     EXPECT_EQ(grid->GetRowLabelSize(), 0);
     EXPECT_FALSE(grid->IsEditable());
-    const int labels[] = {76, 77, 78, 79, 80, 111, 81, 86, 82};
+    using namespace text_entry;
+    const TextId labels[] = {kSsidRow,      kMaxClientsRow, kAuthenticationRow,   kCipherRow, kBssidRow,
+                             kAddressesRow, kChannelRow,    kSharedConnectionRow, kUserKeyRow};
     const wxString values[] = {
         "my.Hotspot", "100", "WPA2-Personal", "CCMP", "5E:51:4F:3A:8E:21", "192.168.137.1 / 192.168.173.1",
         "11",         "-",   "k3y-pa55"};
@@ -205,7 +207,7 @@ TEST_F(DetailsWindow, LayoutRowsAndPlace) {
     // Every row in view, none behind a scroll bar.
     EXPECT_LE(grid->CellToRect(8, 1).GetBottom(), grid->GetClientSize().y);
     for (int row = 0; row < 9; ++row) {
-        EXPECT_EQ(grid->GetCellValue(row, 0), wxString(texts.Text(0, labels[row]))) << row;
+        EXPECT_EQ(grid->GetCellValue(row, 0), wxString(texts.Text(language::kEnglish, labels[row]))) << row;
         EXPECT_EQ(grid->GetCellValue(row, 1), values[row]) << row;
     }
     auto* close = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("ID_BUTTON1", window));
@@ -231,12 +233,14 @@ TEST_F(DetailsWindow, EveryLanguage) {
     for (int language = 0; language < kLanguageCount; ++language) {
         ASSERT_TRUE(Toggle(language));
         HotspotDetailsWindow* window = FindHotspotDetails(main);
-        const wxString word(texts.Text(language, 114));
+        const wxString word(texts.Text(language, text_entry::kDetailsWord));
         EXPECT_EQ(window->GetTitle(), language == 0 ? "my.Hotspot " + word : word + " my.Hotspot")
             << language;
         auto* close = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("ID_BUTTON1", window));
-        EXPECT_EQ(close->GetLabel(), wxString(texts.Text(language, 84))) << language;
-        EXPECT_EQ(window->Grid()->GetCellValue(7, 0), wxString(texts.Text(language, 86))) << language;
+        EXPECT_EQ(close->GetLabel(), wxString(texts.Text(language, text_entry::kClose))) << language;
+        EXPECT_EQ(window->Grid()->GetCellValue(7, 0),
+                  wxString(texts.Text(language, text_entry::kSharedConnectionRow)))
+            << language;
         EXPECT_EQ(window->Grid()->GetCellValue(7, 1), "Ethernet") << language;
         EXPECT_FALSE(Toggle(language));
         test::PumpFor(20ms);
@@ -379,9 +383,9 @@ TEST_F(DetailsWindow, MobileHotspotRowsAndCode) {
     wxGrid* grid = window->Grid();
     ASSERT_EQ(grid->GetNumberRows(), 9);
     EXPECT_EQ(grid->GetCellValue(0, 1), "DESKTOP-7 hotspot");
-    EXPECT_EQ(grid->GetCellValue(1, 0), wxString(texts.Text(0, 177)));
+    EXPECT_EQ(grid->GetCellValue(1, 0), wxString(texts.Text(language::kEnglish, text_entry::kClientsLabel)));
     EXPECT_EQ(grid->GetCellValue(1, 1), "2 / 8");
-    EXPECT_EQ(grid->GetCellValue(6, 0), wxString(texts.Text(0, 176)));
+    EXPECT_EQ(grid->GetCellValue(6, 0), wxString(texts.Text(language::kEnglish, text_entry::kBandLabel)));
     EXPECT_EQ(grid->GetCellValue(6, 1), "5 GHz");
     for (int row : {2, 3, 4, 5, 7}) {
         EXPECT_EQ(grid->GetCellValue(row, 1), "-") << row;

@@ -240,7 +240,7 @@ TEST_F(HotspotFlow, SecondStartWritingToStandardError) {
     Type("Net", "12345678");
     ClickStartStop();
     EXPECT_EQ(StatusMessage(), "Hotspot couldn't be started");
-    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 62);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, text_entry::kHotspotNotStarted);
     EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
     EXPECT_FALSE(frame->Session().State().presentation.operationInProgress);
     EXPECT_TRUE(messages.messages.empty());

@@ -45,7 +45,7 @@ protected:
         }
     }
     const MainControls& C() const { return frame->Controls(); }
-    wxString Text(int entry) const { return frame->Text(entry); }
+    wxString Text(TextId entry) const { return frame->Text(entry); }
     void Choose(wxChoice* choice, int item) {
         choice->SetSelection(item);
         wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
@@ -70,8 +70,8 @@ protected:
 TEST_F(HotspotSectionWindow, AThirdSectionWhoseBandIsGreyedForTheHostedNetwork) {
     Open();
     ASSERT_EQ(C().sections->GetPageCount(), 3U);
-    EXPECT_EQ(C().sections->GetPageText(0), Text(107));
-    EXPECT_EQ(C().sections->GetPageText(1), Text(34));
+    EXPECT_EQ(C().sections->GetPageText(0), Text(text_entry::kApplicationSection));
+    EXPECT_EQ(C().sections->GetPageText(1), Text(text_entry::kIpConfigurationSection));
     EXPECT_EQ(C().sections->GetPageText(2), "Hotspot");
     EXPECT_FALSE(C().band->IsEnabled());
     EXPECT_EQ(C().band->GetStringSelection(), Text(text_entry::kBandAuto));

@@ -224,8 +224,11 @@ TEST_F(InternetSource, SpecialEntriesFollowTheLanguageAndKeepTheirMeaning) {
     frame->ApplyLanguage();
     const auto items = Items();
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items.front(), frame->Session().State().texts.Text(language::kFrench, 18) + L" (Ethernet)");
-    EXPECT_EQ(items.back(), frame->Session().State().texts.Text(language::kFrench, 17));
+    EXPECT_EQ(
+        items.front(),
+        frame->Session().State().texts.Text(language::kFrench, text_entry::kBestConnection) + L" (Ethernet)");
+    EXPECT_EQ(items.back(),
+              frame->Session().State().texts.Text(language::kFrench, text_entry::kWithoutInternet));
     Picker().ApplyInternetSourceSetting("_none*");
     EXPECT_EQ(Choice().GetSelection(), 3);
     EXPECT_EQ(Picker().InternetSourceSettingValue(), "_none*");

@@ -19,47 +19,21 @@
 #include <wx/uiaction.h>
 
 #include "core/text/TextTable.h"
+#include "core/ui/WindowGeometry.h"
 #include "support/GuiTestMain.h"
-#include "support/QuickScheduler.h"
-#include "support/SimHost.h"
+#include "support/MainWindowFixture.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotFrame.h"
+#include "ui/MainWindowLayout.h"
 
 namespace skyvane {
 namespace {
 
 using namespace std::chrono_literals;
 
-class MainWindowLanguage : public testing::Test {
+class MainWindowLanguage : public test::MainWindowFixture {
 protected:
-    void SetUp() override {
-        // A slow driver query: nothing of the first inspection finishes while these tests look
-        // at the window as it is built.
-        host.Ctl({"fail", "show drivers", "--run", "--delay", "4000"});
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}});
-        frame->Show();
-        test::PumpFor(100ms);
-    }
-    void TearDown() override {
-        frame->Destroy();
-        test::PumpFor(50ms);
-    }
-
-    // Picks a language the way the user does: the list's selection and its event.
-    void ChooseLanguage(int language) {
-        wxChoice* list = frame->Controls().language;
-        list->SetSelection(language);
-        wxCommandEvent event(wxEVT_CHOICE, ID_CHOICE2);
-        event.SetInt(language);
-        event.SetEventObject(list);
-        list->GetEventHandler()->ProcessEvent(event);
-    }
-
     wxWindow* Named(const char* name) { return wxWindow::FindWindowByName(name, frame); }
-
-    test::SimHost host;
-    test::QuickScheduler pauses;
-    HotspotFrame* frame = nullptr;
 };
 
 TEST_F(MainWindowLanguage, InputControlsWaitForTheFirstInspection) {
@@ -74,26 +48,25 @@ TEST_F(MainWindowLanguage, InputControlsWaitForTheFirstInspection) {
         EXPECT_TRUE(Named(name)->IsEnabled()) << name;
     }
     EXPECT_EQ(frame->Controls().statusLine->GetLabel(), "No Hotspot is active");
-    EXPECT_EQ(frame->Session().State().presentation.statusLineEntry, 72);
+    EXPECT_EQ(frame->Session().State().presentation.statusLineEntry, text_entry::kNoHotspotActive);
 }
 
 TEST_F(MainWindowLanguage, ControlsSitWhereTheLayoutPutsThem) {
     struct Case {
         const char* name;
-        wxPoint position;
-        wxSize size;
+        geometry::Rect rect;
     };
     const Case cases[] = {
-        {"ID_PANEL6", {160, 171}, {318, 63}},   {"ID_TEXTCTRL1", {160, 19}, {318, 25}},
-        {"ID_TEXTCTRL2", {160, 56}, {248, 25}}, {"ID_BITMAPBUTTON2", {412, 53}, {30, 30}},
-        {"ID_BUTTON7", {10, 170}, {140, 65}},   {"ID_BUTTON6", {296, 245}, {185, 25}},
-        {"ID_GRID1", {8, 48}, {480, 192}},      {"ID_BUTTON5", {80, 200}, {200, 23}},
+        {"ID_PANEL6", {160, 171, 318, 63}},   {"ID_TEXTCTRL1", {160, 19, 318, 25}},
+        {"ID_TEXTCTRL2", {160, 56, 248, 25}}, {"ID_BITMAPBUTTON2", {412, 53, 30, 30}},
+        {"ID_BUTTON7", geometry::kStartStop}, {"ID_BUTTON6", geometry::kHideToTray},
+        {"ID_GRID1", {8, 48, 480, 192}},      {"ID_BUTTON5", geometry::kResetWifi},
     };
     for (const Case& c : cases) {
         wxWindow* control = Named(c.name);
         ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(control->GetPosition(), c.position) << c.name;
-        EXPECT_EQ(control->GetSize(), c.size) << c.name;
+        EXPECT_EQ(control->GetPosition(), PositionOf(c.rect)) << c.name;
+        EXPECT_EQ(control->GetSize(), SizeOf(c.rect)) << c.name;
     }
     EXPECT_EQ(Named("staticText")->GetParent(), frame->GetStatusBar());
 }
@@ -132,31 +105,63 @@ TEST_F(MainWindowLanguage, LanguageListHasSixNamesInTheCurrentLanguage) {
 }
 
 TEST_F(MainWindowLanguage, EachLanguageMovesTheListAndTheClientCount) {
-    const int choiceX[] = {72, 52, 65, 46, 70, 55};
-    const int countX[] = {52, 50, 52, 50, 114, 60};
     for (int language = 0; language < kLanguageCount; ++language) {
         ChooseLanguage(language);
-        EXPECT_EQ(frame->Controls().language->GetPosition(), wxPoint(choiceX[language], 15)) << language;
-        EXPECT_EQ(frame->Controls().clientCount->GetPosition(), wxPoint(countX[language], 24)) << language;
+        const LanguageLayout layout = *LanguageLayoutFor(language);
+        EXPECT_EQ(frame->Controls().language->GetPosition(), PositionOf(layout.languageChoice)) << language;
+        EXPECT_EQ(frame->Controls().clientCount->GetPosition(), PositionOf(layout.clientCount)) << language;
+        EXPECT_EQ(frame->Controls().internetSource->GetRect(), WxRect(layout.internetSource)) << language;
     }
     ChooseLanguage(language::kVietnamese);
     EXPECT_EQ(frame->Controls().clientCount->GetPosition().x, 114);
 }
 
+// Every language places the buttons and boxes it relabels where the layout has them.
+TEST_F(MainWindowLanguage, EachLanguageRefitsTheRelabelledControls) {
+    const MainControls& c = frame->Controls();
+    struct Case {
+        const char* name;
+        wxWindow* control;
+        geometry::Rect rect;
+    };
+    const Case cases[] = {
+        {"start/stop", c.startStop, geometry::kStartStop},
+        {"details", c.detailsButton, geometry::kDetails},
+        {"refresh", c.refreshClients, geometry::kRefreshClients},
+        {"reset", c.resetWifi, geometry::kResetWifi},
+        {"hide to tray", c.hideToTray, geometry::kHideToTray},
+    };
+    for (int language = 0; language < kLanguageCount; ++language) {
+        ChooseLanguage(language);
+        for (const Case& row : cases) {
+            EXPECT_EQ(row.control->GetRect(), WxRect(row.rect)) << row.name << ", language " << language;
+        }
+        for (wxWindow* box : {c.runAtStartup, c.checkUpdates, c.closeToTray, c.fixedAddress,
+                              c.autoRefreshClients, c.autoRestart}) {
+            EXPECT_EQ(box->GetSize().x, geometry::kRelabelledOption.width)
+                << box->GetName() << ", language " << language;
+            EXPECT_GE(box->GetSize().y, geometry::kRelabelledOption.height)
+                << box->GetName() << ", language " << language;
+        }
+    }
+}
+
 TEST_F(MainWindowLanguage, ABlueMessageIsShownAgainInBlueInTheNewLanguage) {
-    frame->Session().State().presentation.statusTextEntry = 56;
+    frame->Session().State().presentation.statusTextEntry = text_entry::kHotspotRunning;
     frame->Session().State().presentation.statusKind = kStatusInfo;
-    frame->ShowStatusMessage(wxString(frame->Text(56)).ToStdWstring(), kStatusInfo);
+    frame->ShowStatusMessage(wxString(frame->Text(text_entry::kHotspotRunning)).ToStdWstring(), kStatusInfo);
     ChooseLanguage(language::kFrench);
     wxStaticText* message = frame->Controls().statusMessage;
-    EXPECT_EQ(message->GetLabel(), wxString(frame->Session().State().texts.Text(language::kFrench, 56)));
-    EXPECT_NE(message->GetLabel(), wxString(frame->Session().State().texts.Text(language::kEnglish, 56)));
+    EXPECT_EQ(message->GetLabel(),
+              wxString(frame->Session().State().texts.Text(language::kFrench, text_entry::kHotspotRunning)));
+    EXPECT_NE(message->GetLabel(),
+              wxString(frame->Session().State().texts.Text(language::kEnglish, text_entry::kHotspotRunning)));
     EXPECT_EQ(message->GetForegroundColour(), *wxBLUE);
     EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
 }
 
 TEST_F(MainWindowLanguage, ACheckingMessageIsLeftAsItIs) {
-    frame->Session().State().presentation.statusTextEntry = 56;
+    frame->Session().State().presentation.statusTextEntry = text_entry::kHotspotRunning;
     frame->Session().State().presentation.statusKind = kStatusChecking;
     frame->ShowStatusMessage(wxString("checking").ToStdWstring(), kStatusInfo);
     ChooseLanguage(language::kPolish);
@@ -180,7 +185,7 @@ TEST_F(MainWindowLanguage, ASwitchKeepsDisabledButtonsDisabledAndEnablesMinimize
 
 TEST_F(MainWindowLanguage, RunningHotspotKeepsItsNameInTheStatusLine) {
     frame->Session().State().presentation.hotspotState = kHotspotStarted;
-    frame->Session().State().presentation.statusLineEntry = kStatusLineActive;
+    frame->Session().State().presentation.statusLineEntry = text_entry::kIsActive;
     frame->Session().State().lastStatus.started = true;
     frame->Session().State().lastStatus.ssid = "Cafe Net";
     ChooseLanguage(language::kRomanian);
@@ -261,11 +266,11 @@ TEST_F(MainWindowLanguage, AClickOnTheRelabelledStartButtonReachesItsHandler) {
             event.Skip();
         },
         ID_BUTTON7);
-    frame->SetStartStopLabel(wxString(frame->Text(15)).ToStdWstring());
+    frame->SetStartStopLabel(wxString(frame->Text(text_entry::kStopWifi)).ToStdWstring());
     wxButton* button = frame->Controls().startStop;
     EXPECT_EQ(button->GetLabel(), "Stop Wi-Fi");
     EXPECT_TRUE(button->IsEnabled());
-    EXPECT_EQ(button->GetRect(), wxRect(10, 170, 140, 65));
+    EXPECT_EQ(button->GetRect(), WxRect(geometry::kStartStop));
     frame->Raise();
     test::PumpFor(200ms);
 
@@ -289,16 +294,18 @@ TEST_F(MainWindowLanguage, ALongRunOfStatusChangesCreatesNoWindows) {
     const std::size_t before = CountWindows(*frame);
     for (int i = 0; i < 10000; ++i) {
         if (i % 3 == 0) {
-            status.ShowStatusText(wxString(frame->Text(63)).ToStdWstring(), skyvane::kStatusError);
+            status.ShowStatusText(wxString(frame->Text(text_entry::kHotspotNotCreated)).ToStdWstring(),
+                                  skyvane::kStatusError);
         } else {
-            status.ShowStatusText(wxString(frame->Text(56)).ToStdWstring(), skyvane::kStatusInfo);
+            status.ShowStatusText(wxString(frame->Text(text_entry::kHotspotRunning)).ToStdWstring(),
+                                  skyvane::kStatusInfo);
         }
         if (i % 2 == 0) {
             status.ShowLedGreen();
         } else {
             status.ShowLedRed();
         }
-        status.SetStartStopLabel(i % 2 == 0 ? 15 : 14);
+        status.SetStartStopLabel(i % 2 == 0 ? text_entry::kStopWifi : text_entry::kStartWifi);
     }
     test::PumpFor(50ms);
     EXPECT_EQ(CountWindows(*frame), before);

@@ -248,7 +248,8 @@ TEST_F(SettingsFile, TheLanguageFieldChoosesTheWindowsLanguage) {
         HotspotFrame& f = Open();
         f.ApplyLanguage();
         EXPECT_EQ(f.Session().State().languageIndex, row.language) << "field: " << row.field;
-        EXPECT_EQ(C().ssidLabel->GetLabel().ToStdWstring(), f.Session().State().texts.Text(row.language, 7))
+        EXPECT_EQ(C().ssidLabel->GetLabel().ToStdWstring(),
+                  f.Session().State().texts.Text(row.language, text_entry::kSsidLabel))
             << "field: " << row.field;
     }
 }

@@ -111,7 +111,7 @@ TEST_F(SharingFlow, StartWithEthernetSharesItWithTheHotspotConnection) {
     EXPECT_TRUE(State().ApplySharingNeeded());
     EXPECT_EQ(ScriptLines(), std::vector<std::string>{SharingLine("Ethernet", "true")});
     EXPECT_EQ(pauses.pauses, (std::vector<int>{400, 500}));  // listing after the start, then the script
-    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 55);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, text_entry::kActivatingWifi);
     EXPECT_EQ(frame->Session().State().presentation.statusKind, 0);
     EXPECT_EQ(frame->Controls().internetSource->GetStringSelection(), "Ethernet");
 }
@@ -142,7 +142,7 @@ TEST_F(SharingFlow, AdHocOnTheNextStartSwitchesSharingOffFirst) {
     frame->Session().InternetSource().SelectByText(L"Without Internet access (Ad-hoc)");
     State().PrepareSharingOnStart(frame->Session().InternetSource().SelectedInternetSource());
 
-    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 58);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, text_entry::kDisablingSharing);
     EXPECT_EQ(SharedState(), json::object());
     EXPECT_EQ(RegistryShared(), L"ERR0R");  // the value is gone
     EXPECT_EQ(State().SharedConnectionName(), L"");
@@ -151,7 +151,7 @@ TEST_F(SharingFlow, AdHocOnTheNextStartSwitchesSharingOffFirst) {
 
     State().ApplySharingAfterStart();
     EXPECT_EQ(ScriptLines(), std::vector<std::string>{SharingLine("Ethernet", "false")});
-    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 55);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, text_entry::kActivatingWifi);
 }
 
 TEST_F(SharingFlow, AnotherSourceMovesTheSharing) {
@@ -259,15 +259,16 @@ TEST_F(SharingFlow, HostileConnectionNamesNeverChangeTheCommandLine) {
             EXPECT_EQ(RegistryShared(), L"ERR0R");
             EXPECT_EQ(State().SharedConnectionName(), L"");
             EXPECT_TRUE(State().ApplySharingNeeded());
-            EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 142);
+            EXPECT_EQ(frame->Session().State().presentation.statusTextEntry,
+                      text_entry::kUnsafeConnectionName);
             EXPECT_EQ(frame->Session().State().presentation.statusKind, -1);
-            EXPECT_EQ(StatusMessage(), frame->Text(142).ToStdWstring());
+            EXPECT_EQ(StatusMessage(), frame->Text(text_entry::kUnsafeConnectionName).ToStdWstring());
         } else {
             EXPECT_EQ(logged, (std::vector<std::string>{logged.front(), SharingLine(hostile.name, "true")}));
             EXPECT_EQ(SharedState(), (json{{hostile.name, "public"}, {kHotspotConnection, "private"}}));
             EXPECT_EQ(RegistryShared(), name);
             EXPECT_EQ(State().SharedConnectionName(), name);
-            EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 55);
+            EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, text_entry::kActivatingWifi);
         }
         // No redirection or command hidden in a name left a file behind.
         for (const char* stray : {"z", "y", "y>z", "nul"}) {
@@ -286,7 +287,7 @@ TEST_F(SharingFlow, HostileRememberedNameIsNeitherSwitchedOffNorPassedAtExit) {
     // Another source at start: the old name is refused, so nothing is switched off.
     frame->Session().InternetSource().SelectByText(L"Ethernet");
     State().PrepareSharingOnStart(frame->Session().InternetSource().SelectedInternetSource());
-    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, 142);
+    EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, text_entry::kUnsafeConnectionName);
     EXPECT_TRUE(State().SharingApplied());
     EXPECT_EQ(State().SharedConnectionName(), DecodeUtf8(evil).value_or(L""));
     EXPECT_TRUE(host.LoggedCommands().empty());

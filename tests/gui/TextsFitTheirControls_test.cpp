@@ -28,8 +28,7 @@
 #include "core/hotspot/HotspotDetails.h"
 #include "core/text/TextTable.h"
 #include "support/GuiTestMain.h"
-#include "support/QuickScheduler.h"
-#include "support/SimHost.h"
+#include "support/MainWindowFixture.h"
 #include "ui/HotspotDetailsWindow.h"
 #include "ui/HotspotFrame.h"
 
@@ -42,10 +41,56 @@ const char* const kLanguageNames[kLanguageCount] = {"English", "Romanian",   "Fr
                                                     "Polish",  "Vietnamese", "Spanish"};
 
 // The messages the status bar's first field shows, one at a time.
-constexpr int kStatusBarEntries[] = {26,  41,  42,  43,  53,  54,  55,  56,  57,  58,  59,  62,  63,
-                                     64,  65,  66,  67,  68,  69,  70,  101, 102, 103, 142, 150, 151,
-                                     152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164,
-                                     165, 166, 167, 168, 169, 170, 173, 174, 175, 182};
+using namespace text_entry;
+constexpr TextId kStatusBarEntries[] = {kChooseSource,
+                                        kReadyToManage,
+                                        kNoHostedNetworkSupport,
+                                        kNoInternetConnection,
+                                        kCreatingHotspot,
+                                        kApplyingSharing,
+                                        kActivatingWifi,
+                                        kHotspotRunning,
+                                        kValidatingConfiguration,
+                                        kDisablingSharing,
+                                        kReadyToActivate,
+                                        kHotspotNotStarted,
+                                        kHotspotNotCreated,
+                                        kHotspotFirstStartFailed,
+                                        kResetDone,
+                                        kResetFailed,
+                                        kSharingNotReset,
+                                        kLocalIpNotReset,
+                                        kNeedsAdministrator,
+                                        kCheckingWireless,
+                                        kStartingWirelessService,
+                                        kNoWirelessAdapter,
+                                        kWirelessServiceNotStarted,
+                                        kUnsafeConnectionName,
+                                        kMobileHotspotReady,
+                                        kMobileDisabledByGroupPolicy,
+                                        kMobileDisabledByHardware,
+                                        kMobileDisabledByOperator,
+                                        kMobileDisabledBySku,
+                                        kMobileRequiredAppMissing,
+                                        kMobileDisabledUnknownCause,
+                                        kMobileDisabledBySystemCapability,
+                                        kMobileNoConnectionToShare,
+                                        kMobileHotspotUnreachable,
+                                        kMobileWiFiOff,
+                                        kMobileBroadbandOff,
+                                        kMobileBluetoothOff,
+                                        kMobileEntitlementFailed,
+                                        kMobileEntitlementTimeout,
+                                        kMobileOperationInProgress,
+                                        kMobileLimitedConnectivity,
+                                        kMobileRadioRestriction,
+                                        kMobileBandInterference,
+                                        kMobileNoReason,
+                                        kMobileTimeout,
+                                        kHotspotNotStopped,
+                                        kMobileUnreadableAnswer,
+                                        kMobileConfigurationRefused,
+                                        kMobileAlreadyOn};
 
 wxSize Extent(wxWindow* window, const wxString& text, const wxFont& font) {
     wxClientDC dc(window);
@@ -232,27 +277,11 @@ private:
     std::vector<Misfit> misfits_;
 };
 
-class TextsFit : public testing::Test {
+// The window stays as it is built while it is measured.
+class TextsFit : public test::MainWindowFixture {
 protected:
-    void SetUp() override {
-        // A slow driver query: the window stays as it is built while it is measured.
-        host.Ctl({"fail", "show drivers", "--run", "--delay", "4000"});
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}});
-        frame->Show();
-        test::PumpFor(100ms);
-    }
-    void TearDown() override {
-        frame->Destroy();
-        test::PumpFor(50ms);
-    }
-
-    void ChooseLanguage(int language) {
-        wxChoice* list = frame->Controls().language;
-        list->SetSelection(language);
-        wxCommandEvent event(wxEVT_CHOICE, list->GetId());
-        event.SetInt(language);
-        event.SetEventObject(list);
-        list->GetEventHandler()->ProcessEvent(event);
+    void ChooseLanguageAndDraw(int language) {
+        ChooseLanguage(language);
         test::PumpFor(20ms);
     }
 
@@ -271,10 +300,6 @@ protected:
         notebook->SetSelection(0);
         test::PumpFor(20ms);
     }
-
-    test::SimHost host;
-    test::QuickScheduler pauses;
-    HotspotFrame* frame = nullptr;
 };
 
 // GTK's tab: the style sheet's 8 pixels each side of the label, and a pixel of frame.
@@ -287,13 +312,13 @@ constexpr int kCellMargin = 2;
 TEST_F(TextsFit, EveryControlOfTheMainWindowInEveryLanguage) {
     std::string report;
     for (int language = 0; language < kLanguageCount; ++language) {
-        ChooseLanguage(language);
+        ChooseLanguageAndDraw(language);
         VisitPages();
         Measurer measure(kLanguageNames[language], frame->Controls().configPage);
         measure.Walk(frame);
         measure.Tabs(frame->Controls().notebook, kTabPadding);
         const MainControls& c = frame->Controls();
-        for (int entry : kStatusBarEntries) {
+        for (const TextId entry : kStatusBarEntries) {
             const wxString text = frame->Text(entry);
             frame->ShowStatusMessage(text.ToStdWstring(), kStatusInfo);
             measure.StatusBar(c.statusBar, c.statusMessage, text, kFieldMargin);

@@ -107,7 +107,7 @@ TEST_F(UpdateDialogTest, LayoutAndTextsInEveryLanguage) {
         EXPECT_TRUE(dialog->HasFlag(wxSTAY_ON_TOP));
         EXPECT_TRUE(dialog->HasFlag(wxCLOSE_BOX));
         EXPECT_EQ(dialog->GetClientSize(), wxSize(287, 135));
-        EXPECT_EQ(dialog->GetTitle(), wxString(texts.Text(language, 92)));
+        EXPECT_EQ(dialog->GetTitle(), wxString(texts.Text(language, text_entry::kUpdateTitle)));
         auto* message = Child<wxStaticText>(dialog, "ID_STATICTEXT1");
         auto* no = Child<wxButton>(dialog, "ID_BUTTON1");
         auto* yes = Child<wxButton>(dialog, "ID_BUTTON2");
@@ -116,9 +116,9 @@ TEST_F(UpdateDialogTest, LayoutAndTextsInEveryLanguage) {
         // The message wraps inside its box: compare without the line breaks the wrap put in.
         wxString shown = message->GetLabel();
         shown.Replace("\n", " ");
-        EXPECT_EQ(shown, wxString(texts.Text(language, 91))) << language;
+        EXPECT_EQ(shown, wxString(texts.Text(language, text_entry::kUpdateQuestion))) << language;
         EXPECT_EQ(message->GetPosition(), wxPoint(16, 24));
-        EXPECT_EQ(box->GetLabel(), wxString(texts.Text(language, 96)));
+        EXPECT_EQ(box->GetLabel(), wxString(texts.Text(language, text_entry::kDontShowAgain)));
         // At 72, 80 and 208 wide, or grown to the left as far as its words need, inside the dialog.
         EXPECT_EQ(box->GetPosition().y, 80);
         EXPECT_LE(box->GetPosition().x, 72);
@@ -126,9 +126,9 @@ TEST_F(UpdateDialogTest, LayoutAndTextsInEveryLanguage) {
         EXPECT_EQ(box->GetPosition().x == 72, box->GetSize().x == 208) << language;
         EXPECT_LE(box->GetRect().GetRight(), dialog->GetClientSize().x) << language;
         EXPECT_FALSE(box->IsChecked());
-        EXPECT_EQ(yes->GetLabel(), wxString(texts.Text(language, 97)));
+        EXPECT_EQ(yes->GetLabel(), wxString(texts.Text(language, text_entry::kYes)));
         EXPECT_EQ(yes->GetPosition(), wxPoint(128, 104));
-        EXPECT_EQ(no->GetLabel(), wxString(texts.Text(language, 98)));
+        EXPECT_EQ(no->GetLabel(), wxString(texts.Text(language, text_entry::kNo)));
         EXPECT_EQ(no->GetPosition(), wxPoint(200, 104));
         EXPECT_LT(yes->GetRect().GetRight(), no->GetPosition().x);
         EXPECT_LE(no->GetRect().GetBottom(), dialog->GetClientSize().y);

@@ -85,7 +85,7 @@ private:
         frame_->Controls().password->ChangeValue("12345678");
         frame_->Controls().internetSource->SetSelection(0);
         session.State().options.autoRefreshClients = false;
-        Wait([&] { return session.Display().StartStopReads(skyvane::kStartLabel); }, 5);
+        Wait([&] { return session.Display().StartStopReads(skyvane::text_entry::kStartWifi); }, 5);
 
         GapMeter meter;
         meter.Start();

@@ -69,13 +69,19 @@ private:
         for (int i = 1; i <= iterations_; ++i) {
             switch (i % 3) {
                 case 0:
-                    status.ShowStatusText(wxString(frame_->Text(72)).ToStdWstring(), skyvane::kStatusNormal);
+                    status.ShowStatusText(
+                        wxString(frame_->Text(skyvane::text_entry::kNoHotspotActive)).ToStdWstring(),
+                        skyvane::kStatusNormal);
                     break;
                 case 1:
-                    status.ShowStatusText(wxString(frame_->Text(56)).ToStdWstring(), skyvane::kStatusInfo);
+                    status.ShowStatusText(
+                        wxString(frame_->Text(skyvane::text_entry::kHotspotRunning)).ToStdWstring(),
+                        skyvane::kStatusInfo);
                     break;
                 default:
-                    status.ShowStatusText(wxString(frame_->Text(63)).ToStdWstring(), skyvane::kStatusError);
+                    status.ShowStatusText(
+                        wxString(frame_->Text(skyvane::text_entry::kHotspotNotCreated)).ToStdWstring(),
+                        skyvane::kStatusError);
                     break;
             }
             if (i % 2 == 0) {
@@ -83,7 +89,8 @@ private:
             } else {
                 status.ShowLedRed();
             }
-            status.SetStartStopLabel(i % 2 == 0 ? 15 : 14);
+            status.SetStartStopLabel(i % 2 == 0 ? skyvane::text_entry::kStopWifi
+                                                : skyvane::text_entry::kStartWifi);
             Pump();
             if (i % (iterations_ / 10 > 0 ? iterations_ / 10 : 1) == 0) {
                 std::printf("%d\t%zu\t%ld\n", i, CountDescendants(*frame_), ResidentKiB());

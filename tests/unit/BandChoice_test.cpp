@@ -19,7 +19,7 @@ TEST(BandChoice, OfferedOnlyForTheMobileHotspotWithTwoBandsOrMore) {
         bool mobile;
         std::vector<Band> supported;
         std::vector<Band> items;
-        int reason;
+        std::optional<TextId> reason;  // none: offered
     };
     const Row rows[] = {
         {"hosted network", false, {kAuto, k24, k5}, {}, text_entry::kBandNeedsMobileHotspot},
@@ -27,16 +27,16 @@ TEST(BandChoice, OfferedOnlyForTheMobileHotspotWithTwoBandsOrMore) {
         {"one band", true, {kAuto, k24}, {}, text_entry::kBandSingle},
         {"one band without Auto", true, {k5}, {}, text_entry::kBandSingle},
         {"only Auto", true, {kAuto}, {}, text_entry::kBandSingle},
-        {"two bands", true, {kAuto, k24, k5}, {kAuto, k24, k5}, 0},
-        {"Windows did not list Auto", true, {k24, k5}, {kAuto, k24, k5}, 0},
-        {"three bands, out of order", true, {k6, kAuto, k5, k24}, {kAuto, k24, k5, k6}, 0},
-        {"5 and 6 GHz", true, {kAuto, k6, k5}, {kAuto, k5, k6}, 0},
+        {"two bands", true, {kAuto, k24, k5}, {kAuto, k24, k5}, std::nullopt},
+        {"Windows did not list Auto", true, {k24, k5}, {kAuto, k24, k5}, std::nullopt},
+        {"three bands, out of order", true, {k6, kAuto, k5, k24}, {kAuto, k24, k5, k6}, std::nullopt},
+        {"5 and 6 GHz", true, {kAuto, k6, k5}, {kAuto, k5, k6}, std::nullopt},
     };
     for (const Row& row : rows) {
         const BandChoice choice = BandChoiceFor(row.mobile, row.supported);
         EXPECT_EQ(choice.items, row.items) << row.name;
         EXPECT_EQ(choice.reasonEntry, row.reason) << row.name;
-        EXPECT_EQ(choice.Offered(), row.reason == 0) << row.name;
+        EXPECT_EQ(choice.Offered(), !row.reason) << row.name;
     }
 }
 

@@ -145,8 +145,8 @@ TEST_F(InternetSourceTest, ItemsPerFile) {
 
 TEST_F(InternetSourceTest, ItemsAreNumbersUntilRendered) {
     const std::vector<InternetSourceItem> expected = {{text_entry::kBestConnection, L"Wi-Fi"},
-                                                      {0, L"Ethernet"},
-                                                      {0, L"Wi-Fi"},
+                                                      {std::nullopt, L"Ethernet"},
+                                                      {std::nullopt, L"Wi-Fi"},
                                                       {text_entry::kWithoutInternet, L""}};
     EXPECT_EQ(InternetSourceItems(Load("two_metrics.txt")), expected);
     EXPECT_EQ(ItemTexts("two_metrics.txt", language::kPolish).front(),

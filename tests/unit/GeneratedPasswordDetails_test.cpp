@@ -50,7 +50,9 @@ TEST(HotspotDetails, NineRowsInOrder) {
     details.userKey = L"k3y-pa55";
     for (int language = 0; language < kLanguageCount; ++language) {
         const auto rows = HotspotDetailsRows(texts, language, details);
-        const int labels[] = {76, 77, 78, 79, 80, 111, 81, 86, 82};
+        using namespace text_entry;
+        const TextId labels[] = {kSsidRow,      kMaxClientsRow, kAuthenticationRow,   kCipherRow, kBssidRow,
+                                 kAddressesRow, kChannelRow,    kSharedConnectionRow, kUserKeyRow};
         const std::wstring values[] = {L"my.Hotspot",
                                        L"100",
                                        L"WPA2-Personal",
@@ -75,7 +77,7 @@ TEST(HotspotDetails, TitleOrderOfEachLanguage) {
     texts.FillTextTable();
     EXPECT_EQ(HotspotDetailsTitle(texts, language::kEnglish, L"Cafe"), L"Cafe details");
     for (int language = 1; language < kLanguageCount; ++language) {
-        const std::wstring word = texts.Text(language, 114);
+        const std::wstring word = texts.Text(language, text_entry::kDetailsWord);
         EXPECT_FALSE(word.empty()) << language;
         EXPECT_EQ(HotspotDetailsTitle(texts, language, L"Cafe"), word + L" Cafe") << language;
     }

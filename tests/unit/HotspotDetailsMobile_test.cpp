@@ -40,7 +40,9 @@ TEST(HotspotDetailsMobile, BandAndClientsInPlaceOfTheHostedNetworksRows) {
          bare,
          {L"bare", L"- / -", L"-", L"-", L"-", L"-", L"2.4 GHz", L"-", L"12345678"}},
     };
-    const int labels[] = {76, 177, 78, 79, 80, 111, 176, 86, 82};
+    using namespace text_entry;
+    const TextId labels[] = {kSsidRow,      kClientsLabel, kAuthenticationRow,   kCipherRow, kBssidRow,
+                             kAddressesRow, kBandLabel,    kSharedConnectionRow, kUserKeyRow};
     for (const Row& row : rows) {
         for (int language = 0; language < kLanguageCount; ++language) {
             const auto shown = HotspotDetailsRows(texts, language, row.details);
@@ -63,9 +65,9 @@ TEST(HotspotDetailsMobile, NoBandIsTheHostedNetwork) {
     details.channel = L"11";
     details.clientCount = L"3";
     const auto shown = HotspotDetailsRows(texts, 0, details);
-    EXPECT_EQ(shown[1].first, texts.Text(0, 77));
+    EXPECT_EQ(shown[1].first, texts.Text(language::kEnglish, text_entry::kMaxClientsRow));
     EXPECT_EQ(shown[1].second, L"100");
-    EXPECT_EQ(shown[6].first, texts.Text(0, 81));
+    EXPECT_EQ(shown[6].first, texts.Text(language::kEnglish, text_entry::kChannelRow));
     EXPECT_EQ(shown[6].second, L"11");
 }
 

@@ -31,7 +31,7 @@ MobileHotspotReply Reply(const std::vector<std::string>& lines) {
     return reply.value_or(MobileHotspotReply{});
 }
 
-void ExpectTextInEveryLanguage(int entry, const std::string& what) {
+void ExpectTextInEveryLanguage(TextId entry, const std::string& what) {
     for (int language = 0; language < kLanguageCount; ++language) {
         EXPECT_FALSE(Table().Text(language, entry).empty())
             << what << ": entry " << entry << ", language " << language;
@@ -39,13 +39,13 @@ void ExpectTextInEveryLanguage(int entry, const std::string& what) {
 }
 
 TEST(MobileHotspotTexts, EveryCapabilityHasItsOwnReason) {
-    const int expected[kTetheringCapabilityCount] = {
+    const TextId expected[kTetheringCapabilityCount] = {
         text_entry::kMobileHotspotReady,         text_entry::kMobileDisabledByGroupPolicy,
         text_entry::kMobileDisabledByHardware,   text_entry::kMobileDisabledByOperator,
         text_entry::kMobileDisabledBySku,        text_entry::kMobileRequiredAppMissing,
         text_entry::kMobileDisabledUnknownCause, text_entry::kMobileDisabledBySystemCapability,
     };
-    std::set<int> seen;
+    std::set<TextId> seen;
     for (int v = 0; v < kTetheringCapabilityCount; ++v) {
         const TetheringCapability capability = *TetheringCapabilityFromValue(v);
         const std::string name(TetheringCapabilityName(capability));
@@ -64,7 +64,7 @@ TEST(MobileHotspotTexts, EveryCapabilityHasItsOwnReason) {
 }
 
 TEST(MobileHotspotTexts, EveryFailedOperationStatusHasAReason) {
-    const int expected[kTetheringOperationStatusCount] = {
+    const TextId expected[kTetheringOperationStatusCount] = {
         text_entry::kMobileNoReason,  // Success (never a failure)
         text_entry::kMobileNoReason,  // Unknown
         text_entry::kMobileBroadbandOff,
@@ -93,7 +93,7 @@ TEST(MobileHotspotTexts, EveryFailedOperationStatusHasAReason) {
 TEST(MobileHotspotTexts, EveryErrorClassHasAReason) {
     struct Case {
         std::vector<std::string> lines;
-        int expected;
+        TextId expected;
     };
     const Case cases[] = {
         {{"PROTO=1", "ERROR=Usage", "MESSAGE_B64=", "RESULT=ERROR"}, text_entry::kMobileUnreadableAnswer},
@@ -126,22 +126,24 @@ TEST(MobileHotspotTexts, EveryErrorClassHasAReason) {
 }
 
 TEST(MobileHotspotTexts, BandsAndLabelsInEveryLanguage) {
-    std::set<int> seen;
+    std::set<TextId> seen;
     for (int v = 0; v < kTetheringWiFiBandCount; ++v) {
-        const int entry = BandEntry(*TetheringWiFiBandFromValue(v));
+        const TextId entry = BandEntry(*TetheringWiFiBandFromValue(v));
         seen.insert(entry);
         ExpectTextInEveryLanguage(entry, "band");
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kTetheringWiFiBandCount));
     EXPECT_EQ(Table().Text(language::kEnglish, BandEntry(TetheringWiFiBand::TwoPointFourGigahertz)),
               L"2.4 GHz");
-    for (const int entry : {text_entry::kBandLabel, text_entry::kClientsLabel, text_entry::kHotspotNotStopped,
-                            text_entry::kMobileSsidTooLong, text_entry::kMobilePasswordTooLong}) {
+    for (const TextId entry :
+         {text_entry::kBandLabel, text_entry::kClientsLabel, text_entry::kHotspotNotStopped,
+          text_entry::kMobileSsidTooLong, text_entry::kMobilePasswordTooLong}) {
         ExpectTextInEveryLanguage(entry, "label");
     }
     // Every entry of the mobile hotspot's range holds text, in every language.
-    for (int entry = text_entry::kMobileHotspotReady; entry <= text_entry::kMobileAlreadyOn; ++entry) {
-        ExpectTextInEveryLanguage(entry, "mobile hotspot text");
+    for (int number = TextNumber(text_entry::kMobileHotspotReady);
+         number <= TextNumber(text_entry::kMobileAlreadyOn); ++number) {
+        ExpectTextInEveryLanguage(TextIdFromNumber(number), "mobile hotspot text");
     }
 }
 

@@ -118,7 +118,7 @@ TEST(NetshParser, OutputWithoutStatusUpdatesNothingAndKeepsFields) {
     EXPECT_EQ(status.ssid, "kept");
     EXPECT_EQ(status.userKey, "kept key");
     EXPECT_TRUE(status.started);
-    EXPECT_EQ(FinalStatusLineFor(report).entry, 0);
+    EXPECT_EQ(FinalStatusLineFor(report).entry, std::nullopt);
 }
 
 TEST(NetshParser, StoppedOutputKeepsFieldsItDoesNotList) {
@@ -299,14 +299,14 @@ TEST(StatusPresentation, StoppedStepsIgnoreOperationInProgress) {
 TEST(StatusPresentation, FinalStatusLine) {
     struct Row {
         const char* file;
-        int entry;
+        std::optional<TextId> entry;
         bool details;
     };
     const Row rows[] = {
         {"status_started_1_client.txt", text_entry::kIsActive, true},
         {"status_not_started.txt", text_entry::kNoHotspotActive, false},
         {"status_disallowed.txt", text_entry::kNoHotspotActive, false},
-        {"status_service_not_running.txt", 0, false},
+        {"status_service_not_running.txt", std::nullopt, false},
     };
     for (const Row& row : rows) {
         HotspotStatus status;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <cwctype>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,36 +29,75 @@ const TextTable& Table() {
     return table;
 }
 
-std::string Where(int language, int entry) {
-    return std::string(kLanguageNames[language]) + " entry " + std::to_string(entry) + ": \"" +
-           EncodeUtf8(Table().Text(language, entry)) + "\"";
+std::string Where(int language, TextId entry) {
+    std::ostringstream where;
+    where << kLanguageNames[language] << " " << entry << ": \"" << EncodeUtf8(Table().Text(language, entry))
+          << "\"";
+    return where.str();
 }
 
 std::wstring Widen(const char* utf8) {
     return DecodeUtf8(utf8).value_or(L"");
 }
 
-bool IsEmptyEntry(int entry) {
-    return entry == 5 || entry == 6 || entry == 29 || entry == 30 || (entry >= 125 && entry <= 129) ||
-           (entry >= 131 && entry <= 140) || (entry >= 147 && entry <= 149) || entry >= 191;
+// Every place of a row, named or not.
+std::vector<TextId> EveryPlace() {
+    std::vector<TextId> places;
+    for (int number = 0; number < kEntryCount; ++number) {
+        places.push_back(TextIdFromNumber(number));
+    }
+    return places;
+}
+
+// An entry holds text exactly when the list names it.
+bool IsNamed(TextId entry) {
+    return std::find(std::begin(kAllTextEntries), std::end(kAllTextEntries), entry) !=
+           std::end(kAllTextEntries);
 }
 
 // Entries whose text is built here from product values and HTML, not a translation of a
 // plain English sentence.
-bool IsComposedEntry(int entry) {
-    return entry == 0 || entry == 51 || entry == 100 || entry == 104 || entry == 112 || entry == 123;
+bool IsComposedEntry(TextId entry) {
+    using namespace text_entry;
+    for (const TextId composed :
+         {kProductTitle, kAboutDetails, kAboutDescription, kResourceState, kProgramPage, kMinimizedNotice}) {
+        if (entry == composed) {
+            return true;
+        }
+    }
+    return false;
 }
 
-TEST(TextTable, EnglishFillsExactlyTheEntriesMeantToHoldText) {
-    for (int entry = 0; entry < kEntryCount; ++entry) {
-        EXPECT_EQ(Table().Text(language::kEnglish, entry).empty(), IsEmptyEntry(entry))
+TEST(TextEntries, EachNameHasANumberOfItsOwnInsideTheTable) {
+    std::set<int> numbers;
+    std::set<std::string> names;
+    for (const TextId entry : kAllTextEntries) {
+        const int number = TextNumber(entry);
+        EXPECT_GE(number, 0) << entry;
+        EXPECT_LT(number, kEntryCount) << entry;
+        EXPECT_TRUE(numbers.insert(number).second) << entry << " shares its number";
+        ASSERT_NE(TextEntryName(entry), nullptr) << number;
+        EXPECT_TRUE(names.insert(TextEntryName(entry)).second) << entry << " is named twice";
+    }
+    EXPECT_EQ(TextEntryName(TextIdFromNumber(5)), nullptr);
+}
+
+TEST(TextEntries, PrintWithTheirNames) {
+    std::ostringstream out;
+    out << text_entry::kStartWifi << ", " << TextIdFromNumber(5);
+    EXPECT_EQ(out.str(), "kStartWifi (14), entry 5");
+}
+
+TEST(TextTable, EnglishFillsExactlyTheNamedEntries) {
+    for (const TextId entry : EveryPlace()) {
+        EXPECT_EQ(Table().Text(language::kEnglish, entry).empty(), !IsNamed(entry))
             << Where(language::kEnglish, entry);
     }
 }
 
 TEST(TextTable, EveryRowFillsWhatEnglishFillsAndNothingElse) {
     for (int language = 1; language < kLanguageCount; ++language) {
-        for (int entry = 0; entry < kEntryCount; ++entry) {
+        for (const TextId entry : EveryPlace()) {
             EXPECT_EQ(Table().Text(language, entry).empty(), Table().Text(language::kEnglish, entry).empty())
                 << Where(language, entry);
         }
@@ -65,7 +106,7 @@ TEST(TextTable, EveryRowFillsWhatEnglishFillsAndNothingElse) {
 
 TEST(TextTable, UnfilledTableAnswersEmpty) {
     const TextTable table;
-    EXPECT_TRUE(table.Text(language::kEnglish, 1).empty());
+    EXPECT_TRUE(table.Text(language::kEnglish, text_entry::kConfigurationTab).empty());
     EXPECT_TRUE(table.LanguageListNames(language::kEnglish).empty());
 }
 
@@ -78,56 +119,64 @@ TEST(TextTable, OutOfRangeLookupsAnswerEmpty) {
     const OutOfRange cases[] = {{-1, 1},      {kLanguageCount, 1}, {0, -1},      {0, kEntryCount},
                                 {INT_MIN, 0}, {INT_MAX, 0},        {3, INT_MAX}, {3, INT_MIN}};
     for (const auto& c : cases) {
-        EXPECT_TRUE(Table().Text(c.language, c.entry).empty())
+        EXPECT_TRUE(Table().Text(c.language, TextIdFromNumber(c.entry)).empty())
             << "language " << c.language << ", entry " << c.entry;
     }
 }
 
 struct SampleRow {
-    int entry;
+    TextId entry;
     const wchar_t* texts[kLanguageCount];
 };
 
 TEST(TextTable, SampleTranslationsAreUsedExactly) {
     const SampleRow samples[] = {
-        {1,
+        {text_entry::kConfigurationTab,
          {L"Configuration", L"Configurare", L"Configuration", L"Konfiguracja", L"Cấu hình",
           L"Configuración"}},
-        {2,
+        {text_entry::kClientsTab,
          {L"Connected clients", L"Clienți conectați", L"Clients connectés", L"Podłączeni klienci",
           L"Thiết bị đã kết nối", L"Clientes conectados"}},
-        {3, {L"Settings", L"Setări", L"Paramètres", L"Ustawienia", L"Cài đặt", L"Ajustes"}},
-        {4, {L"About", L"Despre", L"À propos", L"O programie", L"Thông tin", L"Acerca de"}},
-        {14,
+        {text_entry::kSettingsTab,
+         {L"Settings", L"Setări", L"Paramètres", L"Ustawienia", L"Cài đặt", L"Ajustes"}},
+        {text_entry::kAboutTab,
+         {L"About", L"Despre", L"À propos", L"O programie", L"Thông tin", L"Acerca de"}},
+        {text_entry::kStartWifi,
          {L"Start Wi-Fi", L"Pornire Hotspot", L"Démarrer Wi-Fi", L"Uruchom Wi-Fi", L"Phát Wi-Fi",
           L"Iniciar Wi-Fi"}},
-        {15,
+        {text_entry::kStopWifi,
          {L"Stop Wi-Fi", L"Oprire Hotspot", L"Arrêter Wi-Fi", L"Zatrzymaj Wi-Fi", L"Dừng phát Wi-Fi",
           L"Detener Wi-Fi"}},
-        {36, {L"English", L"Engleză", L"Anglais", L"Angielski", L"Tiếng Anh", L"Inglés"}},
-        {37, {L"Romanian", L"Română", L"Roumain", L"Rumuński", L"Tiếng Rumani", L"Rumano"}},
-        {38, {L"French", L"Franceză", L"Français", L"Francuski", L"Tiếng Pháp", L"Francés"}},
-        {39, {L"Polish", L"Poloneză", L"Polonais", L"Polski", L"Tiếng Ba Lan", L"Polaco"}},
-        {40, {L"Vietnamese", L"Vietnameză", L"Vietnamien", L"Wietnamski", L"Tiếng Việt", L"Vietnamita"}},
-        {130, {L"Spanish", L"Spaniolă", L"Espagnol", L"Hiszpański", L"Tiếng Tây Ban Nha", L"Español"}},
-        {72,
+        {text_entry::kEnglishName,
+         {L"English", L"Engleză", L"Anglais", L"Angielski", L"Tiếng Anh", L"Inglés"}},
+        {text_entry::kRomanianName,
+         {L"Romanian", L"Română", L"Roumain", L"Rumuński", L"Tiếng Rumani", L"Rumano"}},
+        {text_entry::kFrenchName,
+         {L"French", L"Franceză", L"Français", L"Francuski", L"Tiếng Pháp", L"Francés"}},
+        {text_entry::kPolishName,
+         {L"Polish", L"Poloneză", L"Polonais", L"Polski", L"Tiếng Ba Lan", L"Polaco"}},
+        {text_entry::kVietnameseName,
+         {L"Vietnamese", L"Vietnameză", L"Vietnamien", L"Wietnamski", L"Tiếng Việt", L"Vietnamita"}},
+        {text_entry::kSpanishName,
+         {L"Spanish", L"Spaniolă", L"Espagnol", L"Hiszpański", L"Tiếng Tây Ban Nha", L"Español"}},
+        {text_entry::kNoHotspotActive,
          {L"No Hotspot is active", L"Nu există niciun Hotspot activ", L"Aucun Hotspot n'est actif",
           L"Brak aktywnego Hotspota", L"Không có điểm truy cập hoạt động", L"No hay punto de acceso activo"}},
-        {73,
+        {text_entry::kIsActive,
          {L" is active", L" este activ", L" est actif", L" jest aktywny", L" đang hoạt động",
           L" está activo"}},
-        {117,
+        {text_entry::kShowApplication,
          {L"Show application", L"Arată aplicația", L"Montrer l'application", L"Pokaż aplikację",
           L"Hiển thị ứng dụng", L"Mostrar aplicación"}},
-        {122,
+        {text_entry::kMinimizedToTray,
          {L"Minimized to System Tray", L"Minimizat în System Tray", L"Réduit dans la barre système",
           L"Minimalizowanie do zasobnika systemowego", L"Đã thu nhỏ xuống khay hệ thống",
           L"Minimizado en la bandeja del sistema"}},
-        {65,
+        {text_entry::kResetDone,
          {L"Wlan configuration has been reset", L"Configurația WLAN a fost resetată",
           L"La configuration WLAN a été réinitialisée", L"Konfiguracja WLAN została zresetowana",
           L"Đã đặt lại cấu hình WLAN", L"La configuración WLAN se ha restablecido"}},
-        {69,
+        {text_entry::kNeedsAdministrator,
          {L"The application requires administrator rights", L"Aplicația necesită drepturi de administrator",
           L"L'application nécessite les droits d'administrateur",
           L"Aplikacja wymaga uprawnień administratora", L"Ứng dụng cần quyền quản trị viên",
@@ -145,14 +194,19 @@ TEST(TextTable, ProductTitleIsTheSameInEveryRow) {
     const std::wstring title = Widen(product::kName);
     ASSERT_FALSE(title.empty());
     for (int language = 0; language < kLanguageCount; ++language) {
-        EXPECT_EQ(Table().Text(language, 0), title) << Where(language, 0);
-        EXPECT_EQ(Table().Text(language, 123).rfind(title + L" ", 0), 0u) << Where(language, 123);
-        EXPECT_NE(Table().Text(language, 104).find(title), std::wstring::npos) << Where(language, 104);
+        EXPECT_EQ(Table().Text(language, text_entry::kProductTitle), title)
+            << Where(language, text_entry::kProductTitle);
+        EXPECT_EQ(Table().Text(language, text_entry::kMinimizedNotice).rfind(title + L" ", 0), 0u)
+            << Where(language, text_entry::kMinimizedNotice);
+        EXPECT_NE(Table().Text(language, text_entry::kResourceState).find(title), std::wstring::npos)
+            << Where(language, text_entry::kResourceState);
     }
 }
 
 TEST(TextTable, LanguageListHasTheSixLanguagesInTheChosenLanguage) {
-    const int nameEntries[kLanguageCount] = {36, 37, 38, 39, 40, 130};
+    using namespace text_entry;
+    const TextId nameEntries[kLanguageCount] = {kEnglishName, kRomanianName,   kFrenchName,
+                                                kPolishName,  kVietnameseName, kSpanishName};
     for (int language = 0; language < kLanguageCount; ++language) {
         const auto names = Table().LanguageListNames(language);
         ASSERT_EQ(names.size(), 6u) << kLanguageNames[language];
@@ -170,7 +224,7 @@ TEST(TextTable, LanguageListHasTheSixLanguagesInTheChosenLanguage) {
 // keep the outer blanks and line structure of the English wording.
 TEST(TextTable, TranslationsKeepBlanksAndLineFeedsOfEnglish) {
     for (int language = 1; language < kLanguageCount; ++language) {
-        for (int entry = 0; entry < kEntryCount; ++entry) {
+        for (const TextId entry : EveryPlace()) {
             const std::wstring& english = Table().Text(language::kEnglish, entry);
             const std::wstring& text = Table().Text(language, entry);
             if (english.empty() || text.empty() || IsComposedEntry(entry)) {
@@ -178,7 +232,7 @@ TEST(TextTable, TranslationsKeepBlanksAndLineFeedsOfEnglish) {
             }
             EXPECT_EQ(text.front() == L' ', english.front() == L' ') << Where(language, entry);
             // The given Vietnamese "stop" label carries a trailing blank of its own.
-            if (!(language == language::kVietnamese && entry == 15)) {
+            if (!(language == language::kVietnamese && entry == text_entry::kStopWifi)) {
                 EXPECT_EQ(text.back() == L' ', english.back() == L' ') << Where(language, entry);
             }
             EXPECT_EQ(std::count(text.begin(), text.end(), L'\n'),
@@ -190,10 +244,11 @@ TEST(TextTable, TranslationsKeepBlanksAndLineFeedsOfEnglish) {
 
 TEST(TextTable, ValidationMessagesQuoteTheCharacterListsUnchanged) {
     for (int language = 0; language < kLanguageCount; ++language) {
-        const std::wstring& password = Table().Text(language, 21);
-        const std::wstring& name = Table().Text(language, 24);
-        EXPECT_EQ(password.substr(password.size() - 10), L", <, >, //") << Where(language, 21);
-        EXPECT_EQ(name.substr(name.size() - 4), L" -_.") << Where(language, 24);
+        const std::wstring& password = Table().Text(language, text_entry::kPasswordCharacters);
+        const std::wstring& name = Table().Text(language, text_entry::kSsidCharacters);
+        EXPECT_EQ(password.substr(password.size() - 10), L", <, >, //")
+            << Where(language, text_entry::kPasswordCharacters);
+        EXPECT_EQ(name.substr(name.size() - 4), L" -_.") << Where(language, text_entry::kSsidCharacters);
     }
 }
 
@@ -271,15 +326,17 @@ TEST(HtmlProblem, RecognisesBrokenPages) {
     EXPECT_NE(HtmlProblem(L"<a href=\"x>y</a>"), "");
 }
 
-// The About page as the window assembles it: details, optionally the update line, entry 52 (which
+// The About page as the window assembles it: details, optionally the update line, kAboutFontEnd (which
 // closes the details' font) and the description.
 std::wstring AboutPage(int language, bool withUpdate) {
-    std::wstring page = Table().Text(language, 51);
+    std::wstring page = Table().Text(language, text_entry::kAboutDetails);
     if (withUpdate) {
-        page += L"<br/>" + Table().Text(language, 105) + L"9.9.9" + Table().Text(language, 50) +
+        page += L"<br/>" + Table().Text(language, text_entry::kVersionWord) + L"9.9.9" +
+                Table().Text(language, text_entry::kIsAvailable) +
                 L"<a href=\"https://skyvane.example/d\"> Download</a><br/>";
     }
-    return page + Table().Text(language, 52) + Table().Text(language, 100);
+    return page + Table().Text(language, text_entry::kAboutFontEnd) +
+           Table().Text(language, text_entry::kAboutDescription);
 }
 
 TEST(TextTable, AboutPageIsWellFormedHtmlInEveryLanguage) {
@@ -298,9 +355,9 @@ TEST(TextTable, AboutPageCarriesTheProductValues) {
     const std::wstring donation = Widen(product::kSupportUrl);
     const std::wstring developer = Widen(product::kDeveloper);
     for (int language = 0; language < kLanguageCount; ++language) {
-        const std::wstring& details = Table().Text(language, 51);
-        const std::wstring& description = Table().Text(language, 100);
-        const std::wstring& programPage = Table().Text(language, 112);
+        const std::wstring& details = Table().Text(language, text_entry::kAboutDetails);
+        const std::wstring& description = Table().Text(language, text_entry::kAboutDescription);
+        const std::wstring& programPage = Table().Text(language, text_entry::kProgramPage);
         const std::string where = kLanguageNames[language];
 
         EXPECT_EQ(details.rfind(L"<html>", 0), 0u) << where;
@@ -315,14 +372,15 @@ TEST(TextTable, AboutPageCarriesTheProductValues) {
         EXPECT_EQ(programPage.rfind(L"http", 0), 0u) << where;
         EXPECT_NE(details.find(L"href=\"" + programPage + L"\"><i> "), std::wstring::npos) << where;
         EXPECT_NE(description.find(L"href=\"" + programPage + L"\""), std::wstring::npos) << where;
-        EXPECT_NE(description.find(Table().Text(language, 0)), std::wstring::npos) << where;
+        EXPECT_NE(description.find(Table().Text(language, text_entry::kProductTitle)), std::wstring::npos)
+            << where;
         EXPECT_EQ(description.substr(description.size() - 14), L"</body></html>") << where;
     }
 }
 
 TEST(TextTable, MailLineShowsTheAddressItLinksTo) {
     for (int language = 0; language < kLanguageCount; ++language) {
-        const std::wstring& details = Table().Text(language, 51);
+        const std::wstring& details = Table().Text(language, text_entry::kAboutDetails);
         const std::size_t begin = details.find(L"mailto:");
         ASSERT_NE(begin, std::wstring::npos) << kLanguageNames[language];
         const std::size_t end = details.find(L'"', begin);
@@ -335,7 +393,7 @@ TEST(TextTable, MailLineShowsTheAddressItLinksTo) {
 TEST(TextTable, ProgramPageDiffersPerLanguage) {
     std::set<std::wstring> pages;
     for (int language = 0; language < kLanguageCount; ++language) {
-        pages.insert(Table().Text(language, 112));
+        pages.insert(Table().Text(language, text_entry::kProgramPage));
     }
     EXPECT_EQ(pages.size(), static_cast<std::size_t>(kLanguageCount));
 }
@@ -356,7 +414,7 @@ bool IsValidText(const std::wstring& text) {
 
 TEST(TextTable, EveryEntryIsCleanUnicodeWithoutLeftovers) {
     for (int language = 0; language < kLanguageCount; ++language) {
-        for (int entry = 0; entry < kEntryCount; ++entry) {
+        for (const TextId entry : EveryPlace()) {
             const std::wstring& text = Table().Text(language, entry);
             EXPECT_TRUE(IsValidText(text)) << Where(language, entry);
             EXPECT_EQ(text.find(L"TODO"), std::wstring::npos) << Where(language, entry);
@@ -367,7 +425,7 @@ TEST(TextTable, EveryEntryIsCleanUnicodeWithoutLeftovers) {
 
 std::wstring Row(int language) {
     std::wstring all;
-    for (int entry = 0; entry < kEntryCount; ++entry) {
+    for (const TextId entry : EveryPlace()) {
         all += Table().Text(language, entry);
     }
     return all;

@@ -233,15 +233,19 @@ TEST_F(AboutPage, UpdateLineBetweenTheTwoHalvesInEveryLanguage) {
     update.newVersion = "3.3.0";
     update.downloadAddress = "https://skyvane.example/download/3.3.0/";
     for (int language = 0; language < kLanguageCount; ++language) {
-        const std::wstring line = texts.Text(language, 105) + L"3.3.0" + texts.Text(language, 50) +
+        const std::wstring line = texts.Text(language, text_entry::kVersionWord) + L"3.3.0" +
+                                  texts.Text(language, text_entry::kIsAvailable) +
                                   L"<a href=\"https://skyvane.example/download/3.3.0/\"> Download</a>";
         EXPECT_EQ(UpdateLineHtml(texts, language, update), L"<br/>" + line + L"<br/>") << language;
-        EXPECT_EQ(AboutPageHtml(texts, language, update), texts.Text(language, 51) + L"<br/>" + line +
-                                                              L"<br/>" + texts.Text(language, 52) +
-                                                              texts.Text(language, 100))
+        EXPECT_EQ(AboutPageHtml(texts, language, update),
+                  texts.Text(language, text_entry::kAboutDetails) + L"<br/>" + line + L"<br/>" +
+                      texts.Text(language, text_entry::kAboutFontEnd) +
+                      texts.Text(language, text_entry::kAboutDescription))
             << language;
         EXPECT_EQ(AboutPageHtml(texts, language, UpdateInfo()),
-                  texts.Text(language, 51) + texts.Text(language, 52) + texts.Text(language, 100))
+                  texts.Text(language, text_entry::kAboutDetails) +
+                      texts.Text(language, text_entry::kAboutFontEnd) +
+                      texts.Text(language, text_entry::kAboutDescription))
             << language;
     }
 }

@@ -19,7 +19,7 @@ std::string Printable(const std::wstring& text) {
 
 struct Row {
     std::wstring text;
-    int expected;
+    InputCheck expected;
 };
 
 TEST(Validation, Ssid) {
@@ -80,7 +80,7 @@ TEST(Validation, NameMessageComesFirst) {
     struct Pair {
         std::wstring name;
         std::wstring password;
-        int expected;
+        InputCheck expected;
     };
     const Pair rows[] = {
         {L"bad name", L"short", text_entry::kSsidCharacters},

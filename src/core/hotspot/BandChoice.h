@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "core/hotspot/MobileHotspotTypes.h"
+#include "core/text/TextEntries.h"
 
 namespace skyvane {
 
 struct BandChoice {
     // Auto first, then the bands Windows supports, lowest first; empty while the choice is greyed.
     std::vector<TetheringWiFiBand> items;
-    // Why the choice is greyed (a text entry), 0 while it is offered.
-    int reasonEntry = 0;
+    // Why the choice is greyed; none while it is offered.
+    std::optional<TextId> reasonEntry;
 
-    bool Offered() const { return reasonEntry == 0; }
+    bool Offered() const { return !reasonEntry; }
     bool operator==(const BandChoice& other) const {
         return items == other.items && reasonEntry == other.reasonEntry;
     }

@@ -3,10 +3,6 @@
 namespace skyvane {
 namespace {
 
-constexpr int kDetailsWord = 114;   // "details"
-constexpr int kBandLabel = 176;     // "Band: "
-constexpr int kClientsLabel = 177;  // "Clients: "
-
 std::wstring OrDash(const std::wstring& value) {
     return value.empty() ? std::wstring(L"-") : value;
 }
@@ -24,39 +20,41 @@ std::wstring UpperAscii(std::wstring text) {
 
 std::array<DetailsRow, kDetailsRowCount> HotspotDetailsRows(const TextTable& texts, int language,
                                                             const HotspotDetails& details) {
-    auto text = [&](int entry) { return texts.Text(language, entry); };
+    auto text = [&](TextId entry) { return texts.Text(language, entry); };
     if (!details.band.empty()) {
         std::wstring addresses = details.scopeAddress;
         if (!details.standaloneDhcpAddress.empty()) {
             addresses += (addresses.empty() ? L"" : L" / ") + details.standaloneDhcpAddress;
         }
         return {{
-            {text(76), details.ssid},
-            {text(kClientsLabel), OrDash(details.clientCount) + L" / " + OrDash(details.maxClients)},
-            {text(78), OrDash(details.authentication)},
-            {text(79), OrDash(details.cipher)},
-            {text(80), OrDash(UpperAscii(details.bssid))},
-            {text(111), OrDash(addresses)},
-            {text(kBandLabel), details.band},
-            {text(86), OrDash(details.sharedConnection)},
-            {text(82), details.userKey},
+            {text(text_entry::kSsidRow), details.ssid},
+            {text(text_entry::kClientsLabel),
+             OrDash(details.clientCount) + L" / " + OrDash(details.maxClients)},
+            {text(text_entry::kAuthenticationRow), OrDash(details.authentication)},
+            {text(text_entry::kCipherRow), OrDash(details.cipher)},
+            {text(text_entry::kBssidRow), OrDash(UpperAscii(details.bssid))},
+            {text(text_entry::kAddressesRow), OrDash(addresses)},
+            {text(text_entry::kBandLabel), details.band},
+            {text(text_entry::kSharedConnectionRow), OrDash(details.sharedConnection)},
+            {text(text_entry::kUserKeyRow), details.userKey},
         }};
     }
     return {{
-        {text(76), details.ssid},
-        {text(77), details.maxClients},
-        {text(78), details.authentication},
-        {text(79), details.cipher},
-        {text(80), UpperAscii(details.bssid)},
-        {text(111), details.scopeAddress + L" / " + details.standaloneDhcpAddress},
-        {text(81), details.channel},
-        {text(86), details.sharedConnection.empty() ? std::wstring(L"-") : details.sharedConnection},
-        {text(82), details.userKey},
+        {text(text_entry::kSsidRow), details.ssid},
+        {text(text_entry::kMaxClientsRow), details.maxClients},
+        {text(text_entry::kAuthenticationRow), details.authentication},
+        {text(text_entry::kCipherRow), details.cipher},
+        {text(text_entry::kBssidRow), UpperAscii(details.bssid)},
+        {text(text_entry::kAddressesRow), details.scopeAddress + L" / " + details.standaloneDhcpAddress},
+        {text(text_entry::kChannelRow), details.channel},
+        {text(text_entry::kSharedConnectionRow),
+         details.sharedConnection.empty() ? std::wstring(L"-") : details.sharedConnection},
+        {text(text_entry::kUserKeyRow), details.userKey},
     }};
 }
 
 std::wstring HotspotDetailsTitle(const TextTable& texts, int language, const std::wstring& ssid) {
-    const std::wstring& word = texts.Text(language, kDetailsWord);
+    const std::wstring& word = texts.Text(language, text_entry::kDetailsWord);
     return language == language::kEnglish ? ssid + L" " + word : word + L" " + ssid;
 }
 

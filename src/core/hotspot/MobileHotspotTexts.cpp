@@ -2,7 +2,7 @@
 
 namespace skyvane {
 
-int CapabilityReasonEntry(TetheringCapability capability) {
+TextId CapabilityReasonEntry(TetheringCapability capability) {
     switch (capability) {
         case TetheringCapability::Enabled:
             return text_entry::kMobileHotspotReady;
@@ -24,7 +24,7 @@ int CapabilityReasonEntry(TetheringCapability capability) {
     return text_entry::kMobileDisabledUnknownCause;
 }
 
-int OperationStatusEntry(TetheringOperationStatus status) {
+TextId OperationStatusEntry(TetheringOperationStatus status) {
     switch (status) {
         case TetheringOperationStatus::Success:
         case TetheringOperationStatus::Unknown:
@@ -53,7 +53,7 @@ int OperationStatusEntry(TetheringOperationStatus status) {
     return text_entry::kMobileNoReason;
 }
 
-int FailureReasonEntry(const MobileHotspotReply& reply) {
+TextId FailureReasonEntry(const MobileHotspotReply& reply) {
     switch (reply.error) {
         case MobileHotspotError::None:
             return text_entry::kMobileNoReason;
@@ -87,7 +87,7 @@ int FailureReasonEntry(const MobileHotspotReply& reply) {
     return text_entry::kMobileUnreadableAnswer;
 }
 
-int BandEntry(TetheringWiFiBand band) {
+TextId BandEntry(TetheringWiFiBand band) {
     switch (band) {
         case TetheringWiFiBand::Auto:
             return text_entry::kBandAuto;

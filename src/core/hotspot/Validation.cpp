@@ -18,7 +18,7 @@ std::string DefaultCodePageEncoder(const std::wstring& text, bool* lossless) {
     return WideToWindows1252(text, lossless);
 }
 
-int ValidateSsid(const std::wstring& name, CodePageEncoder encode) {
+InputCheck ValidateSsid(const std::wstring& name, CodePageEncoder encode) {
     if (name.empty()) {
         return text_entry::kSsidEmpty;
     }
@@ -31,7 +31,7 @@ int ValidateSsid(const std::wstring& name, CodePageEncoder encode) {
     return kInputValid;
 }
 
-int ValidatePassword(const std::wstring& password, CodePageEncoder encode) {
+InputCheck ValidatePassword(const std::wstring& password, CodePageEncoder encode) {
     if (password.size() < kPasswordMinLength) {
         return text_entry::kPasswordTooShort;
     }
@@ -44,12 +44,13 @@ int ValidatePassword(const std::wstring& password, CodePageEncoder encode) {
     return kInputValid;
 }
 
-int ValidateHotspotInput(const std::wstring& name, const std::wstring& password, CodePageEncoder encode) {
-    const int nameResult = ValidateSsid(name, encode);
+InputCheck ValidateHotspotInput(const std::wstring& name, const std::wstring& password,
+                                CodePageEncoder encode) {
+    const InputCheck nameResult = ValidateSsid(name, encode);
     return nameResult != kInputValid ? nameResult : ValidatePassword(password, encode);
 }
 
-int ValidateMobileHotspotSsid(const std::wstring& name, CodePageEncoder encode) {
+InputCheck ValidateMobileHotspotSsid(const std::wstring& name, CodePageEncoder encode) {
     if (name.empty()) {
         return text_entry::kSsidEmpty;
     }
@@ -62,7 +63,7 @@ int ValidateMobileHotspotSsid(const std::wstring& name, CodePageEncoder encode) 
     return kInputValid;
 }
 
-int ValidateMobileHotspotPassword(const std::wstring& password, CodePageEncoder encode) {
+InputCheck ValidateMobileHotspotPassword(const std::wstring& password, CodePageEncoder encode) {
     if (password.size() < kPasswordMinLength) {
         return text_entry::kPasswordTooShort;
     }
@@ -75,9 +76,9 @@ int ValidateMobileHotspotPassword(const std::wstring& password, CodePageEncoder 
     return kInputValid;
 }
 
-int ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password,
-                               CodePageEncoder encode) {
-    const int nameResult = ValidateMobileHotspotSsid(name, encode);
+InputCheck ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password,
+                                      CodePageEncoder encode) {
+    const InputCheck nameResult = ValidateMobileHotspotSsid(name, encode);
     return nameResult != kInputValid ? nameResult : ValidateMobileHotspotPassword(password, encode);
 }
 

@@ -8,23 +8,16 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "core/text/TextEntries.h"
 
 namespace skyvane {
 
-inline constexpr int kInputValid = 0;
-
-namespace text_entry {
-inline constexpr int kPasswordTooShort = 19;    // "Password must have at least 8 characters"
-inline constexpr int kPasswordTooLong = 20;     // "Password cannot contain more than 30 characters"
-inline constexpr int kPasswordCharacters = 21;  // "Password cannot contain special characters like ..."
-inline constexpr int kSsidEmpty = 22;           // "Wi-Fi name must contain at least 1 character"
-inline constexpr int kSsidTooLong = 23;         // "Wi-Fi name cannot contain more than 30 characters"
-inline constexpr int kSsidCharacters =
-    24;  // "Wi-Fi name can only have the following special characters: -_."
-inline constexpr int kMobileSsidTooLong = 171;      // "Wi-Fi name cannot contain more than 32 characters"
-inline constexpr int kMobilePasswordTooLong = 172;  // "Password cannot contain more than 63 characters"
-}  // namespace text_entry
+// What a check answers: the message's entry, or kInputValid.
+using InputCheck = std::optional<TextId>;
+inline constexpr InputCheck kInputValid = std::nullopt;
 
 inline constexpr std::size_t kSsidMaxLength = 30;
 inline constexpr std::size_t kPasswordMinLength = 8;
@@ -43,12 +36,12 @@ inline constexpr const char* kPasswordAllowedCharacters =
 using CodePageEncoder = std::string (*)(const std::wstring& text, bool* lossless);
 std::string DefaultCodePageEncoder(const std::wstring& text, bool* lossless);
 
-int ValidateSsid(const std::wstring& name, CodePageEncoder encode = DefaultCodePageEncoder);
-int ValidatePassword(const std::wstring& password, CodePageEncoder encode = DefaultCodePageEncoder);
+InputCheck ValidateSsid(const std::wstring& name, CodePageEncoder encode = DefaultCodePageEncoder);
+InputCheck ValidatePassword(const std::wstring& password, CodePageEncoder encode = DefaultCodePageEncoder);
 
 // The first failing message of the pair (the name's before the password's), or kInputValid.
-int ValidateHotspotInput(const std::wstring& name, const std::wstring& password,
-                         CodePageEncoder encode = DefaultCodePageEncoder);
+InputCheck ValidateHotspotInput(const std::wstring& name, const std::wstring& password,
+                                CodePageEncoder encode = DefaultCodePageEncoder);
 
 // Windows' mobile hotspot takes longer texts than the hosted network: a name of up to 32 bytes
 // and a WPA2 passphrase of 8 to 63 characters. The allowed characters and the code-page rule are
@@ -57,10 +50,11 @@ int ValidateHotspotInput(const std::wstring& name, const std::wstring& password,
 inline constexpr std::size_t kMobileSsidMaxLength = 32;
 inline constexpr std::size_t kMobilePasswordMaxLength = 63;
 
-int ValidateMobileHotspotSsid(const std::wstring& name, CodePageEncoder encode = DefaultCodePageEncoder);
-int ValidateMobileHotspotPassword(const std::wstring& password,
-                                  CodePageEncoder encode = DefaultCodePageEncoder);
-int ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password,
-                               CodePageEncoder encode = DefaultCodePageEncoder);
+InputCheck ValidateMobileHotspotSsid(const std::wstring& name,
+                                     CodePageEncoder encode = DefaultCodePageEncoder);
+InputCheck ValidateMobileHotspotPassword(const std::wstring& password,
+                                         CodePageEncoder encode = DefaultCodePageEncoder);
+InputCheck ValidateMobileHotspotInput(const std::wstring& name, const std::wstring& password,
+                                      CodePageEncoder encode = DefaultCodePageEncoder);
 
 }  // namespace skyvane

@@ -56,7 +56,7 @@ std::vector<InternetSourceItem> InternetSourceItems(const std::vector<Connection
     std::vector<InternetSourceItem> connected;
     for (const ConnectionEntry& entry : connections) {
         if (entry.IsConnected()) {
-            connected.push_back({0, entry.name});
+            connected.push_back({std::nullopt, entry.name});
         }
     }
     std::vector<InternetSourceItem> items;
@@ -69,14 +69,13 @@ std::vector<InternetSourceItem> InternetSourceItems(const std::vector<Connection
 }
 
 std::wstring InternetSourceItemText(const InternetSourceItem& item, const TextTable& texts, int language) {
-    switch (item.textEntry) {
-        case 0:
-            return item.name;
-        case text_entry::kBestConnection:
-            return texts.Text(language, item.textEntry) + L" (" + item.name + L")";
-        default:
-            return texts.Text(language, item.textEntry);
+    if (!item.textEntry) {
+        return item.name;
     }
+    if (*item.textEntry == text_entry::kBestConnection) {
+        return texts.Text(language, *item.textEntry) + L" (" + item.name + L")";
+    }
+    return texts.Text(language, *item.textEntry);
 }
 
 std::vector<std::wstring> InternetSourceItemTexts(const std::vector<InternetSourceItem>& items,

@@ -7,39 +7,37 @@
 // any language.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/hotspot/Validation.h"
 #include "core/sharing/ConnectionList.h"
+#include "core/text/TextEntries.h"
 
 namespace skyvane {
 
 class TextTable;
-
-namespace text_entry {
-inline constexpr int kWithoutInternet = 17;  // "Without Internet access (Ad-hoc)"
-inline constexpr int kBestConnection = 18;   // "Best internet connection"
-}  // namespace text_entry
 
 // Values of the settings file's internet-source field.
 inline constexpr const char* kAutoSourceSetting = "_auto*";
 inline constexpr const char* kNoSourceSetting = "_none*";
 
 struct InternetSourceItem {
-    int textEntry = 0;  // 18 best connection, 17 no sharing, 0 a connection shown by its name
-    std::wstring name;  // the connection; for 18 the best one's name, shown in parentheses
+    // kBestConnection, kWithoutInternet, or none for a connection shown by its name.
+    std::optional<TextId> textEntry;
+    std::wstring name;  // the connection; for kBestConnection the best one's name, in parentheses
 
     bool operator==(const InternetSourceItem& other) const {
         return textEntry == other.textEntry && name == other.name;
     }
 };
 
-// No connected entry: [17]. One: [its name, 17]. More: [18 (best), each connected name in
-// list order, 17]. Entries not connected appear nowhere.
+// No connected entry: [no sharing]. One: [its name, no sharing]. More: [best connection, each
+// connected name in list order, no sharing]. Entries not connected appear nowhere.
 std::vector<InternetSourceItem> InternetSourceItems(const std::vector<ConnectionEntry>& connections);
 
-// The item as the choice shows it: a name, text 17, or text 18 + " (" + name + ")".
+// The item as the choice shows it: a name, kWithoutInternet, or kBestConnection + " (" + name + ")".
 std::wstring InternetSourceItemText(const InternetSourceItem& item, const TextTable& texts, int language);
 std::vector<std::wstring> InternetSourceItemTexts(const std::vector<InternetSourceItem>& items,
                                                   const TextTable& texts, int language);

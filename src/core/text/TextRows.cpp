@@ -3,13 +3,9 @@
 namespace skyvane::text_rows {
 namespace {
 
-// Entries built from product values rather than stored as they are.
-constexpr std::size_t kTitleEntry = 0;
-constexpr std::size_t kAboutDetailsEntry = 51;
-constexpr std::size_t kAboutDescriptionEntry = 100;
-constexpr std::size_t kResourceStateEntry = 104;
-constexpr std::size_t kProgramPageEntry = 112;
-constexpr std::size_t kMinimizedNoticeEntry = 123;
+std::wstring& At(TextRow& row, TextId entry) {
+    return row.at(static_cast<std::size_t>(TextNumber(entry)));
+}
 
 // Text placed into the HTML page: markup characters must not start a tag or an entity.
 std::wstring Escape(const std::wstring& text) {
@@ -58,7 +54,7 @@ std::wstring AboutPageDetails(const ComposedWords& words, const ProductTexts& pr
     html += L"<title>" + Escape(words.aboutTitle) + L"</title></head><body>";
     html += L"<u><font size=\"4\">" + Escape(words.detailsHeading) + L"</font></u>" + Escape(words.colon) +
             L"<br/>";
-    // Left open: the page's middle part (update notice, then entry 52) closes this font.
+    // Left open: the page's middle part (update notice, then kAboutFontEnd) closes this font.
     html += L"<font color=\"red\" size=\"3\">";
     html += Escape(words.versionLabel) + Escape(product.version) + L"<br/>";
     html += Escape(words.licenceLabel) + Escape(product.licence) + L"<br/>";
@@ -91,12 +87,14 @@ void FillRow(TextRow& row, const wchar_t* const (&fixed)[kEntryCount], const Com
         row[entry] = fixed[entry] != nullptr ? fixed[entry] : L"";
     }
     const std::wstring programPage = ProgramPage(words, product);
-    row[kTitleEntry] = product.title;
-    row[kProgramPageEntry] = programPage;
-    row[kAboutDetailsEntry] = AboutPageDetails(words, product, programPage);
-    row[kAboutDescriptionEntry] = AboutPageDescription(words, product, programPage);
-    row[kResourceStateEntry] = words.resourceStateBefore + product.title + words.resourceStateAfter;
-    row[kMinimizedNoticeEntry] = product.title + words.minimizedNotice;
+    // The entries built from product values rather than stored as they are.
+    At(row, text_entry::kProductTitle) = product.title;
+    At(row, text_entry::kProgramPage) = programPage;
+    At(row, text_entry::kAboutDetails) = AboutPageDetails(words, product, programPage);
+    At(row, text_entry::kAboutDescription) = AboutPageDescription(words, product, programPage);
+    At(row, text_entry::kResourceState) =
+        words.resourceStateBefore + product.title + words.resourceStateAfter;
+    At(row, text_entry::kMinimizedNotice) = product.title + words.minimizedNotice;
 }
 
 }  // namespace skyvane::text_rows

@@ -12,7 +12,7 @@ using TextRow = std::array<std::wstring, kEntryCount>;
 
 // Product values the texts mention, widened once.
 struct ProductTexts {
-    std::wstring title;  // entry 0 in every row
+    std::wstring title;  // kProductTitle in every row
     std::wstring version;
     std::wstring makerSiteUrl;
     std::wstring donationUrl;
@@ -24,11 +24,12 @@ struct ProductTexts {
 
 ProductTexts LoadProductTexts();
 
-// The translated pieces of the entries built from product values (0, 51, 100, 104, 112, 123).
+// The translated pieces of the entries built from product values (kProductTitle, kAboutDetails,
+// kAboutDescription, kResourceState, kProgramPage, kMinimizedNotice).
 struct ComposedWords {
     const wchar_t* languageFolder;  // "en": the row's folder below the program page
 
-    // About page, first half (entry 51).
+    // About page, first half (kAboutDetails).
     const wchar_t* aboutTitle;         // "About"
     const wchar_t* detailsHeading;     // "Application details"
     const wchar_t* colon;              // ":" (French puts a no-break space before it)
@@ -42,18 +43,18 @@ struct ComposedWords {
     const wchar_t* donation;           // "Make a donation"
     const wchar_t* donationNote;       // " (new versions will be released faster)"
 
-    // About page, second half (entry 100).
+    // About page, second half (kAboutDescription).
     const wchar_t* descriptionHeading;  // "Description"
     const wchar_t* titleLead;           // words some languages put before the product title
     const wchar_t* description;         // " enables facilities ..."
     const wchar_t* mainUse;             // "The main use case ..."
     const wchar_t* readMore;            // "Read more"
 
-    // Entry 104: the product title sits between these two.
+    // kResourceState: the product title sits between these two.
     const wchar_t* resourceStateBefore;
     const wchar_t* resourceStateAfter;
 
-    // Entry 123: follows the product title.
+    // kMinimizedNotice: follows the product title.
     const wchar_t* minimizedNotice;
 };
 

@@ -1,15 +1,17 @@
 #include "core/text/TextTable.h"
 
+#include <iterator>
+
 #include "core/text/TextRows.h"
 
 namespace skyvane {
 namespace {
 
 // The language list occupies two runs of entries: the first five names, then room for more.
-constexpr int kFirstNamesBegin = 36;
-constexpr int kFirstNamesLast = 40;
-constexpr int kMoreNamesBegin = 130;
-constexpr int kMoreNamesLast = 140;
+constexpr TextId kFirstNames[] = {text_entry::kEnglishName, text_entry::kRomanianName,
+                                  text_entry::kFrenchName, text_entry::kPolishName,
+                                  text_entry::kVietnameseName};
+constexpr TextId kMoreNames[] = {text_entry::kSpanishName};
 
 bool ValidLanguage(int language) {
     return language >= 0 && language < kLanguageCount;
@@ -31,12 +33,13 @@ void TextTable::FillTextTable() {
     FillSpanishRow(rows_[language::kSpanish], product);
 }
 
-const std::wstring& TextTable::Text(int language, int entry) const {
+const std::wstring& TextTable::Text(int language, TextId entry) const {
     static const std::wstring kEmpty;
-    if (!ValidLanguage(language) || entry < 0 || entry >= kEntryCount) {
+    const int number = TextNumber(entry);
+    if (!ValidLanguage(language) || number < 0 || number >= kEntryCount) {
         return kEmpty;
     }
-    return rows_.at(static_cast<std::size_t>(language)).at(static_cast<std::size_t>(entry));
+    return rows_.at(static_cast<std::size_t>(language)).at(static_cast<std::size_t>(number));
 }
 
 std::vector<std::wstring> TextTable::LanguageListNames(int language) const {
@@ -44,12 +47,13 @@ std::vector<std::wstring> TextTable::LanguageListNames(int language) const {
     if (!ValidLanguage(language)) {
         return names;
     }
-    for (int entry = kFirstNamesBegin; entry <= kFirstNamesLast && !Text(language, entry).empty(); ++entry) {
-        names.push_back(Text(language, entry));
-    }
-    for (int entry = kMoreNamesBegin; entry <= kMoreNamesLast && !Text(language, entry).empty(); ++entry) {
-        names.push_back(Text(language, entry));
-    }
+    const auto append = [&](const TextId* begin, const TextId* end) {
+        for (const TextId* entry = begin; entry != end && !Text(language, *entry).empty(); ++entry) {
+            names.push_back(Text(language, *entry));
+        }
+    };
+    append(std::begin(kFirstNames), std::end(kFirstNames));
+    append(std::begin(kMoreNames), std::end(kMoreNames));
     return names;
 }
 

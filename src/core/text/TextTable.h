@@ -1,14 +1,15 @@
-// Every text the user sees, in six languages, addressed by entry number.
+// Every text the user sees, in six languages, addressed by entry (core/text/TextEntries.h).
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/text/TextEntries.h"
+
 namespace skyvane {
 
 inline constexpr int kLanguageCount = 6;
-inline constexpr int kEntryCount = 200;
 
 // Row indexes of the table; the settings file stores them as they are.
 namespace language {
@@ -26,10 +27,11 @@ public:
     void FillTextTable();
 
     // Entry `entry` of row `language`; an empty string for any index out of range.
-    [[nodiscard]] const std::wstring& Text(int language, int entry) const;
+    [[nodiscard]] const std::wstring& Text(int language, TextId entry) const;
 
-    // The items of the language list, written in `language`: entries 36..40 and then 130..140,
-    // each run stopping at its first empty entry. Empty for an unknown language.
+    // The items of the language list, written in `language`: the first names (kEnglishName to
+    // kVietnameseName) and then the further ones (kSpanishName on), each run stopping at its
+    // first empty entry. Empty for an unknown language.
     [[nodiscard]] std::vector<std::wstring> LanguageListNames(int language) const;
 
 private:

@@ -13,7 +13,7 @@ namespace skyvane {
 // escaped; an address that is no web address gives no line at all.
 std::wstring UpdateLineHtml(const TextTable& texts, int language, const UpdateInfo& update);
 
-// The whole page: entry 51, the update line, entries 52 and 100.
+// The whole page: kAboutDetails, the update line, kAboutFontEnd and kAboutDescription.
 std::wstring AboutPageHtml(const TextTable& texts, int language, const UpdateInfo& update);
 
 }  // namespace skyvane
