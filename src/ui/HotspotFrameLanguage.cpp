@@ -73,7 +73,8 @@ void HotspotFrame::RelabelControls(bool withPlacedButtons) {
         option.control->SetLabel(Text(option.label));
     }
     const Labelled tips[] = {
-        {c.showPassword, kViewPassword},
+        // What a click on it would do: hide a password that is shown, show one that is hidden.
+        {c.showPassword, passwordShown_ ? kHidePassword : kViewPassword},
         {c.refreshSources, kRefreshSourcesTip},
         {c.generatePassword, kGeneratePasswordTip},
     };

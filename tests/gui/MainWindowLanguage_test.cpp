@@ -228,6 +228,23 @@ TEST_F(MainWindowLanguage, NoControlIsLeftWithoutItsTextInAnyLanguage) {
     }
 }
 
+// The eye button's tip says what a click would do, also after the language changed under it.
+TEST_F(MainWindowLanguage, ThePasswordButtonsTipFollowsThePasswordAcrossALanguageSwitch) {
+    const TextTable& texts = frame->Session().State().texts;
+    wxBitmapButton* eye = frame->Controls().showPassword;
+    const auto click = [&] {
+        wxCommandEvent event(wxEVT_BUTTON, ID_BITMAPBUTTON2);
+        event.SetEventObject(eye);
+        eye->ProcessWindowEvent(event);
+    };
+    click();  // the password is shown
+    ChooseLanguage(language::kFrench);
+    EXPECT_EQ(eye->GetToolTipText(), texts.Text(language::kFrench, text_entry::kHidePassword));
+    click();  // hidden again
+    ChooseLanguage(language::kPolish);
+    EXPECT_EQ(eye->GetToolTipText(), texts.Text(language::kPolish, text_entry::kViewPassword));
+}
+
 TEST_F(MainWindowLanguage, LampChangesOnlyWhenItsColourChanges) {
     Screen& status = frame->Session().Display();
     wxBitmapButton* lamp = frame->Controls().lamp;
