@@ -10,6 +10,7 @@
 
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
+#include "support/FlowSession.h"
 #include "support/SimHost.h"
 
 namespace skyvane {
@@ -82,14 +83,8 @@ protected:
                   "echo planted>>\"" + mark + "\""});
         // A stopped wireless service: the first inspection starts it.
         host.Ctl({"set", "wlansvc", "stopped"});
-        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
-        session->State().options.autoRefreshClients = false;
-        view.name = L"Elevated";
-        view.password = L"12345678";
+        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
+        test::TypeInputs(*session, view, L"Elevated", L"12345678");
     }
     void TearDown() override { session.reset(); }
 

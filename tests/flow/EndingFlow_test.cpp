@@ -10,6 +10,7 @@
 #include "core/app/Ending.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
+#include "support/FlowSession.h"
 #include "support/SimHost.h"
 
 namespace skyvane {
@@ -47,15 +48,9 @@ protected:
         host = std::make_unique<test::SimHost>();
         view = FakeView();
         runner.duringWait = nullptr;
-        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
-        session->State().options.autoRefreshClients = false;
-        view.name = L"End-Net";
-        view.password = L"12345678";
-        view.selection = 0;  // Ethernet, shared once the hosted network runs
+        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
+        // The first source: Ethernet, shared once the hosted network runs.
+        test::TypeInputs(*session, view, L"End-Net", L"12345678");
     }
 
     bool Started() const { return host->StateJson()["hostednetwork"]["started"] == true; }

@@ -14,9 +14,9 @@
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "core/hotspot/MobileHotspotTexts.h"
 #include "core/text/Utf8.h"
-#include "platform/Paths.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
+#include "support/FlowSession.h"
 #include "support/SimHost.h"
 
 namespace skyvane {
@@ -42,21 +42,11 @@ protected:
     // The program again on the same machine, reading the settings the last one saved.
     void Restart() {
         session.reset();
-        helper = std::make_unique<test::SimhostServeHelper>(clock);
-        helper->serveCommandLine = *MobileHotspotServeCommandLine(platform::SystemFolder(),
-                                                                  platform::AppDataFolder() + "mhotspot.ps1");
+        helper = test::MobileHotspotHelper(clock);
         view = test::FakeView();
-        session =
-            std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner, helper.get()});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
-        session->State().options.autoRefreshClients = false;
+        session = test::BootSession(view, clock, {&clock, &launcher, &runner, helper.get()});
         loadedName = view.name;
-        view.name = L"Mobile-Net";
-        view.password = L"secret-pass-123";
-        view.selection = 0;
+        test::TypeInputs(*session, view, L"Mobile-Net", L"secret-pass-123");
         helper->requests.clear();
     }
 

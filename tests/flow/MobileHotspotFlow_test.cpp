@@ -12,9 +12,9 @@
 #include "core/hotspot/Validation.h"
 #include "core/text/Utf8.h"
 #include "engine/Scripts.h"
-#include "platform/Paths.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
+#include "support/FlowSession.h"
 #include "support/SimHost.h"
 
 namespace skyvane {
@@ -36,21 +36,11 @@ protected:
         if (!more.empty()) {
             ASSERT_EQ(host->Ctl(more).exitCode, 0) << host->Ctl(more).err;
         }
-        helper = std::make_unique<test::SimhostServeHelper>(clock);
-        helper->serveCommandLine = *MobileHotspotServeCommandLine(platform::SystemFolder(),
-                                                                  platform::AppDataFolder() + "mhotspot.ps1");
+        helper = test::MobileHotspotHelper(clock);
         view = FakeView();
         view.options[OptionBox::AutoRestart] = true;
-        session =
-            std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner, helper.get()});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
-        session->State().options.autoRefreshClients = false;
-        view.name = L"Mobile-Net";
-        view.password = L"secret-pass-123";
-        view.selection = 0;
+        session = test::BootSession(view, clock, {&clock, &launcher, &runner, helper.get()});
+        test::TypeInputs(*session, view, L"Mobile-Net", L"secret-pass-123");
         helper->requests.clear();
     }
     void TearDown() override { session.reset(); }

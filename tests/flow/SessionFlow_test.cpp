@@ -8,6 +8,7 @@
 
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
+#include "support/FlowSession.h"
 #include "support/SimHost.h"
 
 namespace skyvane {
@@ -19,14 +20,8 @@ class SessionFlow : public testing::Test {
 protected:
     void SetUp() override {
         view.options[OptionBox::AutoRestart] = true;
-        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
-        session->State().options.autoRefreshClients = false;
-        view.name = L"Flow-Net";
-        view.password = L"12345678";
+        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
+        test::TypeInputs(*session, view, L"Flow-Net", L"12345678");
     }
     void TearDown() override { session.reset(); }
 

@@ -22,6 +22,7 @@
 #include "platform/SecretProtection.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
+#include "support/FlowSession.h"
 #include "support/SimHost.h"
 
 namespace skyvane {
@@ -151,11 +152,7 @@ protected:
     void Run() {
         session.reset();
         view = test::FakeView();
-        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
+        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
     }
 
     // The machine's connections as the listing script would report them: this one alone, with

@@ -9,6 +9,7 @@
 
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
+#include "support/FlowSession.h"
 #include "support/SimHost.h"
 
 namespace skyvane::test {
@@ -19,11 +20,7 @@ protected:
         appData = host.Root() + "/" + profile + "/AppData/Roaming";
         std::filesystem::create_directories(appData);
         setenv("AppData", appData.c_str(), 1);
-        session = std::make_unique<HotspotSession>(view, SessionServices{&clock, &launcher, &runner});
-        session->BeginFirstWork();
-        session->LoadSavedState();
-        session->Ready();
-        clock.RunAll();
+        session = BootSession(view, clock, {&clock, &launcher, &runner});
     }
     void Close() {
         session.reset();
