@@ -26,9 +26,9 @@ public:
     bool Waiting() const { return waitDepth_ > 0; }
 
     // From an event handled inside a RunHiddenAndWait: waits up to `timeoutMs`, handling nothing,
-    // for the program that wait is waiting for. For an end that cannot count on the wait coming
-    // back (once Windows has been told the session may end, it may end the process at any time).
-    // True when the program has ended or nothing is waited for.
+    // for the program that wait is waiting for (and those of the waits around it). For an end that cannot
+    // count on the wait coming back (once Windows has been told the session may end, it may end the process
+    // at any time). True when the program has ended or nothing is waited for.
     virtual bool FinishWaitedProgram(int timeoutMs) = 0;
 
     // Once the window is going, no new wait begins: a wait dispatches events, the window could be

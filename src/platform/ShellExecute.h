@@ -20,8 +20,9 @@ struct ShellRequest {
 int ShellExecuteAndWait(const ShellRequest& request);
 
 // From inside such a wait (an event it dispatched): waits up to `timeoutMs` for the program it is
-// waiting for, the innermost one when waits are nested, without dispatching anything. True when
-// that program has ended (or no wait is under way), false when it outlasted the time.
+// waiting for, and for those of the waits around it when waits are nested, without dispatching
+// anything. True when they have all ended (or no wait is under way), false when one outlasted the
+// time.
 bool FinishWaitedProgram(int timeoutMs);
 
 // Starts the request hidden and returns at once; the process is not tracked.

@@ -18,7 +18,7 @@
 #include <wx/treebook.h>
 #include <wx/treectrl.h>
 
-#include "core/hotspot/MobileHotspotTexts.h"
+#include "core/text/TextEntries.h"
 #include "platform/Appearance.h"
 #include "ui/Bitmaps.h"
 #include "ui/ControlIds.h"

@@ -220,6 +220,44 @@ TEST_F(CommandEngine, AnEventInsideAWaitCanSeeTheProgramThrough) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
+// An end may come inside a wait that began inside another (a click during the sharing script):
+// the outer wait's program is seen through too.
+TEST_F(CommandEngine, AnEventInsideNestedWaitsSeesEveryProgramThrough) {
+    // Slow tools that hold no lock of the simulated host while they take their time, so the inner
+    // one can end while the outer one still runs.
+    host.Ctl({"fail", "outer-tool", "--delay", "2000", "--exit", "2"});
+    host.Ctl({"fail", "inner-tool", "--delay", "500", "--exit", "0"});
+    test::QuickScheduler pauses;
+    ShellHiddenRunner runner(pauses);
+    bool innerStarted = false;
+    bool seenThrough = false;
+    std::chrono::steady_clock::time_point seenAt{};
+    wxTimer outerTick;
+    outerTick.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (innerStarted) {
+            return;
+        }
+        innerStarted = true;
+        wxTimer innerTick;
+        innerTick.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            innerTick.Stop();
+            seenThrough = runner.FinishWaitedProgram(10000);
+            seenAt = std::chrono::steady_clock::now();
+        });
+        innerTick.Start(20, wxTIMER_ONE_SHOT);
+        // It ends well before the outer program.
+        runner.RunHiddenAndWait(L"open", L"inner-tool", L"", L"", 0);
+    });
+    outerTick.Start(20, wxTIMER_ONE_SHOT);
+    const int exitCode = runner.RunHiddenAndWait(L"open", L"outer-tool", L"", L"", 0);
+    const auto outerEnded = std::chrono::steady_clock::now();
+    ASSERT_TRUE(innerStarted);
+    EXPECT_TRUE(seenThrough);
+    EXPECT_EQ(exitCode, 2) << "the outer wait lost its program's exit code";
+    // Seen through only once the outer program had ended too: its wait returned at once after.
+    EXPECT_LT(outerEnded - seenAt, 500ms);
+}
+
 TEST_F(CommandEngine, ScriptsAreWrittenAtStartAndReplaceEditedCopies) {
     test::QuickScheduler pauses;
     ShellHiddenRunner runner(pauses);

@@ -171,6 +171,35 @@ TEST(HiddenRunner, AMessageInsideTheWaitCanSeeTheProgramThrough) {
     EXPECT_GE(seenThroughMs, 400u);
 }
 
+// An end inside a wait that began inside another (a click during the sharing script): the outer
+// wait's program is seen through too.
+TEST(HiddenRunner, AMessageInsideNestedWaitsSeesEveryProgramThrough) {
+    RecordingScheduler pauses;
+    ShellHiddenRunner runner(pauses);
+    static ShellHiddenRunner* waiting = nullptr;
+    static bool seenThrough = false;
+    static ULONGLONG seenAt = 0;
+    waiting = &runner;
+    seenThrough = false;
+    seenAt = 0;
+    const UINT_PTR outer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR innerId, DWORD) {
+            KillTimer(nullptr, innerId);
+            seenThrough = waiting->FinishWaitedProgram(10000);
+            seenAt = GetTickCount64();
+        });
+        // It ends well before the outer program.
+        waiting->RunHiddenAndWait(L"open", Self(), L"--sleep 300", L"", 0);
+    });
+    ASSERT_NE(outer, 0u);
+    EXPECT_EQ(runner.RunHiddenAndWait(L"open", Self(), L"--sleep 1500", L"", 0), 3);
+    const ULONGLONG outerEnded = GetTickCount64();
+    EXPECT_TRUE(seenThrough);
+    ASSERT_NE(seenAt, 0u);
+    EXPECT_LT(outerEnded - seenAt, 500u) << "the outer program was not seen through";
+}
+
 TEST(HostSystem, AnswersTheProgramsQuestions) {
     EXPECT_GT(platform::QueryOsVersion().major, 5u) << "the manifest names every Windows since Vista";
     const std::uint32_t awake = platform::kEsContinuous | platform::kEsSystemRequired;

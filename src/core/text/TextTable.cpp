@@ -1,17 +1,14 @@
 #include "core/text/TextTable.h"
 
-#include <iterator>
-
 #include "core/text/TextRows.h"
 
 namespace skyvane {
 namespace {
 
-// The language list occupies two runs of entries: the first five names, then room for more.
-constexpr TextId kFirstNames[] = {text_entry::kEnglishName, text_entry::kRomanianName,
-                                  text_entry::kFrenchName, text_entry::kPolishName,
-                                  text_entry::kVietnameseName};
-constexpr TextId kMoreNames[] = {text_entry::kSpanishName};
+// The language list's items, in the table's language order.
+constexpr TextId kLanguageNames[] = {text_entry::kEnglishName,    text_entry::kRomanianName,
+                                     text_entry::kFrenchName,     text_entry::kPolishName,
+                                     text_entry::kVietnameseName, text_entry::kSpanishName};
 
 bool ValidLanguage(int language) {
     return language >= 0 && language < kLanguageCount;
@@ -47,13 +44,12 @@ std::vector<std::wstring> TextTable::LanguageListNames(int language) const {
     if (!ValidLanguage(language)) {
         return names;
     }
-    const auto append = [&](const TextId* begin, const TextId* end) {
-        for (const TextId* entry = begin; entry != end && !Text(language, *entry).empty(); ++entry) {
-            names.push_back(Text(language, *entry));
+    for (const TextId entry : kLanguageNames) {
+        if (Text(language, entry).empty()) {
+            break;  // a table not filled yet
         }
-    };
-    append(std::begin(kFirstNames), std::end(kFirstNames));
-    append(std::begin(kMoreNames), std::end(kMoreNames));
+        names.push_back(Text(language, entry));
+    }
     return names;
 }
 

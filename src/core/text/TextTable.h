@@ -29,9 +29,8 @@ public:
     // Entry `entry` of row `language`; an empty string for any index out of range.
     [[nodiscard]] const std::wstring& Text(int language, TextId entry) const;
 
-    // The items of the language list, written in `language`: the first names (kEnglishName to
-    // kVietnameseName) and then the further ones (kSpanishName on), each run stopping at its
-    // first empty entry. Empty for an unknown language.
+    // The items of the language list, written in `language`: kEnglishName to kSpanishName, up to
+    // the first empty one. Empty for an unknown language or a table not filled yet.
     [[nodiscard]] std::vector<std::wstring> LanguageListNames(int language) const;
 
 private:

@@ -50,14 +50,15 @@ long Start(const ShellRequest& request, wxProcess* process) {
     return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process, &env);
 }
 
-// The child the innermost wait is waiting for (GUI thread only). A child reaped by
+// The child a wait is waiting for, and the wait around it (GUI thread only). A child reaped by
 // FinishWaitedProgram leaves its status here for the wait, which can no longer collect it.
 struct WaitedChild {
     pid_t pid = 0;
     bool reaped = false;
     int status = 0;
+    WaitedChild* outer = nullptr;
 };
-WaitedChild* gWaitedChild = nullptr;
+WaitedChild* gInnermostChild = nullptr;
 
 // Reaps the child if it has ended: 1 ended (status set), 0 running, -1 error.
 int Reap(WaitedChild& child) {
@@ -131,8 +132,8 @@ int ShellExecuteAndWait(const ShellRequest& request) {
     }
     WaitedChild child;
     child.pid = pid;
-    WaitedChild* const outer = gWaitedChild;
-    gWaitedChild = &child;
+    child.outer = gInnermostChild;
+    gInnermostChild = &child;
     int reaped = 0;
     while ((reaped = Reap(child)) == 0) {
         loop->DispatchTimeout(10);
@@ -140,7 +141,7 @@ int ShellExecuteAndWait(const ShellRequest& request) {
             wxTheApp->ProcessPendingEvents();
         }
     }
-    gWaitedChild = outer;
+    gInnermostChild = child.outer;
     if (reaped < 0 || !WIFEXITED(child.status)) {
         return -1;
     }
@@ -148,20 +149,20 @@ int ShellExecuteAndWait(const ShellRequest& request) {
 }
 
 bool FinishWaitedProgram(int timeoutMs) {
-    if (gWaitedChild == nullptr) {
-        return true;
-    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        const int reaped = Reap(*gWaitedChild);
-        if (reaped != 0) {
-            return reaped > 0;
+    for (WaitedChild* child = gInnermostChild; child != nullptr; child = child->outer) {
+        int reaped = 0;
+        while ((reaped = Reap(*child)) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (reaped < 0) {
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return true;
 }
 
 bool ShellExecuteNoWait(const ShellRequest& request) {

@@ -10,6 +10,7 @@
 #include <shellapi.h>
 
 #include <string>
+#include <vector>
 
 #include "core/engine/SystemTools.h"
 #include "platform/CodePage.h"
@@ -55,19 +56,26 @@ void DispatchPendingMessages() {
     }
 }
 
-// The program the innermost wait is waiting for (GUI thread only).
-HANDLE gWaitedProcess = nullptr;
+class WaitedProcessScope;
+// The innermost wait's program; each names the one of the wait around it (GUI thread only).
+WaitedProcessScope* gInnermostWait = nullptr;
 
-// Names the waited program for the wait's lifetime; the wait around it, if any, comes back after.
+// Names the waited program for the wait's lifetime.
 class WaitedProcessScope {
 public:
-    explicit WaitedProcessScope(HANDLE process) : previous_(gWaitedProcess) { gWaitedProcess = process; }
-    ~WaitedProcessScope() { gWaitedProcess = previous_; }
+    explicit WaitedProcessScope(HANDLE process) : process_(process), outer_(gInnermostWait) {
+        gInnermostWait = this;
+    }
+    ~WaitedProcessScope() { gInnermostWait = outer_; }
     WaitedProcessScope(const WaitedProcessScope&) = delete;
     WaitedProcessScope& operator=(const WaitedProcessScope&) = delete;
 
+    HANDLE Process() const { return process_; }
+    const WaitedProcessScope* Outer() const { return outer_; }
+
 private:
-    HANDLE previous_;
+    HANDLE process_;
+    WaitedProcessScope* outer_;
 };
 
 }  // namespace
@@ -100,11 +108,17 @@ int ShellExecuteAndWait(const ShellRequest& request) {
 }
 
 bool FinishWaitedProgram(int timeoutMs) {
-    if (gWaitedProcess == nullptr) {
+    std::vector<HANDLE> processes;
+    for (const WaitedProcessScope* wait = gInnermostWait; wait != nullptr; wait = wait->Outer()) {
+        processes.push_back(wait->Process());
+    }
+    if (processes.empty()) {
         return true;
     }
-    return WaitForSingleObject(gWaitedProcess, static_cast<DWORD>(timeoutMs < 0 ? 0 : timeoutMs)) ==
-           WAIT_OBJECT_0;
+    // Waits nest only as deep as the window's events start them, far below the call's limit.
+    const DWORD woken = WaitForMultipleObjects(static_cast<DWORD>(processes.size()), processes.data(), TRUE,
+                                               static_cast<DWORD>(timeoutMs < 0 ? 0 : timeoutMs));
+    return woken < WAIT_OBJECT_0 + processes.size();
 }
 
 bool ShellExecuteNoWait(const ShellRequest& request) {
