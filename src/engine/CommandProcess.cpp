@@ -1,5 +1,6 @@
 #include "engine/CommandProcess.h"
 
+#include <wx/log.h>
 #include <wx/stream.h>
 
 #include "platform/CommandLauncher.h"
@@ -14,6 +15,9 @@ void ReadAvailable(wxInputStream* stream, std::string& sink) {
     if (stream == nullptr) {
         return;
     }
+    // A signal during the toolkit's poll of a pipe (another child's end is one) makes it log an
+    // error, which its log window would show the user in a modal box; it only means "nothing yet".
+    const wxLogNull quiet;
     char buffer[16384];
     while (stream->CanRead() && stream->IsOk()) {
         stream->Read(buffer, sizeof buffer);
@@ -60,7 +64,9 @@ CommandProcess* CommandProcess::Start(const std::wstring& commandLine, EndHandle
 }
 
 void CommandProcess::Drain() {
-    // IsInputAvailable() never blocks; CanRead() may, so only read what is there.
+    // IsInputAvailable() never blocks; CanRead() may, so only read what is there. An interrupted
+    // poll is "nothing yet" (see ReadAvailable), and the next tick reads on.
+    const wxLogNull quiet;
     while (IsInputAvailable() || IsErrorAvailable()) {
         if (IsInputAvailable()) {
             char buffer[16384];

@@ -80,6 +80,8 @@ private:
     ~ServeProcess() override = default;
 
     void Drain() {
+        // An interrupted poll of a pipe is "nothing yet", not an error box (CommandProcess.cpp).
+        const wxLogNull quiet;
         std::string out;
         while (IsInputAvailable()) {
             char buffer[16384];

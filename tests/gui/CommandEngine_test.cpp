@@ -1,12 +1,18 @@
 // The command engine against the simulated host: real child processes, real pipes.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <wx/log.h>
 #include <wx/timer.h>
+
+#include <pthread.h>
+#include <signal.h>
 
 #include "core/hotspot/HotspotCommands.h"
 #include "engine/CapturedCommand.h"
@@ -160,6 +166,60 @@ TEST_F(CommandEngine, OutputLargerThanAPipeDoesNotHang) {
     queue.StartNext();
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
     EXPECT_EQ(hooks.results[0].out.size(), 10486u * 100u);
+}
+
+// What the toolkit logs as an error or warning while the test runs (its log window would hold the
+// program up with a modal box).
+class RecordingLog : public wxLog {
+public:
+    RecordingLog() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~RecordingLog() override { wxLog::SetActiveTarget(previous_); }
+    RecordingLog(const RecordingLog&) = delete;
+    RecordingLog& operator=(const RecordingLog&) = delete;
+
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Warning) {
+            errors.push_back(message);
+        }
+    }
+
+private:
+    wxLog* previous_;
+};
+
+// A signal that comes while the pipes are polled (another child's end is one) interrupts the poll.
+// That only means nothing was read yet: the output still arrives whole, and no error reaches the
+// user (the toolkit's log window would show "Impossible to get child process input").
+TEST_F(CommandEngine, ASignalDuringAPollOfThePipesIsNoError) {
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};
+    struct sigaction previous {};
+    ASSERT_EQ(sigaction(SIGUSR1, &quiet, &previous), 0);
+    const RecordingLog log;
+    std::atomic<bool> stop{false};
+    const pthread_t gui = pthread_self();
+    std::thread signals([&] {
+        while (!stop) {
+            pthread_kill(gui, SIGUSR1);
+            std::this_thread::yield();
+        }
+    });
+    QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
+    // Two echoes a second apart: a second of polls.
+    ASSERT_TRUE(
+        queue.Enqueue({{"cmd /d /c ping -n 2 127.0.0.1", op::kDrivers}, {op::kDrivers, kGroupMarkerId}}));
+    queue.StartNext();
+    const bool ended = PumpUntil([&] { return hooks.results.size() == 1; }, 30s);
+    stop = true;
+    signals.join();
+    sigaction(SIGUSR1, &previous, nullptr);
+    ASSERT_TRUE(ended);
+    EXPECT_NE(hooks.results[0].out.find("Ping statistics for 127.0.0.1"), std::string::npos)
+        << hooks.results[0].out;
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 TEST_F(CommandEngine, CapturedCommandReturnsOutputOrTheFailureMarker) {
