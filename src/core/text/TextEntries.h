@@ -10,7 +10,7 @@
 namespace skyvane {
 
 // Entries 0..kEntryCount-1 of every row; those without a name hold no text in any row.
-inline constexpr int kEntryCount = 200;
+inline constexpr int kEntryCount = 360;
 
 enum class TextId : int {
 #define SKYVANE_TEXT_ENTRY(name, number) name = number,
