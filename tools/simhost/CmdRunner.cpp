@@ -415,6 +415,8 @@ int RunProgram(HostStore& store, const std::string& commandLine, const Io& io, i
         run(RunNetsh);
     } else if (name == "net" || name == "net1") {
         run(RunNet);
+    } else if (name == "sc") {
+        run(RunSc);
     } else if (name == "arp") {
         run(RunArp);
     } else if (name == "findstr") {

@@ -151,6 +151,24 @@ int Set(HostStore& store, const std::string& key, const std::string& value) {
     return 0;
 }
 
+// set service NAME running|stopped auto|demand|disabled
+int SetService(HostStore& store, const std::string& name, const std::string& state,
+               const std::string& start) {
+    if ((state != "running" && state != "stopped") ||
+        (start != "auto" && start != "demand" && start != "disabled")) {
+        return Usage("set service NAME running|stopped auto|demand|disabled");
+    }
+    if (!store.GetService(name)) {
+        std::cerr << "simhost ctl: no service named \"" << name << "\"\n";
+        return 1;
+    }
+    store.Transaction([&] {
+        store.SetServiceStartType(name, start);
+        store.SetServiceRunning(name, state == "running");
+    });
+    return 0;
+}
+
 int Fail(HostStore& store, const std::vector<std::string>& args) {
     if (args.size() < 2) {
         return Usage(
@@ -323,11 +341,12 @@ int RunCtl(HostStore& store, const std::vector<std::string>& args) {
         return 0;
     }
     if (command == "client-join") {
-        if (args.size() < 3 || args.size() > 4) {
-            return Usage("client-join MAC IP [NAME]");
+        if (args.size() < 2 || args.size() > 4) {
+            return Usage("client-join MAC [IP [NAME]]");
         }
         // A station joins whichever network is up: the hosted network, else the mobile hotspot.
-        const Client client{args[1], args[2], args.size() == 4 ? args[3] : ""};
+        // Without an address it is associated but never gets one (its DHCP requests go unanswered).
+        const Client client{args[1], args.size() >= 3 ? args[2] : "", args.size() == 4 ? args[3] : ""};
         if (!store.AddClient(client) && !store.AddMobileHotspotClient(client)) {
             std::cerr << "simhost ctl: neither the hosted network nor the mobile hotspot is on\n";
             return 1;
@@ -362,6 +381,9 @@ int RunCtl(HostStore& store, const std::vector<std::string>& args) {
         return 0;
     }
     if (command == "set") {
+        if (args.size() == 5 && args[1] == "service") {
+            return SetService(store, args[2], args[3], args[4]);
+        }
         return args.size() == 3 ? Set(store, args[1], args[2]) : Usage("set KEY VALUE");
     }
     if (command == "fail") {

@@ -14,6 +14,13 @@ std::string MachineStateJson(const HostStore& store) {
     json += "  \"elevationPrompt\": " + JsonString(store.ElevationPrompt()) + ",\n";
     json += "  \"executionState\": " + std::to_string(store.ExecutionState()) + ",\n";
     json += "  \"wlansvc\": {\"running\": " + JsonBool(store.WlanSvcRunning()) + "},\n";
+    json += "  \"services\": {";
+    for (const auto& service : store.Services()) {
+        json += std::string(service.name == "wlansvc" ? "" : ", ") + JsonString(service.name) +
+                ": {\"running\": " + JsonBool(service.running) +
+                ", \"start\": " + JsonString(service.startType) + "}";
+    }
+    json += "},\n";
     json += "  \"wireless\": {\"present\": " + JsonBool(store.WirelessPresent()) +
             ", \"hostedNetworkSupported\": " + JsonBool(store.HostedNetworkSupported()) + "},\n";
     json += "  \"hostednetwork\": {\"mode\": " + JsonString(network.allowed ? "allow" : "disallow") +

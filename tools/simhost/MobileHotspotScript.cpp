@@ -249,6 +249,12 @@ ScriptAnswer Start(HostStore& store, const MobileHotspot& hotspot, const std::ve
     if (!store.WirelessPresent() || !store.WlanSvcRunning() || !store.WifiRadioOn()) {
         return OperationFailed("WiFiDeviceOff");
     }
+    // The tethering manager hands the start to the mobile hotspot service; a disabled one never
+    // answers it.
+    if (const auto service = store.GetService("icssvc"); service && service->startType == "disabled") {
+        return OperationFailed("Unknown");
+    }
+    store.SetServiceRunning("icssvc", true);
     if (!hotspot.refusedBand.empty() && hotspot.refusedBand == hotspot.band) {
         return OperationFailed(hotspot.refusal);
     }

@@ -1,5 +1,7 @@
-// net start / net stop for the WLAN AutoConfig service. net writes its errors to stderr and
-// ends with exit code 2.
+// net start / net stop for the services the machine models (by key name or display name). net writes its
+// errors to stderr and ends with exit code 2.
+#include <optional>
+
 #include "CommandLine.h"
 #include "Tool.h"
 #include "store/Text.h"
@@ -34,7 +36,14 @@ int RunNet(ToolContext& ctx, const std::string& args) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         service += (i > 1 ? " " : "") + words[i];
     }
-    if (!EqualsNoCase(service, "wlansvc") && !EqualsNoCase(service, "WLAN AutoConfig")) {
+    HostStore& store = ctx.Store();
+    std::optional<Service> found = store.GetService(service);
+    for (const auto& known : store.Services()) {
+        if (!found && EqualsNoCase(service, known.displayName)) {
+            found = known;
+        }
+    }
+    if (!found) {
         return HelpMessage(ctx, "The service name is invalid.", 2185);
     }
     if (!ctx.Elevated()) {
@@ -44,23 +53,32 @@ int RunNet(ToolContext& ctx, const std::string& args) {
         ctx.Err("");
         return 2;
     }
-    HostStore& store = ctx.Store();
+    const std::string& display = found->displayName;
     if (verb == "start") {
-        if (store.WlanSvcRunning()) {
+        if (found->running) {
             return HelpMessage(ctx, "The requested service has already been started.", 2182);
         }
-        store.SetWlanSvcRunning(true);
-        ctx.Out("The WLAN AutoConfig service is starting.");
-        ctx.Out("The WLAN AutoConfig service was started successfully.");
+        if (found->startType == "disabled") {
+            ctx.Err("System error 1058 has occurred.");
+            ctx.Err("");
+            ctx.Err(
+                "The service cannot be started, either because it is disabled or because it has no enabled "
+                "devices associated with it.");
+            ctx.Err("");
+            return 2;
+        }
+        store.SetServiceRunning(found->name, true);
+        ctx.Out("The " + display + " service is starting.");
+        ctx.Out("The " + display + " service was started successfully.");
         ctx.Out("");
         return 0;
     }
-    if (!store.WlanSvcRunning()) {
-        return HelpMessage(ctx, "The WLAN AutoConfig service is not started.", 3521);
+    if (!found->running) {
+        return HelpMessage(ctx, "The " + display + " service is not started.", 3521);
     }
-    store.SetWlanSvcRunning(false);
-    ctx.Out("The WLAN AutoConfig service is stopping.");
-    ctx.Out("The WLAN AutoConfig service was stopped successfully.");
+    store.SetServiceRunning(found->name, false);
+    ctx.Out("The " + display + " service is stopping.");
+    ctx.Out("The " + display + " service was stopped successfully.");
     ctx.Out("");
     return 0;
 }

@@ -2,6 +2,8 @@
 // commands that configure, start and stop it.
 #include "NetshWlan.h"
 
+#include <cctype>
+
 #include "store/MachineKeys.h"
 #include "store/Text.h"
 
@@ -45,6 +47,43 @@ void ShowDrivers(ToolContext& ctx) {
     ctx.Out("                                Open            None");
     ctx.Out("                                WPA2-Personal   CCMP");
     ctx.Out(Labelled("Wireless Display Supported", 26, "No (Graphics Driver: No, Wi-Fi Driver: No)"));
+    ctx.Out("");
+}
+
+// show interfaces: the Wi-Fi adapter, not connected to any network, with its two radio switches
+// (the hardware switch or key, and Windows' own Wi-Fi switch, which the simulated radio is).
+void ShowInterfaces(ToolContext& ctx) {
+    HostStore& store = ctx.Store();
+    std::string guid;
+    std::string mac;
+    for (const auto& adapter : store.Adapters()) {
+        if (adapter.name == "Wi-Fi") {
+            guid = AsciiLower(adapter.guid);
+            mac = adapter.mac;
+        }
+    }
+    if (guid.size() > 2 && guid.front() == '{' && guid.back() == '}') {
+        guid = guid.substr(1, guid.size() - 2);
+    }
+    for (char& ch : mac) {
+        ch = ch == '-' ? ':' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    const HostedNetwork network = store.GetHostedNetwork();
+    const std::string hosted = !store.HostedNetworkSupported() || !store.WifiRadioOn() ? "Not available"
+                               : network.started                                       ? "Started"
+                                                                                       : "Not started";
+    ctx.Out("");
+    ctx.Out("There is 1 interface on the system:");
+    ctx.Out("");
+    ctx.Out(Labelled("Name", 23, "Wi-Fi"));
+    ctx.Out(Labelled("Description", 23, store.Fact("wifi.driver", "Intel(R) Wireless-N 7260")));
+    ctx.Out(Labelled("GUID", 23, guid));
+    ctx.Out(Labelled("Physical address", 23, mac));
+    ctx.Out(Labelled("State", 23, "disconnected"));
+    ctx.Out(Labelled("Radio status", 23, "Hardware On"));
+    ctx.Out(std::string(29, ' ') + (store.WifiRadioOn() ? "Software On" : "Software Off"));
+    ctx.Out("");
+    ctx.Out(Labelled("Hosted network status", 23, hosted));
     ctx.Out("");
 }
 
@@ -285,15 +324,24 @@ int RunNetshWlan(ToolContext& ctx, const std::vector<std::string>& words) {
         ctx.Out("The following command was not found: " + joined + ".");
         return 1;
     };
-    const bool known = (verb == "show" && (object == "drivers" || object == "hostednetwork")) ||
-                       ((verb == "set" || verb == "start" || verb == "stop") && object == "hostednetwork") ||
-                       (verb == "delete" && object == "profile");
+    const bool known =
+        (verb == "show" && (object == "drivers" || object == "hostednetwork" || object == "interfaces")) ||
+        ((verb == "set" || verb == "start" || verb == "stop") && object == "hostednetwork") ||
+        (verb == "delete" && object == "profile");
     if (!known) {
         return notFound();
     }
     if (!store.WlanSvcRunning()) {
         ctx.Out(kServiceStopped);
         return 1;
+    }
+    if (verb == "show" && object == "interfaces") {
+        if (!store.WirelessPresent()) {
+            ctx.Out(kNoInterface);
+            return 1;
+        }
+        ShowInterfaces(ctx);
+        return 0;
     }
     if (verb == "show" && object == "drivers") {
         if (!store.WirelessPresent()) {

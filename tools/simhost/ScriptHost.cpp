@@ -49,6 +49,12 @@ int ListConnections(ToolContext& ctx) {
 // the sharing service is stuck): the script shows it on stderr and ends.
 constexpr const char* kSharingRefusal = "0x80040201 An event was unable to invoke any of the subscribers";
 
+// What the sharing manager answers when the Internet Connection Sharing service is disabled: it
+// cannot start the service that does the sharing.
+constexpr const char* kSharingServiceDisabled =
+    "0x80070422 The service cannot be started, either because it is disabled or because it has no enabled "
+    "devices associated with it.";
+
 int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool console) {
     auto echo = [&](const std::string& line) {
         if (console) {
@@ -69,7 +75,9 @@ int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool c
     const std::string& publicName = args[0];
     const std::string& privateName = args[1];
     const bool enable = switchText == "true";
-    const bool refuses = store.Fact("sharing.refuses", "no") == "yes";
+    const auto sharingService = store.GetService("SharedAccess");
+    const bool serviceDisabled = sharingService && sharingService->startType == "disabled";
+    const bool refuses = store.Fact("sharing.refuses", "no") == "yes" || serviceDisabled;
     bool privateFound = false;
     bool publicFound = false;
     bool refused = false;
@@ -95,6 +103,7 @@ int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool c
             }
             if (enable) {
                 store.SetSharing(adapter.name, role);
+                store.SetServiceRunning("SharedAccess", true);  // Windows starts it to share
             } else {
                 store.ClearSharing(adapter.name);
             }
@@ -107,7 +116,7 @@ int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool c
     });
     if (refused) {
         if (console) {
-            ctx.Err(kSharingRefusal);
+            ctx.Err(serviceDisabled ? kSharingServiceDisabled : kSharingRefusal);
         }
         return 1;
     }

@@ -39,6 +39,7 @@ private:
 // do, and returns its exit code.
 int RunNetsh(ToolContext& ctx, const std::string& args);
 int RunNet(ToolContext& ctx, const std::string& args);
+int RunSc(ToolContext& ctx, const std::string& args);
 int RunArp(ToolContext& ctx, const std::string& args);
 int RunFindstr(ToolContext& ctx, const std::string& args);
 int RunPing(ToolContext& ctx, const std::string& args);

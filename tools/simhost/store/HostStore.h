@@ -137,6 +137,15 @@ struct MobileHotspot {
     bool startIgnored = false;         // a start succeeds but the hotspot never comes on
 };
 
+// A Windows service: `name` as Windows spells it, the start type as sc's `start=` writes it
+// ("auto", "demand", "disabled").
+struct Service {
+    std::string name;
+    std::string displayName;
+    bool running = false;
+    std::string startType;
+};
+
 // The Wi-Fi Direct virtual adapter the mobile hotspot runs on.
 inline constexpr const char* kWifiDirectAdapterProduct = "Microsoft Wi-Fi Direct Virtual Adapter #2";
 
@@ -179,6 +188,12 @@ public:
     void SetSharingAvailable(bool available);
     bool WifiRadioOn() const;
     void SetWifiRadioOn(bool on);  // switching the radio off stops both hotspots
+
+    // --- services: wlansvc, icssvc, SharedAccess (names in any case) -------------------------
+    std::optional<Service> GetService(const std::string& name) const;
+    bool SetServiceRunning(const std::string& name, bool running);  // false: no such service
+    bool SetServiceStartType(const std::string& name, const std::string& startType);
+    std::vector<Service> Services() const;
 
     // --- registry (HKLM) ---------------------------------------------------------------------
     bool RegKeyExists(const std::string& path) const;
