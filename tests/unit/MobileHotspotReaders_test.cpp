@@ -37,7 +37,7 @@ TEST(TetheringTypes, NamesAndNumbersAreWindows) {
               TetheringOperationStatus::EntitlementCheckTimeout);
     EXPECT_EQ(TetheringOperationalStateFromValue(3), TetheringOperationalState::InTransition);
     EXPECT_EQ(TetheringWiFiBandFromName("SixGigahertz"), TetheringWiFiBand::SixGigahertz);
-    for (const char* name : {"", "enabled", "Enabled ", "Disabled", "8"}) {
+    for (const char* name : {"", "enabled", "Enabled ", "Disabled", "08", "-1", "+8", "10000", "8 "}) {
         EXPECT_FALSE(TetheringCapabilityFromName(name)) << name;
     }
     EXPECT_FALSE(TetheringCapabilityFromValue(-1));
@@ -46,6 +46,36 @@ TEST(TetheringTypes, NamesAndNumbersAreWindows) {
     EXPECT_FALSE(TetheringOperationalStateFromValue(kTetheringOperationalStateCount));
     EXPECT_FALSE(TetheringWiFiBandFromValue(kTetheringWiFiBandCount));
     EXPECT_FALSE(TetheringWiFiBandFromName("TwoPointFourGigaHertz"));
+}
+
+// A Windows newer than the program may answer a number it has no name for: the helper writes the
+// number, and a capability or status read back keeps it; a state or band needs to be one we know.
+TEST(TetheringTypes, NumbersStandInForNamesAndUnnamedOnesAreKept) {
+    EXPECT_EQ(TetheringOperationStatusText(11), "BandInterference");
+    EXPECT_EQ(TetheringOperationStatusText(12), "12");
+    EXPECT_EQ(TetheringCapabilityText(0), "Enabled");
+    EXPECT_EQ(TetheringCapabilityText(8), "8");
+    EXPECT_EQ(TetheringOperationalStateText(4), "4");
+    EXPECT_EQ(TetheringWiFiBandText(3), "SixGigahertz");
+    EXPECT_EQ(TetheringWiFiBandText(-1), "-1");
+    EXPECT_EQ(TetheringWiFiAuthenticationKindText(1), "Wpa3TransitionMode");
+    EXPECT_EQ(TetheringWiFiAuthenticationKindText(3), "3");
+
+    EXPECT_EQ(TetheringOperationStatusFromName("11"), TetheringOperationStatus::BandInterference);
+    EXPECT_EQ(TetheringOperationStatusFromName("12"), static_cast<TetheringOperationStatus>(12));
+    EXPECT_EQ(TetheringCapabilityFromName("8"), static_cast<TetheringCapability>(8));
+    EXPECT_EQ(TetheringOperationalStateFromName("1"), TetheringOperationalState::On);
+    EXPECT_FALSE(TetheringOperationalStateFromName("4"));
+    EXPECT_EQ(TetheringWiFiBandFromName("2"), TetheringWiFiBand::FiveGigahertz);
+    EXPECT_FALSE(TetheringWiFiBandFromName("4"));
+    EXPECT_EQ(TetheringWiFiAuthenticationKindFromName("Wpa3"), TetheringWiFiAuthenticationKind::Wpa3);
+    EXPECT_FALSE(TetheringWiFiAuthenticationKindFromName("wpa3"));
+    // Every name reads back as its number does.
+    for (int v = 0; v < kTetheringOperationStatusCount; ++v) {
+        EXPECT_EQ(TetheringOperationStatusFromName(TetheringOperationStatusText(v)),
+                  TetheringOperationStatusFromName(std::to_string(v)))
+            << v;
+    }
 }
 
 TEST(TetheringTypes, EveryValueRoundTripsThroughItsName) {

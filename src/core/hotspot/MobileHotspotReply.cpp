@@ -16,7 +16,7 @@ constexpr std::string_view kErrorKey = "ERROR";
 constexpr std::string_view kB64Suffix = "_B64";
 
 // The script's classes, by their position in MobileHotspotError (None first).
-constexpr std::array<std::string_view, 9> kErrorNames = {
+constexpr std::array<std::string_view, 10> kErrorNames = {
     "",
     "Usage",
     "WinRtUnavailable",
@@ -26,6 +26,7 @@ constexpr std::array<std::string_view, 9> kErrorNames = {
     "OperationFailed",
     "Timeout",
     "Exception",
+    "NoWifiAdapter",
 };
 
 bool EndsWith(std::string_view text, std::string_view suffix) {

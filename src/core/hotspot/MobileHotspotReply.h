@@ -31,6 +31,7 @@ enum class MobileHotspotError {
     OperationFailed,
     Timeout,
     Exception,
+    NoWifiAdapter,
     BadReply,
     HelperUnavailable,
 };

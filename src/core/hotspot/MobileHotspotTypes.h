@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace skyvane {
@@ -47,13 +48,24 @@ enum class TetheringWiFiBand {
     SixGigahertz = 3,
 };
 
+// The security of the access point (build 26100 and later).
+enum class TetheringWiFiAuthenticationKind {
+    Wpa2 = 0,
+    Wpa3TransitionMode = 1,
+    Wpa3 = 2,
+};
+
 inline constexpr int kTetheringCapabilityCount = 8;
 inline constexpr int kTetheringOperationStatusCount = 12;
 inline constexpr int kTetheringOperationalStateCount = 4;
 inline constexpr int kTetheringWiFiBandCount = 4;
+inline constexpr int kTetheringWiFiAuthenticationKindCount = 3;
 
-// The API name of a value ("DisabledBySku"); the value of an exact API name, nullopt for any
-// other text (case counts, as the script writes the names as .NET gives them).
+// The API name of a value ("DisabledBySku"); the value of an exact API name or of a decimal
+// number, nullopt for any other text (case counts). A Windows newer than this program may answer
+// a number it has no name for: the helper then writes the number, and a capability or a status
+// read back keeps it (the enumeration holds any number); a state or a band without a name is
+// refused, as nothing could act on it.
 std::string_view TetheringCapabilityName(TetheringCapability value);
 std::optional<TetheringCapability> TetheringCapabilityFromName(std::string_view name);
 // By Windows' number; nullopt outside the range.
@@ -70,5 +82,17 @@ std::optional<TetheringOperationalState> TetheringOperationalStateFromValue(int 
 std::string_view TetheringWiFiBandName(TetheringWiFiBand value);
 std::optional<TetheringWiFiBand> TetheringWiFiBandFromName(std::string_view name);
 std::optional<TetheringWiFiBand> TetheringWiFiBandFromValue(int value);
+
+std::string_view TetheringWiFiAuthenticationKindName(TetheringWiFiAuthenticationKind value);
+std::optional<TetheringWiFiAuthenticationKind> TetheringWiFiAuthenticationKindFromName(std::string_view name);
+std::optional<TetheringWiFiAuthenticationKind> TetheringWiFiAuthenticationKindFromValue(int value);
+
+// How the helper writes a number Windows gave it: its name where this program knows one, else
+// the number in decimal ("BandInterference", "12"), so that a value is never lost.
+std::string TetheringCapabilityText(int value);
+std::string TetheringOperationStatusText(int value);
+std::string TetheringOperationalStateText(int value);
+std::string TetheringWiFiBandText(int value);
+std::string TetheringWiFiAuthenticationKindText(int value);
 
 }  // namespace skyvane
