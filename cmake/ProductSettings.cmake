@@ -14,5 +14,4 @@ set(SKYVANE_PROGRAM_PAGE_URL "https://skyvane.example/" CACHE STRING "Program pa
 set(SKYVANE_CONTACT_EMAIL "contact@skyvane.example" CACHE STRING "Maker's contact address on the About page")
 set(SKYVANE_DEVELOPER "Skyvane developers" CACHE STRING "Developer line on the About page")
 set(SKYVANE_LICENSE "Freeware" CACHE STRING "Licence line on the About page")
-set(SKYVANE_DEFAULT_PASSWORD_WORD "wifi" CACHE STRING "Four lower-case letters: the first run's password is this word and the year")
 set(SKYVANE_INSTANCE_NAME "skyvane_already_running" CACHE STRING "Single-instance object name")

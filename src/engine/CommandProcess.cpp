@@ -11,7 +11,7 @@ namespace {
 // How often the pipes are emptied while the child runs.
 constexpr int kDrainIntervalMs = 20;
 
-void ReadAvailable(wxInputStream* stream, std::string& sink) {
+void ReadAvailable(wxInputStream* stream, BoundedOutput& sink) {
     if (stream == nullptr) {
         return;
     }
@@ -25,7 +25,7 @@ void ReadAvailable(wxInputStream* stream, std::string& sink) {
         if (got == 0) {
             break;
         }
-        sink.append(buffer, got);
+        sink.Append(buffer, got);
         if (!stream->CanRead()) {
             break;
         }
@@ -71,12 +71,12 @@ void CommandProcess::Drain() {
         if (IsInputAvailable()) {
             char buffer[16384];
             GetInputStream()->Read(buffer, sizeof buffer);
-            stdoutBytes_.append(buffer, GetInputStream()->LastRead());
+            stdoutBytes_.Append(buffer, GetInputStream()->LastRead());
         }
         if (IsErrorAvailable()) {
             char buffer[16384];
             GetErrorStream()->Read(buffer, sizeof buffer);
-            stderrBytes_.append(buffer, GetErrorStream()->LastRead());
+            stderrBytes_.Append(buffer, GetErrorStream()->LastRead());
         }
     }
 }
@@ -97,8 +97,10 @@ void CommandProcess::Finish() {
     ReadAvailable(GetErrorStream(), stderrBytes_);
     EndHandler onEnd = std::move(onEnd_);
     onEnd_ = nullptr;
-    if (onEnd) {
-        onEnd(this, status_, std::move(stdoutBytes_), std::move(stderrBytes_));
+    if (onEnd && (stdoutBytes_.Overflowed() || stderrBytes_.Overflowed())) {
+        onEnd(this, -1, std::string(), std::string(kOutputTooLarge) + "\n");
+    } else if (onEnd) {
+        onEnd(this, status_, std::move(stdoutBytes_.Bytes()), std::move(stderrBytes_.Bytes()));
     }
     delete this;
 }

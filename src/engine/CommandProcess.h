@@ -1,7 +1,9 @@
 // One running console command: a hidden child with redirected pipes.
 //
 // Both pipes are drained while the child runs. A child that writes more than a pipe holds
-// (64 KiB on Linux) would otherwise block forever and never end.
+// (64 KiB on Linux) would otherwise block forever and never end. Each stream keeps at most
+// kCommandOutputLimit bytes; a child that writes more ends as a failed command, kOutputTooLarge on
+// its standard error and nothing on its output.
 //
 // The object lives until its child has ended and then deletes itself; it never does so inside
 // the call that starts the child (a fast child, or a loaded machine, can end before that call
@@ -13,6 +15,8 @@
 
 #include <wx/process.h>
 #include <wx/timer.h>
+
+#include "core/engine/OutputBound.h"
 
 namespace skyvane {
 
@@ -42,8 +46,8 @@ private:
     std::wstring commandLine_;
     EndHandler onEnd_;
     wxTimer drainTimer_;
-    std::string stdoutBytes_;
-    std::string stderrBytes_;
+    BoundedOutput stdoutBytes_;
+    BoundedOutput stderrBytes_;
     bool launching_ = false;
     bool ended_ = false;
     int status_ = -1;

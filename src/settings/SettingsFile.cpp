@@ -11,16 +11,17 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include <wx/datetime.h>
+#include "core/engine/OutputBound.h"
+#include "core/hotspot/GeneratedPassword.h"
 #include "core/settings/ProtectedSecretForm.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/text/TextEntries.h"
 #include "core/text/Utf8.h"
 #include "engine/FileChecks.h"
-
-#include "ProductSettings.h"
+#include "platform/BoundedFileRead.h"
 #include "platform/CodePage.h"
 #include "platform/SecretProtection.h"
+#include "platform/SecureRandom.h"
 #include "settings/OptionBoxes.h"
 #include "sharing/InternetSourcePicker.h"
 #include "state/Screen.h"
@@ -30,11 +31,10 @@ namespace {
 
 constexpr const wchar_t* kDefaultName = L"my.Hotspot";
 
-// The first run's password: the product's four-letter word (a build setting) and the year, eight
-// characters, the shortest a password may be.
+// The first run's password comes from the secure generator: a fixed or guessable default would
+// let anyone in range who knows it join and use the shared connection.
 std::wstring DefaultPassword() {
-    return (wxString::FromUTF8(product::kDefaultPasswordWord) + wxDateTime::Now().Format("%Y"))
-        .ToStdWstring();
+    return MakeGeneratedPassword(platform::RandomBelow, kFirstRunPasswordLength);
 }
 
 std::string ToCodePage(const std::wstring& text, bool* lossless) {
@@ -88,15 +88,19 @@ bool MoveUnopenableFileAside(const std::string& path) {
     return wxRenameFile(from, FromCodePage(KeptCopyPath(path)), true);
 }
 
+// The record is a few hundred bytes; a file larger than the bound is never read into memory
+// (see LoadSettingsOrDefaults).
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    if (!IsReadableFile(path)) {
+    std::string bytes;
+    if (platform::ReadFileBounded(path, kSettingsFileLimit, bytes) != platform::FileRead::Read) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes;
+}
+
+bool IsOversized(const std::string& path) {
+    std::string ignored;
+    return platform::ReadFileBounded(path, kSettingsFileLimit, ignored) == platform::FileRead::TooLarge;
 }
 
 // The protected password the file holds now, if any: kept when this run cannot protect one.
@@ -116,7 +120,14 @@ std::string ProtectedPasswordInFile(const std::string& path) {
 
 void LoadSettingsOrDefaults(Screen& screen, InternetSourcePicker& internetSource) {
     const std::string& path = screen.State().paths.settingsFile;
-    if (IsReadableFile(path)) {
+    if (IsOversized(path)) {
+        // No record is that large: it is damaged or was filled by someone else. It goes aside
+        // unread, as an unusable one does, and the first run's values apply.
+        if (MoveUnopenableFileAside(path)) {
+            screen.ShowStatusEntry(text_entry::kSettingsFileKept, kStatusError);
+        }
+        ApplyDefaultSettings(screen);
+    } else if (IsReadableFile(path)) {
         LoadSettings(screen, internetSource);
     } else {
         if (MoveUnopenableFileAside(path)) {

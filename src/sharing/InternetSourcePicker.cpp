@@ -3,10 +3,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/engine/OutputBound.h"
 #include "core/sharing/InternetSource.h"
 #include "core/text/Utf16.h"
 #include "engine/FileChecks.h"
 #include "engine/Scripts.h"
+#include "platform/BoundedFileRead.h"
 #include "platform/CodePage.h"
 #include "state/Screen.h"
 
@@ -32,12 +34,12 @@ bool HoldsNoText(const std::vector<std::uint8_t>& bytes) {
 
 bool InternetSourcePicker::LoadConnectionList() {
     const std::string path = scripts_.ConnectionListPath();
-    if (!IsReadableFile(path)) {
+    // A file that is not there, not a plain file or larger than any listing reads as none.
+    std::string raw;
+    if (platform::ReadFileBounded(path, kScriptFileLimit, raw) != platform::FileRead::Read) {
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes(raw.begin(), raw.end());
     if (HoldsNoText(bytes)) {
         return true;
     }

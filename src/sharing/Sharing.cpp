@@ -1,14 +1,14 @@
 #include "sharing/Sharing.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "core/engine/OutputBound.h"
 #include "core/sharing/SharingCommand.h"
 #include "engine/FileChecks.h"
 #include "engine/HiddenRunner.h"
 #include "engine/Scripts.h"
 #include "hotspot/HotspotControl.h"
+#include "platform/BoundedFileRead.h"
 #include "platform/CodePage.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
@@ -31,12 +31,9 @@ std::wstring Widen(const std::string& ascii) {
 
 // The console host's banner lands in the file too; only the script's own success line counts.
 bool ReportsSuccess(const std::string& path) {
-    if (!IsReadableFile(path)) {
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return text.find(kSuccessMarker) != std::string::npos;
+    std::string text;
+    return platform::ReadFileBounded(path, kScriptFileLimit, text) == platform::FileRead::Read &&
+           text.find(kSuccessMarker) != std::string::npos;
 }
 
 }  // namespace

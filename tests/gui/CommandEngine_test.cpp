@@ -1,6 +1,7 @@
 // The command engine against the simulated host: real child processes, real pipes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include "core/engine/OutputBound.h"
 #include "core/hotspot/HotspotCommands.h"
 #include "engine/CapturedCommand.h"
 #include "engine/ChildProcessLauncher.h"
@@ -150,22 +152,49 @@ TEST_F(CommandEngine, StartNextWhileTheHeadRunsStartsNothingMore) {
     EXPECT_EQ(host.LoggedCommands(), std::vector<std::string>{"cmd /d /c netsh wlan show drivers"});
 }
 
-TEST_F(CommandEngine, OutputLargerThanAPipeDoesNotHang) {
-    // A file of 1 MiB typed out through cmd: far more than the 64 KiB a pipe holds.
-    const std::string path = host.Root() + "/big.txt";
-    {
-        std::ofstream file(path, std::ios::binary);
-        const std::string line(99, 'x');
-        for (int i = 0; i < 10486; ++i) {
-            file << line << "\r\n";
-        }
+// A file of `bytes` bytes in lines of 100 (the last one shorter), for cmd's `type` to print as
+// they are.
+std::string WriteBigFile(const SimHost& host, std::size_t bytes) {
+    const std::string path = host.Root() + "/big-" + std::to_string(bytes) + ".txt";
+    std::ofstream file(path, std::ios::binary);
+    const std::string line = std::string(99, 'x') + "\n";
+    for (std::size_t left = bytes; left > 0;) {
+        const std::size_t part = std::min(left, line.size());
+        file << line.substr(0, part);
+        left -= part;
     }
-    QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, hooks);
-    ASSERT_TRUE(
-        queue.Enqueue({{"cmd /d /c type \"" + path + "\"", op::kDrivers}, {op::kDrivers, kGroupMarkerId}}));
-    queue.StartNext();
-    ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 1; }, 30s));
-    EXPECT_EQ(hooks.results[0].out.size(), 10486u * 100u);
+    return path;
+}
+
+// Far more than the 64 KiB a pipe holds arrives whole, up to the bound on a command's output; one
+// byte more is a failed command that says why, and none of what it printed reaches a parser.
+TEST_F(CommandEngine, OutputLargerThanAPipeDoesNotHangAndTheBoundFailsTheCommand) {
+    struct Row {
+        std::size_t bytes;
+        bool whole;
+    };
+    for (const Row row : {Row{1000000, true}, Row{kCommandOutputLimit / 100 * 100, true},
+                          Row{kCommandOutputLimit + 1, false}, Row{8 * kCommandOutputLimit, false}}) {
+        RecordingHooks rowHooks;
+        QueueRunner queue(QueueRunner::Kind::Hotspot, launcher, scheduler, rowHooks);
+        const std::string line = "cmd /d /c type \"" + WriteBigFile(host, row.bytes) + "\"";
+        ASSERT_TRUE(queue.Enqueue({{line, op::kDrivers}, {op::kDrivers, kGroupMarkerId}}));
+        queue.StartNext();
+        ASSERT_TRUE(PumpUntil([&] { return rowHooks.results.size() == 1; }, 30s)) << row.bytes;
+        const Result& result = rowHooks.results[0];
+        if (row.whole) {
+            EXPECT_EQ(result.out.size(), row.bytes);
+            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(result.exitCode, 0);
+        } else {
+            EXPECT_EQ(result.out, "") << row.bytes;
+            EXPECT_EQ(result.err, std::string(kOutputTooLarge) + "\n") << row.bytes;
+            EXPECT_NE(result.exitCode, 0) << row.bytes;
+        }
+        // The blocking runner keeps the same bound: an overlong output is the failure marker.
+        const std::wstring captured = RunCommandCaptured(line);
+        EXPECT_EQ(captured == L"ERR0R", !row.whole) << row.bytes;
+    }
 }
 
 // What the toolkit logs as an error or warning while the test runs (its log window would hold the

@@ -110,9 +110,8 @@ TEST_F(SettingsFile, FirstRunPutsTheDefaults) {
     EXPECT_EQ(f.Session().State().paths.settingsFile, SettingsPath());
     EXPECT_EQ(C().ssid->GetValue(), "my.Hotspot");
     const std::wstring password = Password();
-    EXPECT_EQ(password.size(), 8u);
-    EXPECT_EQ(password.substr(4), wxDateTime::Now().Format("%Y").ToStdWstring());
-    EXPECT_EQ(password.substr(0, 4), L"wifi");
+    EXPECT_GE(password.size(), 12u);
+    EXPECT_EQ(password.find_first_not_of(L"0123456789abcdefghijklmnopqrstuvwxyz"), std::wstring::npos);
     EXPECT_EQ(ValidatePassword(password), kInputValid);
     EXPECT_EQ(C().internetSource->GetSelection(), 0);
     EXPECT_FALSE(C().startSavedHotspot->GetValue());
@@ -126,6 +125,24 @@ TEST_F(SettingsFile, FirstRunPutsTheDefaults) {
     EXPECT_TRUE(C().autoRestart->GetValue());
     EXPECT_TRUE(f.Session().State().options.autoRestart);
     EXPECT_EQ(f.Session().State().languageIndex, 0);
+}
+
+// Two first runs (no file each time), and a run that finds a file: each first password is its
+// own, none follows from the date, and a file that exists keeps the one it holds.
+TEST_F(SettingsFile, EachFirstRunHasAPasswordOfItsOwnAndAnExistingFileKeepsIts) {
+    Open();
+    const std::wstring first = Password();
+    Close();
+    std::filesystem::remove(SettingsPath());
+    Open();
+    const std::wstring second = Password();
+    EXPECT_GE(second.size(), 12u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.find(wxDateTime::Now().Format("%Y").ToStdWstring()), std::wstring::npos);
+    Close();
+    WriteFile(SettingsPath(), "Kept$$#own-password$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#1$$#");
+    Open();
+    EXPECT_EQ(Password(), L"own-password");
 }
 
 TEST_F(SettingsFile, TheNextRunGetsBackEveryFieldAndThePasswordIsNeverInTheClear) {
@@ -445,6 +462,40 @@ TEST_F(SettingsFile, AFileThatCannotBeOpenedGoesAsideBeforeTheDefaultsReplaceIt)
     ASSERT_TRUE(frame->Session().SaveSettings());
     ::chmod(KeptPath().c_str(), 0600);
     EXPECT_EQ(ReadFile(KeptPath()), previous);
+}
+
+long MaxResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A settings file no save could have written (100 MB, or one byte past the bound) is never read:
+// the program's memory stays where it was, the first run's values apply, and the file is kept
+// aside unread. A record at the bound is still read as a record.
+TEST_F(SettingsFile, AnOversizedFileGoesAsideUnreadAndTheDefaultsApply) {
+    struct Row {
+        std::uintmax_t size;
+        bool kept;
+    };
+    const std::string record = "Big$$#own-password$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#1$$#";
+    for (const Row row : {Row{100u * 1000 * 1000, true}, Row{64 * 1024 + 1, true}, Row{64 * 1024, false}}) {
+        std::filesystem::remove(KeptPath());
+        WriteFile(SettingsPath(), record);
+        std::filesystem::resize_file(SettingsPath(), row.size);  // the rest reads as zero bytes
+        const long before = MaxResidentKiB();
+        Open();
+        EXPECT_LT(MaxResidentKiB() - before, 20 * 1024) << row.size;
+        if (row.kept) {
+            EXPECT_EQ(C().ssid->GetValue(), "my.Hotspot") << row.size;
+            EXPECT_GE(Password().size(), 12u) << row.size;
+            EXPECT_EQ(std::filesystem::file_size(KeptPath()), row.size);
+        } else {
+            EXPECT_EQ(C().ssid->GetValue(), "Big") << row.size;
+            EXPECT_FALSE(std::filesystem::exists(KeptPath())) << row.size;
+        }
+        Close();
+    }
 }
 
 // Key files the protection refuses: one others can read, one that is not the user's own.

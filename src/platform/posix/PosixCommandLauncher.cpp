@@ -14,6 +14,7 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include "core/engine/OutputBound.h"
 #include "core/text/Utf8.h"
 #include "platform/CommandLauncher.h"
 #include "platform/Paths.h"
@@ -79,7 +80,9 @@ CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {
     }
     // Both pipes are drained as the child writes, so it never blocks on a full pipe.
     std::array<pollfd, 2> fds{{{out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
-    std::array<std::string*, 2> sinks{&run.stdoutBytes, &run.stderrBytes};
+    BoundedOutput outBytes;
+    BoundedOutput errBytes;
+    std::array<BoundedOutput*, 2> sinks{&outBytes, &errBytes};
     int open = 2;
     std::array<char, 65536> buffer{};
     while (open > 0) {
@@ -95,7 +98,7 @@ CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {
             }
             const ssize_t got = read(fds[i].fd, buffer.data(), buffer.size());
             if (got > 0) {
-                sinks[i]->append(buffer.data(), static_cast<std::size_t>(got));
+                sinks[i]->Append(buffer.data(), static_cast<std::size_t>(got));
             } else if (got == 0 || errno != EINTR) {
                 close(fds[i].fd);
                 fds[i].fd = -1;
@@ -112,6 +115,13 @@ CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (outBytes.Overflowed() || errBytes.Overflowed()) {
+        run.exitCode = -1;
+        run.stderrBytes = std::string(kOutputTooLarge) + "\n";
+    } else {
+        run.stdoutBytes = std::move(outBytes.Bytes());
+        run.stderrBytes = std::move(errBytes.Bytes());
+    }
     return run;
 }
 

@@ -11,6 +11,7 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include "core/engine/OutputBound.h"
 #include "core/engine/SystemTools.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -34,11 +35,11 @@ bool MakePipe(UniqueHandle& readEnd, UniqueHandle& writeEnd) {
     return SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0) != FALSE;
 }
 
-void Drain(HANDLE pipe, std::string& sink) {
+void Drain(HANDLE pipe, BoundedOutput& sink) {
     char buffer[65536];
     DWORD got = 0;
     while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        sink.append(buffer, got);
+        sink.Append(buffer, got);
     }
 }
 
@@ -90,13 +91,22 @@ CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {
     // Our copies of the child's ends go, so the reads end when the child's do.
     outWrite.Reset();
     errWrite.Reset();
-    std::thread errors([&] { Drain(errRead.Get(), run.stderrBytes); });
-    Drain(outRead.Get(), run.stdoutBytes);
+    BoundedOutput outBytes;
+    BoundedOutput errBytes;
+    std::thread errors([&] { Drain(errRead.Get(), errBytes); });
+    Drain(outRead.Get(), outBytes);
     errors.join();
     WaitForSingleObject(process.Get(), INFINITE);
     DWORD exitCode = 0;
     if (GetExitCodeProcess(process.Get(), &exitCode)) {
         run.exitCode = static_cast<int>(exitCode);
+    }
+    if (outBytes.Overflowed() || errBytes.Overflowed()) {
+        run.exitCode = -1;
+        run.stderrBytes = std::string(kOutputTooLarge) + "\n";
+    } else {
+        run.stdoutBytes = std::move(outBytes.Bytes());
+        run.stderrBytes = std::move(errBytes.Bytes());
     }
     return run;
 }
