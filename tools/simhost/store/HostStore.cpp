@@ -1,11 +1,19 @@
 // Opening the machine file, its schema, transactions, machine facts, failure rules and the log.
 #include "HostStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "Statement.h"
 
@@ -18,6 +26,40 @@ std::string EnvOrEmpty(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
 }
+
+// An exclusive lock on <root>/machine.db.lock, held while a process opens the machine: the
+// switch of a fresh file to WAL, the schema and the seeding are one process's at a time.
+// SQLite's busy timeout does not cover the switch: two connections that both read the fresh file
+// and then both ask for the exclusive lock the switch takes deadlock, and SQLite answers one of
+// them "database is locked" at once instead of waiting. The lock goes with its descriptor, so a
+// process that dies holding it frees it.
+class OpenLock {
+public:
+    explicit OpenLock(const std::string& path) : fd_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ < 0) {
+            throw StoreError("cannot open " + path + ": " + std::strerror(errno));
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+        auto pause = std::chrono::microseconds(200);
+        while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if ((error != EWOULDBLOCK && error != EINTR) || std::chrono::steady_clock::now() > deadline) {
+                const std::string reason =
+                    error == EWOULDBLOCK ? "held by another process" : std::strerror(error);
+                close(fd_);
+                throw StoreError("cannot lock " + path + ": " + reason);
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::microseconds(10000));
+        }
+    }
+    ~OpenLock() { close(fd_); }
+    OpenLock(const OpenLock&) = delete;
+    OpenLock& operator=(const OpenLock&) = delete;
+
+private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -46,6 +88,7 @@ std::unique_ptr<HostStore> HostStore::Open(const std::string& root) {
     std::error_code ec;
     std::filesystem::create_directories(root, ec);
     const std::string path = root + "/machine.db";
+    const OpenLock lock(path + ".lock");
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {

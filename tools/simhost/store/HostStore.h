@@ -1,6 +1,8 @@
 // The state of one simulated Windows machine, kept in one SQLite file (<root>/machine.db).
 // The program (through its POSIX platform layer) and any number of `simhost` processes open it
 // at the same time: WAL mode, a busy timeout, and BEGIN IMMEDIATE around read-modify-write.
+// Opening takes turns on <root>/machine.db.lock, so a fresh file is switched to WAL, given its
+// schema and seeded by one process while the others wait.
 //
 // Text is UTF-8 throughout this interface. Registry key paths are relative to
 // HKEY_LOCAL_MACHINE, backslash separated and compared without regard to case, as on Windows.
