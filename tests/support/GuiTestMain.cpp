@@ -74,6 +74,11 @@ std::chrono::milliseconds Quickly(std::chrono::milliseconds bound) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // A listing of the tests (ctest's discovery) names them without running any, so it needs
+    // no toolkit and no X server.
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
     // Below ctest's limit for a window test (120 s), so the report comes before the kill.
     skyvane::test::InstallHangReport(90);
     wxApp::SetInstance(new skyvane::test::TestApp);
