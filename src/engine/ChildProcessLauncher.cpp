@@ -3,14 +3,19 @@
 #include "engine/CommandProcess.h"
 #include "engine/Scheduler.h"
 #include "platform/CodePage.h"
+#include "platform/CommandLauncher.h"
 
 namespace skyvane {
 
-ChildProcessLauncher::ChildProcessLauncher(Scheduler& scheduler) : scheduler_(scheduler) {}
+ChildProcessLauncher::ChildProcessLauncher(Scheduler& scheduler, CommandTimeLimits limits)
+    : scheduler_(scheduler), limits_(limits) {}
 
 ChildProcessLauncher::~ChildProcessLauncher() {
-    for (CommandProcess* process : running_) {
+    for (const auto& [process, kind] : running_) {
         process->Disown();
+        if (kind == CommandKind::Query) {
+            process->EndTree();
+        }
     }
 }
 
@@ -21,9 +26,14 @@ bool ChildProcessLauncher::Launch(const std::string& commandLine, EndHandler onE
         [this, onEnd](CommandProcess* ended, int exitCode, std::string out, std::string err) {
             Ended(ended, onEnd, exitCode, std::move(out), std::move(err));
         },
-        &started);
+        &started, TimeLimitFor(limits_, commandLine));
     if (process != nullptr) {
-        running_.insert(process);
+        const CommandKind kind = KindOfCommand(commandLine);
+        if (kind != CommandKind::Query) {
+            // A change half done is worse than one seen through: it finishes even if we do not.
+            platform::LetCommandTreeOutliveUs(process->Pid());
+        }
+        running_[process] = kind;
     }
     return started;
 }

@@ -1,9 +1,10 @@
-// The real launcher: one CommandProcess per child.
+// The real launcher: one CommandProcess per child, each with the time limit of its kind.
 #pragma once
 
+#include <map>
 #include <memory>
-#include <set>
 
+#include "core/engine/CommandTimeLimits.h"
 #include "engine/ProcessLauncher.h"
 
 namespace skyvane {
@@ -13,8 +14,9 @@ class Scheduler;
 
 class ChildProcessLauncher : public ProcessLauncher {
 public:
-    explicit ChildProcessLauncher(Scheduler& scheduler);
-    // Children still running end later and report to nobody.
+    explicit ChildProcessLauncher(Scheduler& scheduler, CommandTimeLimits limits = {});
+    // Children still running report to nobody. Queries still running are ended (nobody will read
+    // them); changes run to their end, as the stop sent at exit must.
     ~ChildProcessLauncher() override;
     ChildProcessLauncher(const ChildProcessLauncher&) = delete;
     ChildProcessLauncher& operator=(const ChildProcessLauncher&) = delete;
@@ -27,7 +29,8 @@ private:
     void Ended(CommandProcess* process, EndHandler onEnd, int exitCode, std::string out, std::string err);
 
     Scheduler& scheduler_;
-    std::set<CommandProcess*> running_;
+    CommandTimeLimits limits_;
+    std::map<CommandProcess*, CommandKind> running_;
 };
 
 }  // namespace skyvane

@@ -3,6 +3,7 @@
 #include <wx/log.h>
 #include <wx/stream.h>
 
+#include "core/engine/CommandTimeLimits.h"
 #include "platform/CommandLauncher.h"
 
 namespace skyvane {
@@ -38,15 +39,18 @@ CommandProcess::CommandProcess(std::wstring commandLine, EndHandler onEnd)
     : wxProcess(nullptr, wxID_ANY), commandLine_(std::move(commandLine)), onEnd_(std::move(onEnd)) {
     Redirect();
     drainTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Drain(); });
+    limitTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TimeUp(); });
 }
 
 CommandProcess::~CommandProcess() = default;
 
-CommandProcess* CommandProcess::Start(const std::wstring& commandLine, EndHandler onEnd, bool* started) {
+CommandProcess* CommandProcess::Start(const std::wstring& commandLine, EndHandler onEnd, bool* started,
+                                      int timeLimitMs) {
     auto* process = new CommandProcess(commandLine, std::move(onEnd));
     process->launching_ = true;
     const long pid = platform::StartCommandLine(process->commandLine_, process);
     process->launching_ = false;
+    process->pid_ = pid;
     *started = pid != 0;
     if (pid == 0) {
         // Nothing runs, so nothing will report on this object again.
@@ -60,7 +64,38 @@ CommandProcess* CommandProcess::Start(const std::wstring& commandLine, EndHandle
         return nullptr;
     }
     process->drainTimer_.Start(kDrainIntervalMs);
+    if (timeLimitMs > 0) {
+        process->limitTimer_.StartOnce(timeLimitMs);
+    }
     return process;
+}
+
+void CommandProcess::EndTree() {
+    if (!ended_ && pid_ != 0) {
+        platform::EndCommandTree(pid_);
+    }
+}
+
+void CommandProcess::TimeUp() {
+    if (ended_) {
+        return;
+    }
+    // The owner hears of it now, as a failed command, whatever the ended child does next. The
+    // object stays until the toolkit reports the child's end, which it does to this object.
+    timedOut_ = true;
+    drainTimer_.Stop();
+    EndTree();
+    Drain();
+    EndHandler onEnd = std::move(onEnd_);
+    onEnd_ = nullptr;
+    if (onEnd) {
+        std::string err = stderrBytes_.Bytes();
+        if (!err.empty() && err.back() != '\n') {
+            err += '\n';
+        }
+        err += std::string(kCommandTimedOut) + "\n";
+        onEnd(this, -1, stdoutBytes_.Bytes(), err);
+    }
 }
 
 void CommandProcess::Drain() {
@@ -92,6 +127,8 @@ void CommandProcess::OnTerminate(int /*pid*/, int status) {
 
 void CommandProcess::Finish() {
     drainTimer_.Stop();
+    limitTimer_.Stop();
+    platform::ReleaseCommandTree(pid_);
     // The child has ended: whatever is left in the pipes is all there is.
     ReadAvailable(GetInputStream(), stdoutBytes_);
     ReadAvailable(GetErrorStream(), stderrBytes_);

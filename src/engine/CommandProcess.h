@@ -28,8 +28,15 @@ public:
 
     // Starts `commandLine`. Returns the running process, or null when nothing could be started.
     // `onEnd` may run inside this call when the child has already ended; the object is gone then
-    // too, and the pointer returned is null.
-    static CommandProcess* Start(const std::wstring& commandLine, EndHandler onEnd, bool* started);
+    // too, and the pointer returned is null. A child still running after `timeLimitMs` (0: no
+    // limit) is ended with everything it started, and reports exit code -1 with
+    // kCommandTimedOut on its standard error.
+    static CommandProcess* Start(const std::wstring& commandLine, EndHandler onEnd, bool* started,
+                                 int timeLimitMs = 0);
+
+    // The child is ended now with everything it started; its end reports as usual.
+    void EndTree();
+    long Pid() const { return pid_; }
 
     // The owner goes away: the end of the child reports to nobody.
     void Disown() { onEnd_ = nullptr; }
@@ -42,14 +49,18 @@ private:
 
     void Drain();
     void Finish();
+    void TimeUp();
 
     std::wstring commandLine_;
     EndHandler onEnd_;
     wxTimer drainTimer_;
+    wxTimer limitTimer_;
+    long pid_ = 0;
     BoundedOutput stdoutBytes_;
     BoundedOutput stderrBytes_;
     bool launching_ = false;
     bool ended_ = false;
+    bool timedOut_ = false;
     int status_ = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/HiddenRunner.h"
 
 #include "engine/Scheduler.h"
+#include "platform/CodePage.h"
 #include "platform/ShellExecute.h"
 
 namespace skyvane {
@@ -15,7 +16,9 @@ int ShellHiddenRunner::RunHiddenAndWait(const std::wstring& verb, const std::wst
     }
     // The pause after the program dispatches events too: the window must not go during it either.
     const WaitScope scope(*this);
-    const int exitCode = platform::ShellExecuteAndWait({verb, file, parameters, directory});
+    const int limitMs = TimeLimitFor(
+        limits_, platform::ToSystemCodePage(file) + " " + platform::ToSystemCodePage(parameters));
+    const int exitCode = platform::ShellExecuteAndWait({verb, file, parameters, directory, limitMs});
     if (pauseMs > 0) {
         scheduler_.WaitDispatching(pauseMs);
     }
@@ -29,6 +32,14 @@ bool ShellHiddenRunner::LaunchHidden(const std::wstring& verb, const std::wstrin
 
 bool ShellHiddenRunner::FinishWaitedProgram(int timeoutMs) {
     return platform::FinishWaitedProgram(timeoutMs);
+}
+
+}  // namespace skyvane
+
+namespace skyvane {
+
+void ShellHiddenRunner::EndWaitedPrograms() {
+    platform::EndWaitedPrograms();
 }
 
 }  // namespace skyvane

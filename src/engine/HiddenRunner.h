@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/engine/CommandTimeLimits.h"
+
 namespace skyvane {
 
 class Scheduler;
@@ -31,6 +33,10 @@ public:
     // at any time). True when the program has ended or nothing is waited for.
     virtual bool FinishWaitedProgram(int timeoutMs) = 0;
 
+    // From an event handled inside a RunHiddenAndWait: ends the programs of every wait under way
+    // (each with what it started), and returns once they are gone; the waits then return -1.
+    virtual void EndWaitedPrograms() = 0;
+
     // Once the window is going, no new wait begins: a wait dispatches events, the window could be
     // deleted in one of them, and the caller would go on with a freed window. Such a request
     // starts nothing and returns -1, as one the shell could not start.
@@ -55,19 +61,24 @@ private:
     bool refusingWaits_ = false;
 };
 
-// Through the shell (ShellExecuteEx on Windows, the simulated host's shell on Linux).
+// Through the shell (ShellExecuteEx on Windows, the simulated host's shell on Linux). Each wait
+// has the time limit of what it runs (CommandTimeLimits); a program that outlasts it is ended
+// with what it started, and the wait returns -1.
 class ShellHiddenRunner : public HiddenRunner {
 public:
-    explicit ShellHiddenRunner(Scheduler& scheduler) : scheduler_(scheduler) {}
+    explicit ShellHiddenRunner(Scheduler& scheduler, CommandTimeLimits limits = {})
+        : scheduler_(scheduler), limits_(limits) {}
 
     int RunHiddenAndWait(const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
                          const std::wstring& directory, int pauseMs) override;
     bool LaunchHidden(const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
                       const std::wstring& directory) override;
     bool FinishWaitedProgram(int timeoutMs) override;
+    void EndWaitedPrograms() override;
 
 private:
     Scheduler& scheduler_;
+    CommandTimeLimits limits_;
 };
 
 }  // namespace skyvane

@@ -12,6 +12,9 @@ struct ShellRequest {
     std::wstring file;        // "cmd", a script path, an executable
     std::wstring parameters;  // passed as they stand
     std::wstring directory;   // working directory; empty means the current one
+    // For a wait: after this long the program is ended with everything it started, and the wait
+    // returns -1. 0: no limit.
+    int timeLimitMs = 0;
 };
 
 // Starts the request hidden and waits for it, dispatching the GUI thread's events meanwhile
@@ -24,6 +27,11 @@ int ShellExecuteAndWait(const ShellRequest& request);
 // anything. True when they have all ended (or no wait is under way), false when one outlasted the
 // time.
 bool FinishWaitedProgram(int timeoutMs);
+
+// From inside such a wait: ends the programs of every wait under way, each with everything it
+// started; the waits then return -1. For an end that must not leave a half-done change running
+// on after it (a sharing switch-on that the end's own switch-off would otherwise overtake).
+void EndWaitedPrograms();
 
 // Starts the request hidden and returns at once; the process is not tracked.
 bool ShellExecuteNoWait(const ShellRequest& request);

@@ -20,10 +20,10 @@ namespace {
 
 constexpr const wchar_t* kSharedConnectionValue = L"SharedConnection";
 constexpr const char* kSuccessMarker = "Shared_successfully.";
-// How long an exit waits for a switch-on it came in the middle of: the script takes a second or
-// two, and Windows lets a program hold up the session's end for about five before it asks the
-// user.
-constexpr int kSwitchOnAtExitWaitMs = 4000;
+// How long an exit lets a switch-on it came in the middle of finish before ending it: the script
+// takes a second or two as a rule, but Windows' sharing service can take many more, and Windows
+// lets a program hold up the session's end for about five seconds before it asks the user.
+constexpr int kSwitchOnAtExitWaitMs = 1500;
 
 std::wstring Widen(const std::string& ascii) {
     return std::wstring(ascii.begin(), ascii.end());
@@ -119,11 +119,14 @@ void Sharing::RemoveSharingAtExit() {
     if (switchingOn_) {
         // The end was handled inside the script's wait. The program may never come back to the
         // step after it: once Windows has been told the session may end it can end the process
-        // at any time. So the switch-on is seen through here. A script that outlasts the wait
-        // may still switch sharing on, so the switch-off goes out for it all the same.
+        // at any time. So the switch-on is dealt with here: a moment to finish, then it is ended
+        // (a switch-off sent while it still ran would be overtaken by it). Whatever it managed
+        // before that is switched off all the same.
         switchingOn_ = false;
-        if (!runner_.FinishWaitedProgram(kSwitchOnAtExitWaitMs) ||
-            ReportsSuccess(scripts_.SharingOutputPath())) {
+        if (!runner_.FinishWaitedProgram(kSwitchOnAtExitWaitMs)) {
+            runner_.EndWaitedPrograms();
+            RecordSharingOn();
+        } else if (ReportsSuccess(scripts_.SharingOutputPath())) {
             RecordSharingOn();
         }
     }

@@ -117,6 +117,8 @@ public:
                       const std::wstring& directory) override;
     // The program has always ended by then: it runs to its end before the wait's events.
     bool FinishWaitedProgram(int) override { return true; }
+    void EndWaitedPrograms() override { ++programsEnded; }
+    int programsEnded = 0;
 
     // Runs while a hidden program is waited for, as events handled during the wait would.
     std::function<void()> duringWait;

@@ -44,8 +44,19 @@ long StartCommandLine(const std::wstring& commandLine, wxProcess* process) {
     // A start that fails (no process slot, no memory) is the caller's failed command; the
     // toolkit would otherwise put up a modal error box for it.
     const wxLogNull quiet;
-    return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process);
+    // A group of its own: a time limit ends the child with everything it started.
+    return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE | wxEXEC_MAKE_GROUP_LEADER, process);
 }
+
+void EndCommandTree(long pid) {
+    if (pid > 0) {
+        kill(-static_cast<pid_t>(pid), SIGKILL);
+    }
+}
+
+// A process group outlives this program anyway and needs nothing released.
+void LetCommandTreeOutliveUs(long /*pid*/) {}
+void ReleaseCommandTree(long /*pid*/) {}
 
 CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {
     CapturedRun run;

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,7 @@ struct WaitedChild {
     pid_t pid = 0;
     bool reaped = false;
     int status = 0;
+    bool ended = false;  // ended by us: its result is not to be believed
     WaitedChild* outer = nullptr;
 };
 WaitedChild* gInnermostChild = nullptr;
@@ -111,8 +113,14 @@ int ShellExecuteAndWait(const ShellRequest& request) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>(simhost.c_str()), const_cast<char*>("exec"),
                     const_cast<char*>(line.c_str()), nullptr};
+    // A process group of its own, so that a time limit ends what the program started too.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, simhost.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, simhost.c_str(), &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         return -1;
@@ -134,14 +142,23 @@ int ShellExecuteAndWait(const ShellRequest& request) {
     child.pid = pid;
     child.outer = gInnermostChild;
     gInnermostChild = &child;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(request.timeLimitMs);
     int reaped = 0;
     while ((reaped = Reap(child)) == 0) {
+        if (request.timeLimitMs > 0 && std::chrono::steady_clock::now() >= deadline) {
+            // A hung script (a sharing service that never answers) must not hold the window.
+            kill(-pid, SIGKILL);
+            child.ended = true;
+        }
         loop->DispatchTimeout(10);
         if (wxTheApp != nullptr) {
             wxTheApp->ProcessPendingEvents();
         }
     }
     gInnermostChild = child.outer;
+    if (child.ended) {
+        return -1;
+    }
     if (reaped < 0 || !WIFEXITED(child.status)) {
         return -1;
     }
@@ -163,6 +180,17 @@ bool FinishWaitedProgram(int timeoutMs) {
         }
     }
     return true;
+}
+
+void EndWaitedPrograms() {
+    for (WaitedChild* child = gInnermostChild; child != nullptr; child = child->outer) {
+        if (!child->reaped) {
+            kill(-child->pid, SIGKILL);
+            child->ended = true;
+        }
+    }
+    // Seen through here: the caller goes on as if they were over.
+    FinishWaitedProgram(2000);
 }
 
 bool ShellExecuteNoWait(const ShellRequest& request) {

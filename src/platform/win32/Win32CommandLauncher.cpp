@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <thread>
 
 #include <wx/log.h>
@@ -15,6 +16,7 @@
 #include "core/engine/SystemTools.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/win32/Win32ChildJobs.h"
 #include "platform/win32/Win32Handles.h"
 
 namespace skyvane::platform {
@@ -47,6 +49,12 @@ std::wstring SystemFolderW() {
     return FromSystemCodePage(SystemFolder());
 }
 
+// The job of each child started by StartCommandLine and not yet released (GUI thread only).
+std::map<long, UniqueHandle>& ChildJobs() {
+    static std::map<long, UniqueHandle> jobs;
+    return jobs;
+}
+
 }  // namespace
 
 long StartCommandLine(const std::wstring& commandLine, wxProcess* process) {
@@ -59,8 +67,50 @@ long StartCommandLine(const std::wstring& commandLine, wxProcess* process) {
     wxExecuteEnv env;
     wxGetEnvMap(&env.env);
     env.cwd = folder;
-    return wxExecute(wxString(QualifySystemTool(commandLine, folder)), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE,
-                     process, &env);
+    const long pid = wxExecute(wxString(QualifySystemTool(commandLine, folder)),
+                               wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process, &env);
+    if (pid != 0) {
+        // The toolkit has already let the child run; what cmd starts from here on is in the job.
+        const UniqueHandle child(
+            OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid)));
+        if (child) {
+            UniqueHandle job = win32::PutInOwnJob(child.Get());
+            if (job) {
+                ChildJobs()[pid] = std::move(job);
+            }
+        }
+    }
+    return pid;
+}
+
+void EndCommandTree(long pid) {
+    const auto found = ChildJobs().find(pid);
+    if (found != ChildJobs().end()) {
+        TerminateJobObject(found->second.Get(), 1);
+        return;
+    }
+    // No job (Windows refused one): the child alone.
+    const UniqueHandle child(OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid)));
+    if (child) {
+        TerminateProcess(child.Get(), 1);
+    }
+}
+
+void LetCommandTreeOutliveUs(long pid) {
+    const auto found = ChildJobs().find(pid);
+    if (found != ChildJobs().end()) {
+        win32::LetJobOutliveUs(found->second.Get());
+    }
+}
+
+void ReleaseCommandTree(long pid) {
+    const auto found = ChildJobs().find(pid);
+    if (found == ChildJobs().end()) {
+        return;
+    }
+    // What the child left running (nothing, as a rule) is not ended with the handle.
+    win32::LetJobOutliveUs(found->second.Get());
+    ChildJobs().erase(found);
 }
 
 CapturedRun RunCommandLineBlocking(const std::wstring& commandLine) {

@@ -15,6 +15,7 @@
 #include "core/engine/SystemTools.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/win32/Win32ChildJobs.h"
 #include "platform/win32/Win32Handles.h"
 
 namespace skyvane::platform {
@@ -63,7 +64,7 @@ WaitedProcessScope* gInnermostWait = nullptr;
 // Names the waited program for the wait's lifetime.
 class WaitedProcessScope {
 public:
-    explicit WaitedProcessScope(HANDLE process) : process_(process), outer_(gInnermostWait) {
+    WaitedProcessScope(HANDLE process, HANDLE job) : process_(process), job_(job), outer_(gInnermostWait) {
         gInnermostWait = this;
     }
     ~WaitedProcessScope() { gInnermostWait = outer_; }
@@ -72,9 +73,18 @@ public:
 
     HANDLE Process() const { return process_; }
     const WaitedProcessScope* Outer() const { return outer_; }
+    // The program with everything it started (only the program when Windows gave no job).
+    void End() const {
+        if (job_ != nullptr) {
+            TerminateJobObject(job_, 1);
+        } else {
+            TerminateProcess(process_, 1);
+        }
+    }
 
 private:
     HANDLE process_;
+    HANDLE job_;
     WaitedProcessScope* outer_;
 };
 
@@ -88,12 +98,25 @@ int ShellExecuteAndWait(const ShellRequest& request) {
         return -1;  // nothing started, or nothing we could wait for
     }
     const win32::UniqueHandle process(info.hProcess);
-    const WaitedProcessScope waited(process.Get());
+    const win32::UniqueHandle job = win32::PutInOwnJob(process.Get());
+    const WaitedProcessScope waited(process.Get(), job.Get());
     HANDLE handles[] = {process.Get()};
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(request.timeLimitMs);
     for (;;) {
-        const DWORD woken = MsgWaitForMultipleObjects(1, handles, FALSE, INFINITE, QS_ALLINPUT);
+        DWORD wait = INFINITE;
+        if (request.timeLimitMs > 0) {
+            const ULONGLONG now = GetTickCount64();
+            wait = now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
+        }
+        const DWORD woken = MsgWaitForMultipleObjects(1, handles, FALSE, wait, QS_ALLINPUT);
         if (woken == WAIT_OBJECT_0) {
             break;
+        }
+        if (woken == WAIT_TIMEOUT) {
+            // A hung script (a sharing service that never answers) must not hold the window.
+            waited.End();
+            WaitForSingleObject(process.Get(), 2000);
+            return -1;
         }
         if (woken != WAIT_OBJECT_0 + 1) {
             return -1;  // the wait itself failed; do not spin
@@ -119,6 +142,13 @@ bool FinishWaitedProgram(int timeoutMs) {
     const DWORD woken = WaitForMultipleObjects(static_cast<DWORD>(processes.size()), processes.data(), TRUE,
                                                static_cast<DWORD>(timeoutMs < 0 ? 0 : timeoutMs));
     return woken < WAIT_OBJECT_0 + processes.size();
+}
+
+void EndWaitedPrograms() {
+    for (const WaitedProcessScope* wait = gInnermostWait; wait != nullptr; wait = wait->Outer()) {
+        wait->End();
+        WaitForSingleObject(wait->Process(), 2000);
+    }
 }
 
 bool ShellExecuteNoWait(const ShellRequest& request) {
