@@ -124,7 +124,7 @@ bool HotspotControl::StartHotspot() {
     view.EnableControl(Control::RefreshSources, false);
     screen_.ShowStatusEntry(text_entry::kCreatingHotspot, kStatusNormal);
 
-    state.hotspotState = kHotspotCreating;
+    screen_.Feed(LifecycleEvent::StartTaken);
     state.operationInProgress = true;
     view.EnableControl(Control::StartStop, false);
     if (!mainQueue_.Enqueue(groups)) {
@@ -141,7 +141,7 @@ void HotspotControl::StartRefused() {
     HotspotPresentation& state = screen_.Presentation();
     screen_.EnableInputs();
     screen_.ShowStatusEntry(text_entry::kHotspotNotCreated, kStatusError);
-    state.hotspotState = kHotspotNone;
+    screen_.Feed(LifecycleEvent::StartRefused);
     state.operationInProgress = false;
 }
 
@@ -156,6 +156,7 @@ void HotspotControl::StopHotspot() {
         return;
     }
     state.hotspotRunning = false;
+    screen_.Feed(LifecycleEvent::StopTaken);
     state.operationInProgress = true;
     screen_.View().EnableControl(Control::StartStop, false);
     mainQueue_.StartNext();

@@ -217,14 +217,16 @@ EndingPlan HotspotSession::PlanEnd(Ending ending, bool canHide) const {
     facts.closeToTray = state_.options.closeToTray;
     facts.hotspotRunning = state_.presentation.hotspotRunning;
     facts.canHide = canHide;
-    switch (state_.presentation.hotspotState) {
-        case kHotspotStarted:
+    // From the lifecycle alone: a status read in the middle of a start cannot make it look idle.
+    switch (state_.presentation.lifecycle) {
+        case LifecyclePhase::Running:
+        case LifecyclePhase::Stopping:
             facts.phase = HotspotPhase::Started;
             break;
-        case kHotspotCreating:
+        case LifecyclePhase::Starting:
             facts.phase = HotspotPhase::Starting;
             break;
-        default:
+        case LifecyclePhase::Idle:
             facts.phase = HotspotPhase::None;
             break;
     }
@@ -245,7 +247,7 @@ bool HotspotSession::ExitCleanup(Ending ending, const EndingPlan& plan) {
     if (plan.stopHotspot) {
         // A start's command may still be running, and may be the start itself: a stop sent now
         // could overtake it.
-        if (state_.presentation.hotspotState == kHotspotCreating && mainQueue_.CommandRunning()) {
+        if (state_.presentation.lifecycle == LifecyclePhase::Starting && mainQueue_.CommandRunning()) {
             stopWhenCommandEnds_ = true;
             exitWaitLimit_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         } else {

@@ -122,7 +122,7 @@ void ResultDispatcher::MobileStartFailed(TextId what, const MobileHotspotReply& 
     screen_.EnableInputs();
     screen_.ShowStatusText(FailureText(what, reply), kStatusError);
     state.hotspotRunning = false;
-    state.hotspotState = kHotspotNone;
+    screen_.Feed(LifecycleEvent::StartFailed);
     state.operationInProgress = false;
     screen_.ShowLedRed();
 }
@@ -167,7 +167,7 @@ void ResultDispatcher::MobileStartStatusRead(const MobileHotspotReply& reply, co
     screen_.EnableInputs();
     screen_.ShowStatusEntry(text_entry::kHotspotNotStarted, kStatusError);
     state.hotspotRunning = false;
-    state.hotspotState = kHotspotNone;
+    screen_.Feed(LifecycleEvent::StartFailed);
     state.operationInProgress = false;
     screen_.ShowLedRed();
     done();
@@ -218,6 +218,7 @@ void ResultDispatcher::MobileStopFailed(const MobileHotspotReply& reply) {
     HotspotPresentation& state = screen_.Presentation();
     screen_.ShowStatusText(FailureText(text_entry::kHotspotNotStopped, reply), kStatusError);
     state.hotspotRunning = true;
+    screen_.Feed(LifecycleEvent::StopFailed);
     state.operationInProgress = false;
 }
 

@@ -100,6 +100,7 @@ void ResultDispatcher::CreateAndStartFailed() {
     state.operationInProgress = false;
     screen_.ShowLedRed();
     // HotspotState is left to the status query queued behind the group.
+    screen_.Feed(LifecycleEvent::StartGroupFailed);
 }
 
 void ResultDispatcher::CreateAndStartEnded() {
@@ -112,7 +113,7 @@ void ResultDispatcher::CreateAndStartEnded() {
     screen_.ShowStatusEntry(text_entry::kHotspotRunning, kStatusInfo);
     state.hotspotRunning = true;
     screen_.State().runningSsid = screen_.State().lastStatus.ssid;
-    state.hotspotState = kHotspotStarted;
+    screen_.Feed(LifecycleEvent::StartSucceeded);
     state.stoppedByUser = false;
     ShowRunningClientsLabels();
     state.operationInProgress = false;
@@ -126,7 +127,7 @@ void ResultDispatcher::CreateFailed(const std::string& stderrText, int exitCode)
     HotspotPresentation& state = screen_.Presentation();
     screen_.EnableInputs();
     screen_.ShowStatusEntry(text_entry::kHotspotNotCreated, kStatusError);
-    state.hotspotState = kHotspotNone;
+    screen_.Feed(LifecycleEvent::StartFailed);
     state.operationInProgress = false;
 }
 
@@ -138,7 +139,7 @@ void ResultDispatcher::FirstStartFailed(const std::string& stdoutText, const std
         screen_.EnableInputs();
         screen_.ShowStatusEntry(text_entry::kHotspotFirstStartFailed, kStatusError);
         state.hotspotRunning = false;
-        state.hotspotState = kHotspotNone;
+        screen_.Feed(LifecycleEvent::StartFailed);
         state.operationInProgress = false;
     }
     if (adapterUnusable) {
@@ -152,7 +153,7 @@ void ResultDispatcher::Stopped() {
     state.hotspotRunning = false;
     screen_.EnableInputs();
     screen_.ShowStatusEntry(text_entry::kReadyToActivate, kStatusInfo);
-    state.hotspotState = kHotspotNone;
+    screen_.Feed(LifecycleEvent::StopEnded);
     state.stoppedByUser = true;
     screen_.ShowStatusLineIdle();
     screen_.View().EnableControl(Control::Details, false);
@@ -226,8 +227,16 @@ void ResultDispatcher::ShowReport(const HostedNetworkReport& report) {
                                 screen_.StartStopReads(text_entry::kStopWifi),
                                 header.count == L"-",
                                 header.noHotspotText.empty()};
+        // A start or a stop under way owns the presentation: what netsh says in its middle (the
+        // stop between the sequence's two starts) must not end it.
+        if (!screen_.Feed(sighting.started ? LifecycleEvent::SeenStarted : LifecycleEvent::SeenStopped)
+                 .statusMayPresent) {
+            if (sighting.started) {
+                program.runningSsid = sighting.ssid;
+            }
+            continue;
+        }
         if (sighting.started) {
-            state.hotspotState = kHotspotStarted;
             state.hotspotRunning = true;
             program.runningSsid = sighting.ssid;
             const StartedSteps steps = PlanStartedPresentation(facts);
@@ -254,14 +263,13 @@ void ResultDispatcher::ShowReport(const HostedNetworkReport& report) {
                 screen_.SetStartStopLabel(text_entry::kStartWifi);
                 screen_.ShowLedRed();
             }
-            state.hotspotState = kHotspotNone;
             screen_.ShowStatusLineIdle();
             view.EnableControl(Control::Details, false);
         }
     }
 
     const FinalStatusLine final = FinalStatusLineFor(report);
-    if (final.entry == text_entry::kIsActive) {
+    if (final.entry == text_entry::kIsActive && state.lifecycle == LifecyclePhase::Running) {
         screen_.ShowStatusLineActive();
         view.EnableControl(Control::Details, true);
         screen_.ShowLedGreen();

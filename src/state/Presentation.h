@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/hotspot/HotspotLifecycle.h"
 #include "core/text/TextEntries.h"
 #include "state/HotspotView.h"
 
@@ -15,6 +16,9 @@ enum HotspotStateValue : int { kHotspotNone = -1, kHotspotCreating = 0, kHotspot
 enum LedStateValue : int { kLedNone = 0, kLedRed = 1, kLedGreen = 2 };
 
 struct HotspotPresentation {
+    // The one owner of where the hotspot stands; hotspotState is its picture, set only through
+    // Screen::Feed.
+    LifecyclePhase lifecycle = LifecyclePhase::Idle;
     int hotspotState = kHotspotNone;
     bool hotspotRunning = false;
     bool operationInProgress = false;

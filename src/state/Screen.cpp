@@ -83,4 +83,14 @@ void Screen::DisableInputs() {
     }
 }
 
+LifecycleStep Screen::Feed(LifecycleEvent event) {
+    HotspotPresentation& state = Presentation();
+    const LifecycleStep step = StepLifecycle(state.lifecycle, event);
+    state.lifecycle = step.next;
+    if (step.present != kPresentUnchanged) {
+        state.hotspotState = step.present;
+    }
+    return step;
+}
+
 }  // namespace skyvane

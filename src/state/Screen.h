@@ -17,6 +17,8 @@ public:
     ProgramState& State() { return state_; }
     const ProgramState& State() const { return state_; }
     HotspotPresentation& Presentation() { return state_.presentation; }
+    // Tells the hotspot's lifecycle what happened; HotspotState follows its answer.
+    LifecycleStep Feed(LifecycleEvent event);
 
     // Text `entry` in the current language.
     std::wstring Text(TextId entry) const;
