@@ -2,6 +2,7 @@
 
 #include "core/hotspot/HotspotCommands.h"
 #include "core/hotspot/MobileHotspotRequests.h"
+#include "core/text/Utf8.h"
 #include "engine/ChildProcessLauncher.h"
 #include "engine/ServeHelper.h"
 #include "engine/WxScheduler.h"
@@ -140,7 +141,8 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       monitor_(screen_, hotspot_, clients_, sharing_, internetSource_, scripts_, mainQueue_),
       dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_, ways_),
       fixedAddress_(screen_, scripts_, *runner_),
-      wifiReset_(screen_, *runner_) {
+      wifiReset_(screen_, *runner_),
+      troubleshooter_(*launcher_, *scheduler_, [this] { return TroubleshootingFacts(); }) {
     state_.paths = FormPaths();
     state_.texts.FillTextTable();
 }
@@ -204,6 +206,19 @@ void HotspotSession::SetPreferences(const HotspotPreferences& preferences) {
 
 void HotspotSession::OptionBoxClicked(OptionBox box, bool checked) {
     SetOptionBox(screen_, box, checked);
+}
+
+TroubleshootFacts HotspotSession::TroubleshootingFacts() const {
+    TroubleshootFacts facts;
+    facts.mobileHotspot = ways_.MobileHotspotInUse();
+    facts.chosenConnection = internetSource_.SelectedInternetSource();
+    facts.connections = internetSource_.Connections();
+    facts.hotspotConnection = state_.adapter.connectionName;
+    facts.scopeAddress = state_.adapter.scopeAddress;
+    const std::string& prefix = mobileCommandPrefix_;
+    facts.capabilityCommand = prefix + CapabilityRequest(EncodeUtf8(facts.chosenConnection));
+    facts.clientsCommand = prefix + ClientsRequest();
+    return facts;
 }
 
 bool HotspotSession::ExitCleanup(bool closingWindow) {

@@ -21,6 +21,7 @@
 #include "hotspot/HotspotControl.h"
 #include "hotspot/HotspotWay.h"
 #include "hotspot/Monitor.h"
+#include "hotspot/Troubleshooter.h"
 #include "session/ResultDispatcher.h"
 #include "settings/WifiReset.h"
 #include "sharing/FixedAddress.h"
@@ -109,6 +110,7 @@ public:
     skyvane::Sharing& SharingState() { return sharing_; }
     skyvane::FixedAddress& HotspotAddress() { return fixedAddress_; }
     skyvane::WifiReset& Reset() { return wifiReset_; }
+    skyvane::Troubleshooter& Troubleshoot() { return troubleshooter_; }
 
 private:
     class MainQueueHooks;
@@ -150,6 +152,10 @@ private:
     ResultDispatcher dispatcher_;
     skyvane::FixedAddress fixedAddress_;
     skyvane::WifiReset wifiReset_;
+    skyvane::Troubleshooter troubleshooter_;
+
+    // What the troubleshooter's checks need to know of the way in use and the connections.
+    TroubleshootFacts TroubleshootingFacts() const;
 
     void LaunchStopAtExit();
     // After the exit a finished command only lets a waiting stop go out, then moves on; false

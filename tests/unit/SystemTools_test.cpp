@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Every tool the program starts, as its lines name it.
         QualifyCase{L"cmd /d /c netsh wlan show drivers", kSystem.c_str(),
                     L"C:\\Windows\\system32\\cmd.exe /d /c netsh wlan show drivers"},
+        QualifyCase{L"sc qc SharedAccess", kSystem.c_str(), L"C:\\Windows\\system32\\sc.exe qc SharedAccess"},
         QualifyCase{L"netsh wlan show hostednetwork setting=security", kSystem.c_str(),
                     L"C:\\Windows\\system32\\netsh.exe wlan show hostednetwork setting=security"},
         QualifyCase{L"net start wlansvc", kSystem.c_str(), L"C:\\Windows\\system32\\net.exe start wlansvc"},

@@ -4,8 +4,8 @@ namespace skyvane {
 namespace {
 
 // The tools every line the program builds starts with, and those its cmd lines name.
-constexpr const wchar_t* kSystemTools[] = {L"cmd",  L"netsh",   L"net",     L"reg",    L"arp",
-                                           L"ping", L"findstr", L"cscript", L"wscript"};
+constexpr const wchar_t* kSystemTools[] = {L"cmd",  L"netsh",   L"net",     L"reg",     L"arp",
+                                           L"ping", L"findstr", L"cscript", L"wscript", L"sc"};
 
 std::wstring AsciiLower(const std::wstring& text) {
     std::wstring lower = text;

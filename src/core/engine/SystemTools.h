@@ -13,7 +13,7 @@
 namespace skyvane {
 
 // "<systemFolder>\<tool>.exe" when `name` is one of the console tools the program starts (cmd,
-// netsh, net, reg, arp, ping, findstr, cscript, wscript; any case, with or without ".exe"), else
+// netsh, net, reg, arp, ping, findstr, cscript, wscript, sc; any case, with or without ".exe"), else
 // empty. Also empty when the folder is.
 std::wstring SystemToolPath(const std::wstring& name, const std::wstring& systemFolder);
 

@@ -305,58 +305,85 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 287 */ L"",
     /* 288 */ L"",
     /* 289 */ L"",
-    /* 290 */ L"",
-    /* 291 */ L"",
-    /* 292 */ L"",
-    /* 293 */ L"",
-    /* 294 */ L"",
-    /* 295 */ L"",
-    /* 296 */ L"",
-    /* 297 */ L"",
-    /* 298 */ L"",
-    /* 299 */ L"",
-    /* 300 */ L"",
-    /* 301 */ L"",
-    /* 302 */ L"",
-    /* 303 */ L"",
-    /* 304 */ L"",
-    /* 305 */ L"",
-    /* 306 */ L"",
-    /* 307 */ L"",
-    /* 308 */ L"",
-    /* 309 */ L"",
-    /* 310 */ L"",
-    /* 311 */ L"",
-    /* 312 */ L"",
-    /* 313 */ L"",
-    /* 314 */ L"",
-    /* 315 */ L"",
-    /* 316 */ L"",
-    /* 317 */ L"",
-    /* 318 */ L"",
-    /* 319 */ L"",
-    /* 320 */ L"",
-    /* 321 */ L"",
-    /* 322 */ L"",
-    /* 323 */ L"",
-    /* 324 */ L"",
-    /* 325 */ L"",
-    /* 326 */ L"",
-    /* 327 */ L"",
-    /* 328 */ L"",
-    /* 329 */ L"",
-    /* 330 */ L"",
-    /* 331 */ L"",
-    /* 332 */ L"",
-    /* 333 */ L"",
-    /* 334 */ L"",
-    /* 335 */ L"",
-    /* 336 */ L"",
-    /* 337 */ L"",
-    /* 338 */ L"",
-    /* 339 */ L"",
-    /* 340 */ L"",
-    /* 341 */ L"",
+    /* 290 */ L"Troubleshooter",
+    /* 291 */ L"Troubleshooter...",
+    /* 292 */ L"Apply fix",
+    /* 293 */ L"Check again",
+    /* 294 */ L"Copy report",
+    /* 295 */ L"Close",
+    /* 296 */ L"Passed",
+    /* 297 */ L"Problem",
+    /* 298 */ L"Advice",
+    /* 299 */ L"Could not be checked",
+    /* 300 */ L"Checking...",
+    /* 301 */ L"WLAN AutoConfig service",
+    /* 302 */ L"Windows Mobile Hotspot Service",
+    /* 303 */ L"Internet Connection Sharing service",
+    /* 304 */ L"Wi-Fi radio",
+    /* 305 */ L"Hosted network allowed",
+    /* 306 */ L"Sharing policy",
+    /* 307 */ L"Mobile hotspot allowed",
+    /* 308 */ L"Internet connection",
+    /* 309 */ L"Hyper-V virtual switch",
+    /* 310 */ L"Devices get an address",
+    /* 311 */ L"Sharing kept after a restart",
+    /* 312 */
+    L"The WLAN AutoConfig service (wlansvc) is disabled, often by a tuning or privacy tool, so Windows "
+    L"cannot use the Wi-Fi adapter. Fix: set it to start automatically and start it.",
+    /* 313 */
+    L"The WLAN AutoConfig service (wlansvc) is not running, so Windows cannot use the Wi-Fi adapter. Fix: "
+    L"start it.",
+    /* 314 */
+    L"The Windows Mobile Hotspot Service (icssvc) is disabled, often by a tuning or privacy tool, so Windows "
+    L"cannot start a mobile hotspot. Fix: let it start when needed.",
+    /* 315 */
+    L"The Internet Connection Sharing service (SharedAccess) is disabled, often by a tuning or privacy tool, "
+    L"so the devices that join get no address and no internet. Fix: let it start when needed and start it.",
+    /* 316 */
+    L"The Wi-Fi radio is turned off. Turn Wi-Fi on in Windows' quick settings or network settings (or with "
+    L"the laptop's wireless key or switch), then start the hotspot again.",
+    /* 317 */
+    L"Windows sees no wireless adapter. Check that the Wi-Fi adapter is switched on in Device Manager and "
+    L"that its driver is installed.",
+    /* 318 */ L"The hosted network is set to \"disallow\", so Windows will not start it. Fix: allow it.",
+    /* 319 */
+    L"A group policy of this computer forbids sharing a connection (NC_ShowSharedAccessUI = 0). Only an "
+    L"administrator of this computer, or of the organization that manages it, can change that.",
+    /* 320 */
+    L"Windows refuses the mobile hotspot: %1. Only an administrator (a group policy), the mobile operator or "
+    L"other hardware can change that.",
+    /* 321 */
+    L"The chosen internet connection \"%1\" is not connected. Connected now: %2. Choose one of them on the "
+    L"Configuration page.",
+    /* 322 */
+    L"The chosen internet connection \"%1\" is not connected, and no other connection is. Connect a cable, a "
+    L"modem or a network first.",
+    /* 323 */
+    L"\"%1\" is bound to Hyper-V's virtual switch, whose connection \"%2\" carries its traffic now. Choose "
+    L"\"%2\" as the internet connection instead.",
+    /* 324 */
+    L"%1 joined more than 30 seconds ago and got no address from the sharing service. A firewall other than "
+    L"Windows' may block it: allow DHCP (UDP ports 67 and 68) and DNS (UDP and TCP port 53) on the hotspot's "
+    L"connection \"%2\".",
+    /* 325 */
+    L"Windows does not keep the shared connection after a restart, so sharing is lost at the next one. Fix: "
+    L"keep it (EnableRebootPersistConnection = 1).",
+    /* 326 */ L"WLAN AutoConfig now starts automatically and is running.",
+    /* 327 */ L"The Windows Mobile Hotspot Service now starts when needed.",
+    /* 328 */ L"Internet Connection Sharing now starts when needed and is running.",
+    /* 329 */ L"The hosted network is allowed again.",
+    /* 330 */ L"Windows now keeps the shared connection after a restart.",
+    /* 331 */ L"The fix did not help: %1",
+    /* 332 */ L"This command did not answer in time: %1",
+    /* 333 */ L"This command could not be run: %1",
+    /* 334 */ L"The answer of this command could not be read: %1",
+    /* 335 */ L" (click here to troubleshoot)",
+    /* 336 */ L"Skyvane troubleshooter report",
+    /* 337 */ L"No problem found.",
+    /* 338 */ L"Commands run:",
+    /* 339 */ L"Check",
+    /* 340 */ L"Result",
+    /* 341 */ L"Applying the fix...",
     /* 342 */ L"",
     /* 343 */ L"",
     /* 344 */ L"",

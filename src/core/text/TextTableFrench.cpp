@@ -308,58 +308,90 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 287 */ L"",
     /* 288 */ L"",
     /* 289 */ L"",
-    /* 290 */ L"",
-    /* 291 */ L"",
-    /* 292 */ L"",
-    /* 293 */ L"",
-    /* 294 */ L"",
-    /* 295 */ L"",
-    /* 296 */ L"",
-    /* 297 */ L"",
-    /* 298 */ L"",
-    /* 299 */ L"",
-    /* 300 */ L"",
-    /* 301 */ L"",
-    /* 302 */ L"",
-    /* 303 */ L"",
-    /* 304 */ L"",
-    /* 305 */ L"",
-    /* 306 */ L"",
-    /* 307 */ L"",
-    /* 308 */ L"",
-    /* 309 */ L"",
-    /* 310 */ L"",
-    /* 311 */ L"",
-    /* 312 */ L"",
-    /* 313 */ L"",
-    /* 314 */ L"",
-    /* 315 */ L"",
-    /* 316 */ L"",
-    /* 317 */ L"",
-    /* 318 */ L"",
-    /* 319 */ L"",
-    /* 320 */ L"",
-    /* 321 */ L"",
-    /* 322 */ L"",
-    /* 323 */ L"",
-    /* 324 */ L"",
-    /* 325 */ L"",
-    /* 326 */ L"",
-    /* 327 */ L"",
-    /* 328 */ L"",
-    /* 329 */ L"",
-    /* 330 */ L"",
-    /* 331 */ L"",
-    /* 332 */ L"",
-    /* 333 */ L"",
-    /* 334 */ L"",
-    /* 335 */ L"",
-    /* 336 */ L"",
-    /* 337 */ L"",
-    /* 338 */ L"",
-    /* 339 */ L"",
-    /* 340 */ L"",
-    /* 341 */ L"",
+    /* 290 */ L"Dépannage",
+    /* 291 */ L"Dépannage...",
+    /* 292 */ L"Appliquer la correction",
+    /* 293 */ L"Vérifier à nouveau",
+    /* 294 */ L"Copier le rapport",
+    /* 295 */ L"Fermer",
+    /* 296 */ L"Réussi",
+    /* 297 */ L"Problème",
+    /* 298 */ L"Conseil",
+    /* 299 */ L"Vérification impossible",
+    /* 300 */ L"Vérification...",
+    /* 301 */ L"Service de configuration automatique WLAN",
+    /* 302 */ L"Service Point d'accès sans fil mobile Windows",
+    /* 303 */ L"Service Partage de connexion Internet",
+    /* 304 */ L"Radio Wi-Fi",
+    /* 305 */ L"Réseau hébergé autorisé",
+    /* 306 */ L"Stratégie de partage",
+    /* 307 */ L"Point d'accès mobile autorisé",
+    /* 308 */ L"Connexion Internet",
+    /* 309 */ L"Commutateur virtuel Hyper-V",
+    /* 310 */ L"Les appareils reçoivent une adresse",
+    /* 311 */ L"Partage conservé après un redémarrage",
+    /* 312 */
+    L"Le service de configuration automatique WLAN (wlansvc) est désactivé, souvent par un outil "
+    L"d'optimisation ou de confidentialité\u00A0: Windows ne peut pas utiliser l'adaptateur Wi-Fi. "
+    L"Correction\u00A0: le démarrer automatiquement et le démarrer.",
+    /* 313 */
+    L"Le service de configuration automatique WLAN (wlansvc) n'est pas démarré\u00A0: Windows ne peut pas "
+    L"utiliser l'adaptateur Wi-Fi. Correction\u00A0: le démarrer.",
+    /* 314 */
+    L"Le service Point d'accès sans fil mobile Windows (icssvc) est désactivé, souvent par un outil "
+    L"d'optimisation ou de confidentialité\u00A0: Windows ne peut pas démarrer de point d'accès mobile. "
+    L"Correction\u00A0: le laisser démarrer à la demande.",
+    /* 315 */
+    L"Le service Partage de connexion Internet (SharedAccess) est désactivé, souvent par un outil "
+    L"d'optimisation ou de confidentialité\u00A0: les appareils connectés n'obtiennent ni adresse ni "
+    L"Internet. Correction\u00A0: le laisser démarrer à la demande et le démarrer.",
+    /* 316 */
+    L"La radio Wi-Fi est désactivée. Activez le Wi-Fi dans les paramètres rapides ou réseau de Windows (ou "
+    L"avec la touche ou l'interrupteur sans fil du portable), puis redémarrez le point d'accès.",
+    /* 317 */
+    L"Windows ne voit aucun adaptateur sans fil. Vérifiez que l'adaptateur Wi-Fi est activé dans le "
+    L"Gestionnaire de périphériques et que son pilote est installé.",
+    /* 318 */
+    L"Le réseau hébergé est réglé sur «\u00A0interdire\u00A0»\u00A0: Windows ne le démarrera pas. "
+    L"Correction\u00A0: l'autoriser.",
+    /* 319 */
+    L"Une stratégie de groupe de cet ordinateur interdit le partage de connexion (NC_ShowSharedAccessUI = "
+    L"0). Seul un administrateur de cet ordinateur, ou de l'organisation qui le gère, peut la modifier.",
+    /* 320 */
+    L"Windows refuse le point d'accès mobile\u00A0: %1. Seuls un administrateur (une stratégie de groupe), "
+    L"l'opérateur mobile ou un autre matériel peuvent y remédier.",
+    /* 321 */
+    L"La connexion Internet choisie «\u00A0%1\u00A0» n'est pas connectée. Connectées en ce moment\u00A0: %2. "
+    L"Choisissez-en une sur la page Configuration.",
+    /* 322 */
+    L"La connexion Internet choisie «\u00A0%1\u00A0» n'est pas connectée, et aucune autre ne l'est. Branchez "
+    L"d'abord un câble, un modem ou un réseau.",
+    /* 323 */
+    L"«\u00A0%1\u00A0» est lié au commutateur virtuel de Hyper-V, dont la connexion «\u00A0%2\u00A0» porte "
+    L"désormais son trafic. Choisissez plutôt «\u00A0%2\u00A0» comme connexion Internet.",
+    /* 324 */
+    L"%1 s'est connecté il y a plus de 30 secondes sans recevoir d'adresse du service de partage. Un "
+    L"pare-feu autre que celui de Windows le bloque peut-être\u00A0: autorisez DHCP (ports UDP 67 et 68) et "
+    L"DNS (port 53 en UDP et TCP) sur la connexion du point d'accès «\u00A0%2\u00A0».",
+    /* 325 */
+    L"Windows ne conserve pas la connexion partagée après un redémarrage\u00A0: le partage est perdu au "
+    L"prochain. Correction\u00A0: la conserver (EnableRebootPersistConnection = 1).",
+    /* 326 */ L"La configuration automatique WLAN démarre désormais automatiquement et fonctionne.",
+    /* 327 */ L"Le service Point d'accès sans fil mobile Windows démarre désormais à la demande.",
+    /* 328 */ L"Le Partage de connexion Internet démarre désormais à la demande et fonctionne.",
+    /* 329 */ L"Le réseau hébergé est de nouveau autorisé.",
+    /* 330 */ L"Windows conserve désormais la connexion partagée après un redémarrage.",
+    /* 331 */ L"La correction n'a pas suffi\u00A0: %1",
+    /* 332 */ L"Cette commande n'a pas répondu à temps\u00A0: %1",
+    /* 333 */ L"Cette commande n'a pas pu être exécutée\u00A0: %1",
+    /* 334 */ L"La réponse de cette commande est illisible\u00A0: %1",
+    /* 335 */ L" (cliquez ici pour un dépannage)",
+    /* 336 */ L"Rapport de dépannage de Skyvane",
+    /* 337 */ L"Aucun problème trouvé.",
+    /* 338 */ L"Commandes exécutées\u00A0:",
+    /* 339 */ L"Vérification",
+    /* 340 */ L"Résultat",
+    /* 341 */ L"Application de la correction...",
     /* 342 */ L"",
     /* 343 */ L"",
     /* 344 */ L"",

@@ -306,58 +306,90 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 287 */ L"",
     /* 288 */ L"",
     /* 289 */ L"",
-    /* 290 */ L"",
-    /* 291 */ L"",
-    /* 292 */ L"",
-    /* 293 */ L"",
-    /* 294 */ L"",
-    /* 295 */ L"",
-    /* 296 */ L"",
-    /* 297 */ L"",
-    /* 298 */ L"",
-    /* 299 */ L"",
-    /* 300 */ L"",
-    /* 301 */ L"",
-    /* 302 */ L"",
-    /* 303 */ L"",
-    /* 304 */ L"",
-    /* 305 */ L"",
-    /* 306 */ L"",
-    /* 307 */ L"",
-    /* 308 */ L"",
-    /* 309 */ L"",
-    /* 310 */ L"",
-    /* 311 */ L"",
-    /* 312 */ L"",
-    /* 313 */ L"",
-    /* 314 */ L"",
-    /* 315 */ L"",
-    /* 316 */ L"",
-    /* 317 */ L"",
-    /* 318 */ L"",
-    /* 319 */ L"",
-    /* 320 */ L"",
-    /* 321 */ L"",
-    /* 322 */ L"",
-    /* 323 */ L"",
-    /* 324 */ L"",
-    /* 325 */ L"",
-    /* 326 */ L"",
-    /* 327 */ L"",
-    /* 328 */ L"",
-    /* 329 */ L"",
-    /* 330 */ L"",
-    /* 331 */ L"",
-    /* 332 */ L"",
-    /* 333 */ L"",
-    /* 334 */ L"",
-    /* 335 */ L"",
-    /* 336 */ L"",
-    /* 337 */ L"",
-    /* 338 */ L"",
-    /* 339 */ L"",
-    /* 340 */ L"",
-    /* 341 */ L"",
+    /* 290 */ L"Rozwiązywanie problemów",
+    /* 291 */ L"Rozwiąż problemy...",
+    /* 292 */ L"Zastosuj poprawkę",
+    /* 293 */ L"Sprawdź ponownie",
+    /* 294 */ L"Kopiuj raport",
+    /* 295 */ L"Zamknij",
+    /* 296 */ L"Zaliczone",
+    /* 297 */ L"Problem",
+    /* 298 */ L"Porada",
+    /* 299 */ L"Nie można sprawdzić",
+    /* 300 */ L"Sprawdzanie...",
+    /* 301 */ L"Usługa Autokonfiguracja sieci WLAN",
+    /* 302 */ L"Usługa mobilnego punktu dostępu systemu Windows",
+    /* 303 */ L"Usługa Udostępnianie połączenia internetowego",
+    /* 304 */ L"Radio Wi-Fi",
+    /* 305 */ L"Sieć hostowana dozwolona",
+    /* 306 */ L"Zasady udostępniania",
+    /* 307 */ L"Mobilny punkt dostępu dozwolony",
+    /* 308 */ L"Połączenie internetowe",
+    /* 309 */ L"Przełącznik wirtualny Hyper-V",
+    /* 310 */ L"Urządzenia otrzymują adres",
+    /* 311 */ L"Udostępnianie zachowane po ponownym uruchomieniu",
+    /* 312 */
+    L"Usługa Autokonfiguracja sieci WLAN (wlansvc) jest wyłączona, często przez narzędzie do optymalizacji "
+    L"lub prywatności, więc Windows nie może używać karty Wi-Fi. Poprawka: ustawić jej uruchamianie "
+    L"automatyczne i ją uruchomić.",
+    /* 313 */
+    L"Usługa Autokonfiguracja sieci WLAN (wlansvc) nie działa, więc Windows nie może używać karty Wi-Fi. "
+    L"Poprawka: uruchomić ją.",
+    /* 314 */
+    L"Usługa mobilnego punktu dostępu systemu Windows (icssvc) jest wyłączona, często przez narzędzie do "
+    L"optymalizacji lub prywatności, więc Windows nie może uruchomić mobilnego punktu dostępu. Poprawka: "
+    L"pozwolić jej uruchamiać się w razie potrzeby.",
+    /* 315 */
+    L"Usługa Udostępnianie połączenia internetowego (SharedAccess) jest wyłączona, często przez narzędzie do "
+    L"optymalizacji lub prywatności, więc podłączone urządzenia nie dostają adresu ani internetu. Poprawka: "
+    L"pozwolić jej uruchamiać się w razie potrzeby i ją uruchomić.",
+    /* 316 */
+    L"Radio Wi-Fi jest wyłączone. Włącz Wi-Fi w szybkich ustawieniach lub ustawieniach sieci systemu Windows "
+    L"(albo klawiszem lub przełącznikiem sieci bezprzewodowej laptopa), a potem uruchom punkt dostępu "
+    L"ponownie.",
+    /* 317 */
+    L"Windows nie widzi żadnej karty sieci bezprzewodowej. Sprawdź, czy karta Wi-Fi jest włączona w "
+    L"Menedżerze urządzeń i czy ma zainstalowany sterownik.",
+    /* 318 */
+    L"Sieć hostowana ma ustawienie „nie zezwalaj”, więc Windows jej nie uruchomi. Poprawka: zezwolić na nią.",
+    /* 319 */
+    L"Zasady grupy tego komputera zabraniają udostępniania połączenia (NC_ShowSharedAccessUI = 0). Zmienić "
+    L"to może tylko administrator tego komputera lub organizacji, która nim zarządza.",
+    /* 320 */
+    L"Windows odmawia mobilnego punktu dostępu: %1. Zmienić to może tylko administrator (zasady grupy), "
+    L"operator sieci komórkowej lub inny sprzęt.",
+    /* 321 */
+    L"Wybrane połączenie internetowe „%1” nie jest połączone. Połączone teraz: %2. Wybierz jedno z nich na "
+    L"stronie Konfiguracja.",
+    /* 322 */
+    L"Wybrane połączenie internetowe „%1” nie jest połączone i żadne inne też nie. Najpierw podłącz kabel, "
+    L"modem lub sieć.",
+    /* 323 */
+    L"„%1” jest powiązane z przełącznikiem wirtualnym Hyper-V, którego połączenie „%2” przenosi teraz jego "
+    L"ruch. Wybierz zamiast niego „%2” jako połączenie internetowe.",
+    /* 324 */
+    L"%1 połączył się ponad 30 sekund temu i nie dostał adresu od usługi udostępniania. Może go blokować "
+    L"zapora inna niż zapora Windows: zezwól na DHCP (porty UDP 67 i 68) i DNS (port 53 UDP i TCP) na "
+    L"połączeniu punktu dostępu „%2”.",
+    /* 325 */
+    L"Windows nie zachowuje udostępnionego połączenia po ponownym uruchomieniu, więc udostępnianie znika "
+    L"przy następnym. Poprawka: zachować je (EnableRebootPersistConnection = 1).",
+    /* 326 */ L"Autokonfiguracja sieci WLAN uruchamia się teraz automatycznie i działa.",
+    /* 327 */ L"Usługa mobilnego punktu dostępu systemu Windows uruchamia się teraz w razie potrzeby.",
+    /* 328 */ L"Udostępnianie połączenia internetowego uruchamia się teraz w razie potrzeby i działa.",
+    /* 329 */ L"Sieć hostowana jest znowu dozwolona.",
+    /* 330 */ L"Windows zachowuje teraz udostępnione połączenie po ponownym uruchomieniu.",
+    /* 331 */ L"Poprawka nie pomogła: %1",
+    /* 332 */ L"To polecenie nie odpowiedziało na czas: %1",
+    /* 333 */ L"Nie można uruchomić tego polecenia: %1",
+    /* 334 */ L"Nie można odczytać odpowiedzi tego polecenia: %1",
+    /* 335 */ L" (kliknij tutaj, aby rozwiązać problem)",
+    /* 336 */ L"Raport rozwiązywania problemów Skyvane",
+    /* 337 */ L"Nie znaleziono problemów.",
+    /* 338 */ L"Uruchomione polecenia:",
+    /* 339 */ L"Sprawdzenie",
+    /* 340 */ L"Wynik",
+    /* 341 */ L"Stosowanie poprawki...",
     /* 342 */ L"",
     /* 343 */ L"",
     /* 344 */ L"",

@@ -307,58 +307,88 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 287 */ L"",
     /* 288 */ L"",
     /* 289 */ L"",
-    /* 290 */ L"",
-    /* 291 */ L"",
-    /* 292 */ L"",
-    /* 293 */ L"",
-    /* 294 */ L"",
-    /* 295 */ L"",
-    /* 296 */ L"",
-    /* 297 */ L"",
-    /* 298 */ L"",
-    /* 299 */ L"",
-    /* 300 */ L"",
-    /* 301 */ L"",
-    /* 302 */ L"",
-    /* 303 */ L"",
-    /* 304 */ L"",
-    /* 305 */ L"",
-    /* 306 */ L"",
-    /* 307 */ L"",
-    /* 308 */ L"",
-    /* 309 */ L"",
-    /* 310 */ L"",
-    /* 311 */ L"",
-    /* 312 */ L"",
-    /* 313 */ L"",
-    /* 314 */ L"",
-    /* 315 */ L"",
-    /* 316 */ L"",
-    /* 317 */ L"",
-    /* 318 */ L"",
-    /* 319 */ L"",
-    /* 320 */ L"",
-    /* 321 */ L"",
-    /* 322 */ L"",
-    /* 323 */ L"",
-    /* 324 */ L"",
-    /* 325 */ L"",
-    /* 326 */ L"",
-    /* 327 */ L"",
-    /* 328 */ L"",
-    /* 329 */ L"",
-    /* 330 */ L"",
-    /* 331 */ L"",
-    /* 332 */ L"",
-    /* 333 */ L"",
-    /* 334 */ L"",
-    /* 335 */ L"",
-    /* 336 */ L"",
-    /* 337 */ L"",
-    /* 338 */ L"",
-    /* 339 */ L"",
-    /* 340 */ L"",
-    /* 341 */ L"",
+    /* 290 */ L"Depanare",
+    /* 291 */ L"Depanare...",
+    /* 292 */ L"Aplică remedierea",
+    /* 293 */ L"Verifică din nou",
+    /* 294 */ L"Copiază raportul",
+    /* 295 */ L"Închide",
+    /* 296 */ L"Reușit",
+    /* 297 */ L"Problemă",
+    /* 298 */ L"Sfat",
+    /* 299 */ L"Nu a putut fi verificat",
+    /* 300 */ L"Se verifică...",
+    /* 301 */ L"Serviciul Configurare automată WLAN",
+    /* 302 */ L"Serviciul Hotspot mobil Windows",
+    /* 303 */ L"Serviciul Partajare conexiune Internet",
+    /* 304 */ L"Radio Wi-Fi",
+    /* 305 */ L"Rețea găzduită permisă",
+    /* 306 */ L"Politica de partajare",
+    /* 307 */ L"Hotspot mobil permis",
+    /* 308 */ L"Conexiune Internet",
+    /* 309 */ L"Comutator virtual Hyper-V",
+    /* 310 */ L"Dispozitivele primesc o adresă",
+    /* 311 */ L"Partajare păstrată după repornire",
+    /* 312 */
+    L"Serviciul Configurare automată WLAN (wlansvc) este dezactivat, adesea de un instrument de optimizare "
+    L"sau de confidențialitate, așa că Windows nu poate folosi adaptorul Wi-Fi. Remediere: pornire automată "
+    L"și pornirea lui acum.",
+    /* 313 */
+    L"Serviciul Configurare automată WLAN (wlansvc) nu rulează, așa că Windows nu poate folosi adaptorul "
+    L"Wi-Fi. Remediere: pornirea lui.",
+    /* 314 */
+    L"Serviciul Hotspot mobil Windows (icssvc) este dezactivat, adesea de un instrument de optimizare sau de "
+    L"confidențialitate, așa că Windows nu poate porni un hotspot mobil. Remediere: pornire la cerere.",
+    /* 315 */
+    L"Serviciul Partajare conexiune Internet (SharedAccess) este dezactivat, adesea de un instrument de "
+    L"optimizare sau de confidențialitate, așa că dispozitivele conectate nu primesc nici adresă, nici "
+    L"Internet. Remediere: pornire la cerere și pornirea lui acum.",
+    /* 316 */
+    L"Radioul Wi-Fi este oprit. Porniți Wi-Fi din setările rapide sau de rețea ale Windows (ori cu tasta sau "
+    L"comutatorul wireless al laptopului), apoi porniți din nou hotspotul.",
+    /* 317 */
+    L"Windows nu vede niciun adaptor wireless. Verificați că adaptorul Wi-Fi este activat în Manager "
+    L"dispozitive și că driverul lui este instalat.",
+    /* 318 */
+    L"Rețeaua găzduită este setată pe „nepermis”, așa că Windows nu o pornește. Remediere: permiterea ei.",
+    /* 319 */
+    L"O politică de grup a acestui computer interzice partajarea unei conexiuni (NC_ShowSharedAccessUI = 0). "
+    L"Doar un administrator al computerului, sau al organizației care îl administrează, o poate schimba.",
+    /* 320 */
+    L"Windows refuză hotspotul mobil: %1. Doar un administrator (o politică de grup), operatorul mobil sau "
+    L"alt hardware pot schimba asta.",
+    /* 321 */
+    L"Conexiunea Internet aleasă „%1” nu este conectată. Conectate acum: %2. Alegeți una dintre ele pe "
+    L"pagina Configurare.",
+    /* 322 */
+    L"Conexiunea Internet aleasă „%1” nu este conectată și nici alta nu este. Conectați mai întâi un cablu, "
+    L"un modem sau o rețea.",
+    /* 323 */
+    L"„%1” este legată de comutatorul virtual Hyper-V, a cărui conexiune „%2” îi poartă acum traficul. "
+    L"Alegeți în schimb „%2” drept conexiune Internet.",
+    /* 324 */
+    L"%1 s-a conectat acum mai mult de 30 de secunde și nu a primit adresă de la serviciul de partajare. Un "
+    L"firewall altul decât cel al Windows îl poate bloca: permiteți DHCP (porturile UDP 67 și 68) și DNS "
+    L"(portul 53 UDP și TCP) pe conexiunea hotspotului „%2”.",
+    /* 325 */
+    L"Windows nu păstrează conexiunea partajată după repornire, așa că partajarea se pierde la următoarea. "
+    L"Remediere: păstrarea ei (EnableRebootPersistConnection = 1).",
+    /* 326 */ L"Configurare automată WLAN pornește acum automat și rulează.",
+    /* 327 */ L"Serviciul Hotspot mobil Windows pornește acum la cerere.",
+    /* 328 */ L"Partajare conexiune Internet pornește acum la cerere și rulează.",
+    /* 329 */ L"Rețeaua găzduită este din nou permisă.",
+    /* 330 */ L"Windows păstrează acum conexiunea partajată după repornire.",
+    /* 331 */ L"Remedierea nu a ajutat: %1",
+    /* 332 */ L"Această comandă nu a răspuns la timp: %1",
+    /* 333 */ L"Această comandă nu a putut fi rulată: %1",
+    /* 334 */ L"Răspunsul acestei comenzi nu a putut fi citit: %1",
+    /* 335 */ L" (clic aici pentru depanare)",
+    /* 336 */ L"Raport de depanare Skyvane",
+    /* 337 */ L"Nu s-a găsit nicio problemă.",
+    /* 338 */ L"Comenzi rulate:",
+    /* 339 */ L"Verificare",
+    /* 340 */ L"Rezultat",
+    /* 341 */ L"Se aplică remedierea...",
     /* 342 */ L"",
     /* 343 */ L"",
     /* 344 */ L"",

@@ -309,58 +309,91 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 287 */ L"",
     /* 288 */ L"",
     /* 289 */ L"",
-    /* 290 */ L"",
-    /* 291 */ L"",
-    /* 292 */ L"",
-    /* 293 */ L"",
-    /* 294 */ L"",
-    /* 295 */ L"",
-    /* 296 */ L"",
-    /* 297 */ L"",
-    /* 298 */ L"",
-    /* 299 */ L"",
-    /* 300 */ L"",
-    /* 301 */ L"",
-    /* 302 */ L"",
-    /* 303 */ L"",
-    /* 304 */ L"",
-    /* 305 */ L"",
-    /* 306 */ L"",
-    /* 307 */ L"",
-    /* 308 */ L"",
-    /* 309 */ L"",
-    /* 310 */ L"",
-    /* 311 */ L"",
-    /* 312 */ L"",
-    /* 313 */ L"",
-    /* 314 */ L"",
-    /* 315 */ L"",
-    /* 316 */ L"",
-    /* 317 */ L"",
-    /* 318 */ L"",
-    /* 319 */ L"",
-    /* 320 */ L"",
-    /* 321 */ L"",
-    /* 322 */ L"",
-    /* 323 */ L"",
-    /* 324 */ L"",
-    /* 325 */ L"",
-    /* 326 */ L"",
-    /* 327 */ L"",
-    /* 328 */ L"",
-    /* 329 */ L"",
-    /* 330 */ L"",
-    /* 331 */ L"",
-    /* 332 */ L"",
-    /* 333 */ L"",
-    /* 334 */ L"",
-    /* 335 */ L"",
-    /* 336 */ L"",
-    /* 337 */ L"",
-    /* 338 */ L"",
-    /* 339 */ L"",
-    /* 340 */ L"",
-    /* 341 */ L"",
+    /* 290 */ L"Solucionador de problemas",
+    /* 291 */ L"Solucionar problemas...",
+    /* 292 */ L"Aplicar la corrección",
+    /* 293 */ L"Volver a comprobar",
+    /* 294 */ L"Copiar el informe",
+    /* 295 */ L"Cerrar",
+    /* 296 */ L"Correcto",
+    /* 297 */ L"Problema",
+    /* 298 */ L"Consejo",
+    /* 299 */ L"No se pudo comprobar",
+    /* 300 */ L"Comprobando...",
+    /* 301 */ L"Servicio Configuración automática de WLAN",
+    /* 302 */ L"Servicio de zona con cobertura inalámbrica móvil de Windows",
+    /* 303 */ L"Servicio Conexión compartida a Internet",
+    /* 304 */ L"Radio Wi-Fi",
+    /* 305 */ L"Red hospedada permitida",
+    /* 306 */ L"Directiva de uso compartido",
+    /* 307 */ L"Zona con cobertura móvil permitida",
+    /* 308 */ L"Conexión a Internet",
+    /* 309 */ L"Conmutador virtual de Hyper-V",
+    /* 310 */ L"Los dispositivos reciben una dirección",
+    /* 311 */ L"Uso compartido conservado tras reiniciar",
+    /* 312 */
+    L"El servicio Configuración automática de WLAN (wlansvc) está deshabilitado, a menudo por una "
+    L"herramienta de optimización o privacidad, así que Windows no puede usar el adaptador Wi-Fi. "
+    L"Corrección: configurarlo para que se inicie automáticamente e iniciarlo.",
+    /* 313 */
+    L"El servicio Configuración automática de WLAN (wlansvc) no se está ejecutando, así que Windows no puede "
+    L"usar el adaptador Wi-Fi. Corrección: iniciarlo.",
+    /* 314 */
+    L"El servicio de zona con cobertura inalámbrica móvil de Windows (icssvc) está deshabilitado, a menudo "
+    L"por una herramienta de optimización o privacidad, así que Windows no puede iniciar una zona con "
+    L"cobertura móvil. Corrección: permitir que se inicie cuando haga falta.",
+    /* 315 */
+    L"El servicio Conexión compartida a Internet (SharedAccess) está deshabilitado, a menudo por una "
+    L"herramienta de optimización o privacidad, así que los dispositivos que se conectan no reciben "
+    L"dirección ni Internet. Corrección: permitir que se inicie cuando haga falta e iniciarlo.",
+    /* 316 */
+    L"La radio Wi-Fi está desactivada. Active el Wi-Fi en la configuración rápida o de red de Windows (o con "
+    L"la tecla o el interruptor inalámbrico del portátil) y vuelva a iniciar la zona con cobertura.",
+    /* 317 */
+    L"Windows no ve ningún adaptador inalámbrico. Compruebe que el adaptador Wi-Fi está habilitado en el "
+    L"Administrador de dispositivos y que su controlador está instalado.",
+    /* 318 */
+    L"La red hospedada está configurada como «no permitir», así que Windows no la iniciará. Corrección: "
+    L"permitirla.",
+    /* 319 */
+    L"Una directiva de grupo de este equipo prohíbe compartir una conexión (NC_ShowSharedAccessUI = 0). Solo "
+    L"un administrador de este equipo, o de la organización que lo administra, puede cambiarla.",
+    /* 320 */
+    L"Windows rechaza la zona con cobertura móvil: %1. Solo un administrador (una directiva de grupo), el "
+    L"operador móvil u otro hardware pueden cambiarlo.",
+    /* 321 */
+    L"La conexión a Internet elegida «%1» no está conectada. Conectadas ahora: %2. Elija una de ellas en la "
+    L"página Configuración.",
+    /* 322 */
+    L"La conexión a Internet elegida «%1» no está conectada, y ninguna otra lo está. Conecte primero un "
+    L"cable, un módem o una red.",
+    /* 323 */
+    L"«%1» está enlazada al conmutador virtual de Hyper-V, cuya conexión «%2» lleva ahora su tráfico. Elija "
+    L"«%2» como conexión a Internet en su lugar.",
+    /* 324 */
+    L"%1 se conectó hace más de 30 segundos y no recibió dirección del servicio de uso compartido. Puede que "
+    L"un cortafuegos distinto del de Windows lo bloquee: permita DHCP (puertos UDP 67 y 68) y DNS (puerto 53 "
+    L"UDP y TCP) en la conexión de la zona con cobertura «%2».",
+    /* 325 */
+    L"Windows no conserva la conexión compartida tras reiniciar, así que el uso compartido se pierde en el "
+    L"próximo reinicio. Corrección: conservarla (EnableRebootPersistConnection = 1).",
+    /* 326 */ L"Configuración automática de WLAN se inicia ahora automáticamente y está en ejecución.",
+    /* 327 */
+    L"El servicio de zona con cobertura inalámbrica móvil de Windows se inicia ahora cuando hace falta.",
+    /* 328 */ L"Conexión compartida a Internet se inicia ahora cuando hace falta y está en ejecución.",
+    /* 329 */ L"La red hospedada vuelve a estar permitida.",
+    /* 330 */ L"Windows conserva ahora la conexión compartida tras reiniciar.",
+    /* 331 */ L"La corrección no sirvió: %1",
+    /* 332 */ L"Este comando no respondió a tiempo: %1",
+    /* 333 */ L"No se pudo ejecutar este comando: %1",
+    /* 334 */ L"No se pudo leer la respuesta de este comando: %1",
+    /* 335 */ L" (haga clic aquí para solucionarlo)",
+    /* 336 */ L"Informe del solucionador de problemas de Skyvane",
+    /* 337 */ L"No se encontró ningún problema.",
+    /* 338 */ L"Comandos ejecutados:",
+    /* 339 */ L"Comprobación",
+    /* 340 */ L"Resultado",
+    /* 341 */ L"Aplicando la corrección...",
     /* 342 */ L"",
     /* 343 */ L"",
     /* 344 */ L"",

@@ -304,58 +304,87 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 287 */ L"",
     /* 288 */ L"",
     /* 289 */ L"",
-    /* 290 */ L"",
-    /* 291 */ L"",
-    /* 292 */ L"",
-    /* 293 */ L"",
-    /* 294 */ L"",
-    /* 295 */ L"",
-    /* 296 */ L"",
-    /* 297 */ L"",
-    /* 298 */ L"",
-    /* 299 */ L"",
-    /* 300 */ L"",
-    /* 301 */ L"",
-    /* 302 */ L"",
-    /* 303 */ L"",
-    /* 304 */ L"",
-    /* 305 */ L"",
-    /* 306 */ L"",
-    /* 307 */ L"",
-    /* 308 */ L"",
-    /* 309 */ L"",
-    /* 310 */ L"",
-    /* 311 */ L"",
-    /* 312 */ L"",
-    /* 313 */ L"",
-    /* 314 */ L"",
-    /* 315 */ L"",
-    /* 316 */ L"",
-    /* 317 */ L"",
-    /* 318 */ L"",
-    /* 319 */ L"",
-    /* 320 */ L"",
-    /* 321 */ L"",
-    /* 322 */ L"",
-    /* 323 */ L"",
-    /* 324 */ L"",
-    /* 325 */ L"",
-    /* 326 */ L"",
-    /* 327 */ L"",
-    /* 328 */ L"",
-    /* 329 */ L"",
-    /* 330 */ L"",
-    /* 331 */ L"",
-    /* 332 */ L"",
-    /* 333 */ L"",
-    /* 334 */ L"",
-    /* 335 */ L"",
-    /* 336 */ L"",
-    /* 337 */ L"",
-    /* 338 */ L"",
-    /* 339 */ L"",
-    /* 340 */ L"",
-    /* 341 */ L"",
+    /* 290 */ L"Trình khắc phục sự cố",
+    /* 291 */ L"Khắc phục sự cố...",
+    /* 292 */ L"Áp dụng cách sửa",
+    /* 293 */ L"Kiểm tra lại",
+    /* 294 */ L"Sao chép báo cáo",
+    /* 295 */ L"Đóng",
+    /* 296 */ L"Đạt",
+    /* 297 */ L"Có vấn đề",
+    /* 298 */ L"Lời khuyên",
+    /* 299 */ L"Không kiểm tra được",
+    /* 300 */ L"Đang kiểm tra...",
+    /* 301 */ L"Dịch vụ WLAN AutoConfig",
+    /* 302 */ L"Dịch vụ Điểm phát sóng di động Windows",
+    /* 303 */ L"Dịch vụ Chia sẻ kết nối Internet",
+    /* 304 */ L"Sóng Wi-Fi",
+    /* 305 */ L"Mạng được lưu trữ được phép",
+    /* 306 */ L"Chính sách chia sẻ",
+    /* 307 */ L"Điểm phát sóng di động được phép",
+    /* 308 */ L"Kết nối Internet",
+    /* 309 */ L"Bộ chuyển mạch ảo Hyper-V",
+    /* 310 */ L"Thiết bị nhận được địa chỉ",
+    /* 311 */ L"Giữ chia sẻ sau khi khởi động lại",
+    /* 312 */
+    L"Dịch vụ WLAN AutoConfig (wlansvc) đã bị tắt, thường do một công cụ tối ưu hoặc bảo mật, nên Windows "
+    L"không dùng được bộ điều hợp Wi-Fi. Cách sửa: đặt dịch vụ tự khởi động và khởi động nó.",
+    /* 313 */
+    L"Dịch vụ WLAN AutoConfig (wlansvc) không chạy, nên Windows không dùng được bộ điều hợp Wi-Fi. Cách sửa: "
+    L"khởi động nó.",
+    /* 314 */
+    L"Dịch vụ Điểm phát sóng di động Windows (icssvc) đã bị tắt, thường do một công cụ tối ưu hoặc bảo mật, "
+    L"nên Windows không thể bật điểm phát sóng di động. Cách sửa: cho phép nó khởi động khi cần.",
+    /* 315 */
+    L"Dịch vụ Chia sẻ kết nối Internet (SharedAccess) đã bị tắt, thường do một công cụ tối ưu hoặc bảo mật, "
+    L"nên thiết bị kết nối vào không nhận được địa chỉ và không có Internet. Cách sửa: cho phép nó khởi động "
+    L"khi cần và khởi động nó.",
+    /* 316 */
+    L"Sóng Wi-Fi đang tắt. Hãy bật Wi-Fi trong cài đặt nhanh hoặc cài đặt mạng của Windows (hoặc bằng phím "
+    L"hay công tắc không dây của máy), rồi bật lại điểm phát sóng.",
+    /* 317 */
+    L"Windows không thấy bộ điều hợp không dây nào. Hãy kiểm tra bộ điều hợp Wi-Fi đã được bật trong Trình "
+    L"quản lý thiết bị và đã cài trình điều khiển.",
+    /* 318 */
+    L"Mạng được lưu trữ đang đặt là \"không cho phép\", nên Windows sẽ không bật nó. Cách sửa: cho phép nó.",
+    /* 319 */
+    L"Một chính sách nhóm của máy này cấm chia sẻ kết nối (NC_ShowSharedAccessUI = 0). Chỉ quản trị viên của "
+    L"máy, hoặc của tổ chức quản lý máy, mới thay đổi được.",
+    /* 320 */
+    L"Windows từ chối điểm phát sóng di động: %1. Chỉ quản trị viên (chính sách nhóm), nhà mạng hoặc phần "
+    L"cứng khác mới thay đổi được.",
+    /* 321 */
+    L"Kết nối Internet đã chọn \"%1\" chưa được kết nối. Đang kết nối: %2. Hãy chọn một trong số đó ở trang "
+    L"Cấu hình.",
+    /* 322 */
+    L"Kết nối Internet đã chọn \"%1\" chưa được kết nối, và cũng không có kết nối nào khác. Hãy cắm cáp, "
+    L"modem hoặc kết nối mạng trước.",
+    /* 323 */
+    L"\"%1\" đang gắn với bộ chuyển mạch ảo Hyper-V, và kết nối \"%2\" của nó hiện mang lưu lượng. Hãy chọn "
+    L"\"%2\" làm kết nối Internet thay thế.",
+    /* 324 */
+    L"%1 đã kết nối hơn 30 giây nhưng không nhận được địa chỉ từ dịch vụ chia sẻ. Có thể một tường lửa khác "
+    L"ngoài tường lửa của Windows đang chặn: hãy cho phép DHCP (cổng UDP 67 và 68) và DNS (cổng 53 UDP và "
+    L"TCP) trên kết nối của điểm phát sóng \"%2\".",
+    /* 325 */
+    L"Windows không giữ kết nối được chia sẻ sau khi khởi động lại, nên lần khởi động sau sẽ mất chia sẻ. "
+    L"Cách sửa: giữ lại (EnableRebootPersistConnection = 1).",
+    /* 326 */ L"WLAN AutoConfig giờ tự khởi động và đang chạy.",
+    /* 327 */ L"Dịch vụ Điểm phát sóng di động Windows giờ khởi động khi cần.",
+    /* 328 */ L"Chia sẻ kết nối Internet giờ khởi động khi cần và đang chạy.",
+    /* 329 */ L"Mạng được lưu trữ đã được cho phép lại.",
+    /* 330 */ L"Windows giờ giữ kết nối được chia sẻ sau khi khởi động lại.",
+    /* 331 */ L"Cách sửa không có tác dụng: %1",
+    /* 332 */ L"Lệnh này không trả lời kịp: %1",
+    /* 333 */ L"Không chạy được lệnh này: %1",
+    /* 334 */ L"Không đọc được kết quả của lệnh này: %1",
+    /* 335 */ L" (bấm vào đây để khắc phục)",
+    /* 336 */ L"Báo cáo khắc phục sự cố của Skyvane",
+    /* 337 */ L"Không tìm thấy vấn đề nào.",
+    /* 338 */ L"Các lệnh đã chạy:",
+    /* 339 */ L"Mục kiểm tra",
+    /* 340 */ L"Kết quả",
+    /* 341 */ L"Đang áp dụng cách sửa...",
     /* 342 */ L"",
     /* 343 */ L"",
     /* 344 */ L"",
