@@ -44,8 +44,11 @@ std::wstring FailedStep(const std::vector<CommandRun>& runs) {
 }  // namespace
 
 Troubleshooter::Troubleshooter(ProcessLauncher& launcher, Scheduler& scheduler,
-                               std::function<TroubleshootFacts()> facts)
-    : launcher_(launcher), scheduler_(scheduler), factsSource_(std::move(facts)) {}
+                               std::function<TroubleshootFacts()> facts, Scheduler* limits)
+    : launcher_(launcher),
+      scheduler_(scheduler),
+      limits_(limits ? *limits : scheduler),
+      factsSource_(std::move(facts)) {}
 
 Troubleshooter::~Troubleshooter() {
     *alive_ = false;
@@ -205,7 +208,7 @@ void Troubleshooter::RunFrom(std::shared_ptr<std::vector<std::string>> commands,
         scheduler_.After(0, [finish, failed] { finish(failed); });
         return;
     }
-    scheduler_.After(limitMs, [finish, run] {
+    limits_.After(limitMs, [finish, run] {
         CommandRun late = run;
         late.timedOut = true;
         finish(late);

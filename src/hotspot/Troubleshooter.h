@@ -31,7 +31,9 @@ class Troubleshooter {
 public:
     // `facts` is asked at each run: the way, the chosen connection and the rest can change
     // between two runs.
-    Troubleshooter(ProcessLauncher& launcher, Scheduler& scheduler, std::function<TroubleshootFacts()> facts);
+    // `limits` times the commands (null: `scheduler`).
+    Troubleshooter(ProcessLauncher& launcher, Scheduler& scheduler, std::function<TroubleshootFacts()> facts,
+                   Scheduler* limits = nullptr);
     ~Troubleshooter();
     Troubleshooter(const Troubleshooter&) = delete;
     Troubleshooter& operator=(const Troubleshooter&) = delete;
@@ -64,6 +66,7 @@ private:
 
     ProcessLauncher& launcher_;
     Scheduler& scheduler_;
+    Scheduler& limits_;
     std::function<TroubleshootFacts()> factsSource_;
     TroubleshooterView* view_ = nullptr;
     TroubleshootFacts facts_;

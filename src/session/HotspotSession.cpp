@@ -142,7 +142,8 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_, ways_),
       fixedAddress_(screen_, scripts_, *runner_),
       wifiReset_(screen_, *runner_),
-      troubleshooter_(*launcher_, *scheduler_, [this] { return TroubleshootingFacts(); }) {
+      troubleshooter_(
+          *launcher_, *scheduler_, [this] { return TroubleshootingFacts(); }, services.limits) {
     state_.paths = FormPaths();
     state_.texts.FillTextTable();
 }

@@ -39,6 +39,9 @@ struct SessionServices {
     HiddenRunner* runner = nullptr;
     // The mobile hotspot's script in its serving mode.
     HelperChannel* helper = nullptr;
+    // The troubleshooter's time limits on its commands (null: the scheduler's own time); a test
+    // that shortens pauses keeps real limits here.
+    Scheduler* limits = nullptr;
 };
 
 class HotspotSession {

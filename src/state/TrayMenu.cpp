@@ -15,6 +15,7 @@ std::vector<TrayMenuEntry> TrayMenuEntries(const ProgramState& state) {
         {},
         {kTrayShowApplication, text(text_entry::kShowApplication), false, true},
         {kTrayStartStop, text(running ? text_entry::kStopWifi : text_entry::kStartWifi), false, true},
+        {kTrayTroubleshoot, text(text_entry::kTroubleshooterOpen), false, true},
         {},
         {kTrayClose, text(text_entry::kClose), false, true},
     };

@@ -14,6 +14,7 @@ enum TrayMenuId : int {
     kTrayHotspotLine = 102,
     kTrayStartStop = 103,
     kTrayClose = 104,
+    kTrayTroubleshoot = 105,
 };
 
 struct TrayMenuEntry {

@@ -54,6 +54,7 @@ enum ControlId : int {
     ID_CHOICE3,
     ID_STATICTEXT10,
     ID_CHECKBOX8,
+    ID_BUTTON8,  // the Application section's "Troubleshooter..."
 };
 
 }  // namespace skyvane

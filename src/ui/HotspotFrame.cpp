@@ -133,6 +133,16 @@ void HotspotFrame::FinishGrid() {
 void HotspotFrame::CreateStatusMessageLabel() {
     controls_.statusMessage =
         new wxStaticText(controls_.statusBar, wxID_ANY, "", wxPoint(2, 5), wxDefaultSize, 0, "staticText");
+    // A click on the status bar while it shows a failure opens the troubleshooter.
+    for (wxWindow* statusArea :
+         {static_cast<wxWindow*>(controls_.statusBar), static_cast<wxWindow*>(controls_.statusMessage)}) {
+        statusArea->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+            if (statusShowsFailure_) {
+                OpenTroubleshooterWindow();
+            }
+            event.Skip();
+        });
+    }
 }
 
 void HotspotFrame::EndProgram(Ending ending) {

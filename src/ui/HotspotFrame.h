@@ -74,6 +74,11 @@ public:
     void EndProgram(Ending ending);
     void EndProgram(Ending ending, const EndingPlan& plan);
 
+    // Opens the troubleshooter (or brings it forward) and runs its checks.
+    void OpenTroubleshooterWindow();
+    // The status bar shows a failure: a click on it opens the troubleshooter.
+    bool StatusShowsFailure() const { return statusShowsFailure_; }
+
     // The notification-area icon: created once the window is shown, removed with the window.
     void CreateTrayIcon();
     TrayIcon* Tray() { return tray_.get(); }
@@ -161,6 +166,7 @@ private:
     BandChoice shownBandChoice_;
     std::optional<TetheringWiFiBand> shownBand_;
     bool bandChoiceDrawn_ = false;
+    bool statusShowsFailure_ = false;
 };
 
 }  // namespace skyvane

@@ -23,6 +23,7 @@
 #include "ui/HotspotFrame.h"
 #include "ui/IpAssignConfirmDialog.h"
 #include "ui/PasswordGenerator.h"
+#include "ui/TroubleshooterWindow.h"
 
 namespace skyvane {
 
@@ -38,6 +39,8 @@ void HotspotFrame::BindEvents() {
     Bind(wxEVT_CHOICE, &HotspotFrame::OnLanguageChosen, this, ID_CHOICE2);
     Bind(wxEVT_CHECKBOX, &HotspotFrame::OnRunAtStartup, this, ID_CHECKBOX3);
     Bind(wxEVT_BUTTON, &HotspotFrame::OnResetWifi, this, ID_BUTTON5);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OpenTroubleshooterWindow(); }, ID_BUTTON8);
     Bind(wxEVT_CHECKBOX, &HotspotFrame::OnFixedAddress, this, ID_CHECKBOX6);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &HotspotFrame::OnPageChanged, this, ID_NOTEBOOK1);
     Bind(wxEVT_CLOSE_WINDOW, &HotspotFrame::OnCloseRequest, this);
@@ -59,6 +62,11 @@ void HotspotFrame::BindEvents() {
                 option.control->GetId());
         }
     }
+}
+
+void HotspotFrame::OpenTroubleshooterWindow() {
+    RestoreWindow();
+    OpenTroubleshooter(this, *session_);
 }
 
 void HotspotFrame::OnResetWifi(wxCommandEvent& /*event*/) {

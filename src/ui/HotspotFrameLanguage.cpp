@@ -62,9 +62,10 @@ void HotspotFrame::RelabelControls(bool withPlacedButtons) {
     c.clientsGrid->SetColLabelValue(0, Text(kDeviceColumn));
 
     const Labelled labels[] = {
-        {c.ssidLabel, kSsidLabel},       {c.passwordLabel, kPasswordLabel}, {c.sourceLabel, kSourceLabel},
-        {c.passwordHint, kPasswordHint}, {c.clientsLabel, kClientsHeading}, {c.languageLabel, kLanguageLabel},
-        {c.bandLabel, kBandChoiceLabel},
+        {c.ssidLabel, kSsidLabel},         {c.passwordLabel, kPasswordLabel},
+        {c.sourceLabel, kSourceLabel},     {c.passwordHint, kPasswordHint},
+        {c.clientsLabel, kClientsHeading}, {c.languageLabel, kLanguageLabel},
+        {c.bandLabel, kBandChoiceLabel},   {c.troubleshoot, kTroubleshooterOpen},
     };
     for (const auto& [control, entry] : labels) {
         control->SetLabel(Text(entry));

@@ -11,6 +11,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include "core/troubleshoot/TroubleshootChecks.h"
+
 #include "ui/HotspotFrame.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/Messages.h"
@@ -70,10 +72,18 @@ wxCheckBox* HotspotFrame::OptionWindow(OptionBox box) const {
 void HotspotFrame::ShowStatusMessage(const std::wstring& text, StatusKind kind) {
     const wxColour colour = kind == kStatusError ? *wxRED : kind == kStatusNormal ? *wxBLACK : *wxBLUE;
     wxStaticText* label = controls_.statusMessage;
-    controls_.statusBar->SetForegroundColour(colour);
+    // Only the message takes its colour: the version beside it keeps the bar's own.
     // Relabelled and recoloured in place, so a long run creates no windows.
     label->SetForegroundColour(colour);
-    label->SetLabel(text);
+    // A failure the troubleshooter looks into ends with the hint that a click on it finds out why.
+    statusShowsFailure_ = false;
+    if (kind == kStatusError) {
+        for (const TextId failure : FailuresToTroubleshoot()) {
+            const std::wstring known = Text(failure).ToStdWstring();
+            statusShowsFailure_ = statusShowsFailure_ || (!known.empty() && text.rfind(known, 0) == 0);
+        }
+    }
+    label->SetLabel(statusShowsFailure_ ? text + Text(text_entry::kTroubleshootHint).ToStdWstring() : text);
     // The whole first field, not the measured text: Windows' text drawing can take a few pixels
     // more than its measure, which would cut off the last letter.
     wxRect field;

@@ -73,6 +73,7 @@ struct MainControls {
     wxCheckBox* checkUpdates = nullptr;        // ID_CHECKBOX4
     wxCheckBox* autoRestart = nullptr;         // ID_CHECKBOX1
     wxButton* resetWifi = nullptr;             // ID_BUTTON5
+    wxButton* troubleshoot = nullptr;          // ID_BUTTON8
     wxPanel* ipSection = nullptr;              // ID_PANEL11
     wxCheckBox* fixedAddress = nullptr;        // ID_CHECKBOX6
     wxStaticText* fixedAddressInfo = nullptr;  // ID_STATICTEXT8

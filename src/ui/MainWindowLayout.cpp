@@ -173,6 +173,7 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
     c.autoRestart = Check(general, ID_CHECKBOX1, "ID_CHECKBOX1", "Restart hotspot when stopped unexpectedly",
                           wxPoint(10, 170), wxSize(342, 16), general->GetFont());
     c.resetWifi = Button(general, ID_BUTTON5, "ID_BUTTON5", "Reset WiFi configuration", geometry::kResetWifi);
+    c.troubleshoot = Button(general, ID_BUTTON8, "ID_BUTTON8", "Troubleshooter...", geometry::kTroubleshoot);
 
     c.ipSection =
         new wxPanel(c.sections, ID_PANEL11, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL11");

@@ -43,6 +43,8 @@ TrayIcon::TrayIcon(HotspotFrame& frame) : frame_(frame) {
         wxEVT_MENU, [this](wxCommandEvent&) { ToggleHotspotFromTray(); }, kTrayStartStop);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ExitFromTray(); }, kTrayClose);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { frame_.OpenTroubleshooterWindow(); }, kTrayTroubleshoot);
 }
 
 TrayIcon::~TrayIcon() = default;

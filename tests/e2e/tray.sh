@@ -119,6 +119,7 @@ expect_menu "no hotspot" "No Hotspot is active|0|1
 -
 Show application|1|0
 Start Wi-Fi|1|0
+Troubleshooter...|1|0
 -
 Close|1|0"
 [[ "$(menu_tooltip)" == 'Skyvane\nCreate and manage virtual Wi-Fi hotspots' ]] || fail "tooltip: $(menu_tooltip)"
@@ -137,6 +138,7 @@ expect_menu "hotspot running" "my.Hotspot is active|1|1
 -
 Show application|1|0
 Stop Wi-Fi|1|0
+Troubleshooter...|1|0
 -
 Close|1|0"
 choose "my.Hotspot is active"

@@ -18,7 +18,7 @@ ProgramState StateWith(bool running, int language) {
 
 TEST(TrayMenu, WithoutAHotspotTheFirstLineIsDisabledAndTheItemStarts) {
     const auto entries = TrayMenuEntries(StateWith(false, 0));
-    ASSERT_EQ(entries.size(), 6u);
+    ASSERT_EQ(entries.size(), 7u);
     EXPECT_EQ(entries[0].id, kTrayHotspotLine);
     EXPECT_EQ(entries[0].text, L"No Hotspot is active");
     EXPECT_TRUE(entries[0].bold);
@@ -27,8 +27,11 @@ TEST(TrayMenu, WithoutAHotspotTheFirstLineIsDisabledAndTheItemStarts) {
     EXPECT_EQ(entries[2].id, kTrayShowApplication);
     EXPECT_EQ(entries[3].id, kTrayStartStop);
     EXPECT_EQ(entries[3].text, L"Start Wi-Fi");
-    EXPECT_EQ(entries[4].id, 0);
-    EXPECT_EQ(entries[5].id, kTrayClose);
+    EXPECT_EQ(entries[4].id, kTrayTroubleshoot);
+    EXPECT_EQ(entries[4].text, L"Troubleshooter...");
+    EXPECT_TRUE(entries[4].enabled);
+    EXPECT_EQ(entries[5].id, 0);
+    EXPECT_EQ(entries[6].id, kTrayClose);
 }
 
 TEST(TrayMenu, ARunningHotspotIsNamedAndStopsFromTheMenu) {
@@ -43,7 +46,7 @@ TEST(TrayMenu, TheMenuAndTooltipFollowTheLanguage) {
     const auto entries = TrayMenuEntries(polish);
     EXPECT_EQ(entries[3].text, polish.texts.Text(language::kPolish, text_entry::kStopWifi));
     EXPECT_NE(entries[3].text, polish.texts.Text(language::kEnglish, text_entry::kStopWifi));
-    EXPECT_EQ(entries[5].text, polish.texts.Text(language::kPolish, text_entry::kClose));
+    EXPECT_EQ(entries[6].text, polish.texts.Text(language::kPolish, text_entry::kClose));
     EXPECT_EQ(TrayTooltip(polish), polish.texts.Text(language::kPolish, text_entry::kProductTitle) + L"\n" +
                                        polish.texts.Text(language::kPolish, text_entry::kTrayDescription));
 }

@@ -23,6 +23,9 @@
 namespace skyvane {
 namespace {
 
+// What a failure the troubleshooter looks into ends with in the status bar.
+constexpr const char* kTroubleshootHint = " (click here to troubleshoot)";
+
 using namespace std::chrono_literals;
 
 class HotspotFlow : public testing::Test {
@@ -204,7 +207,7 @@ TEST_F(HotspotFlow, CreateFailure) {
     Open();
     Type("Net", "12345678");
     ClickStartStop();
-    EXPECT_EQ(StatusMessage(), "Hotspot couldn't be created");
+    EXPECT_EQ(StatusMessage(), wxString("Hotspot couldn't be created") + kTroubleshootHint);
     EXPECT_EQ(StatusColour(), *wxRED);
     EXPECT_EQ(frame->Session().State().presentation.hotspotState, kHotspotNone);
     EXPECT_FALSE(frame->Session().State().presentation.operationInProgress);
@@ -223,7 +226,7 @@ TEST_F(HotspotFlow, FirstStartFailsBecauseTheAdapterIsNotInTheRightState) {
               "--exit", "1", "--times", "1"});
     Type("Net", "12345678");
     ClickStartStop();
-    EXPECT_EQ(StatusMessage(), "Hotspot couldn't be started");
+    EXPECT_EQ(StatusMessage(), wxString("Hotspot couldn't be started") + kTroubleshootHint);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].caption, "Error");
     EXPECT_NE(messages.messages[0].text.Find("not in the correct state"), wxNOT_FOUND);
@@ -239,7 +242,7 @@ TEST_F(HotspotFlow, SecondStartWritingToStandardError) {
               "0", "--after", "1", "--times", "1"});
     Type("Net", "12345678");
     ClickStartStop();
-    EXPECT_EQ(StatusMessage(), "Hotspot couldn't be started");
+    EXPECT_EQ(StatusMessage(), wxString("Hotspot couldn't be started") + kTroubleshootHint);
     EXPECT_EQ(frame->Session().State().presentation.statusTextEntry, text_entry::kHotspotNotStarted);
     EXPECT_EQ(frame->Session().State().presentation.ledState, kLedRed);
     EXPECT_FALSE(frame->Session().State().presentation.operationInProgress);
@@ -261,7 +264,7 @@ TEST_F(HotspotFlow, WirelessServiceIsStartedOnceThenReported) {
     // second look at the drivers reports the service for good.
     frame->Session().Hotspot().InspectHotspot();
     Settle();
-    EXPECT_EQ(StatusMessage(), "Wireless AutoConfig Service cannot be started");
+    EXPECT_EQ(StatusMessage(), wxString("Wireless AutoConfig Service cannot be started") + kTroubleshootHint);
     EXPECT_EQ(StatusColour(), *wxRED);
 }
 
@@ -275,7 +278,8 @@ TEST_F(HotspotFlow, WirelessServiceStartRecovers) {
 TEST_F(HotspotFlow, NoWirelessInterfaceStopsTheService) {
     host.Ctl({"set", "wireless", "absent"});
     Open();
-    EXPECT_EQ(StatusMessage(), "No wireless adapter is installed or the adapter is disabled");
+    EXPECT_EQ(StatusMessage(),
+              wxString("No wireless adapter is installed or the adapter is disabled") + kTroubleshootHint);
     EXPECT_TRUE(Logged("net stop wlansvc"));
     EXPECT_EQ(host.StateJson()["wlansvc"]["running"], false);
     EXPECT_FALSE(frame->Controls().ssid->IsEnabled());
@@ -287,7 +291,11 @@ TEST_F(HotspotFlow, WithNeitherWayToAHotspotTheWindowStaysReadOnly) {
     host.Ctl({"set", "mobile-hotspot", "DisabledByHardwareLimitation"});
     Open();
     EXPECT_TRUE(test::PumpUntil(
-        [&] { return StatusMessage() == "This Wi-Fi adapter cannot run a mobile hotspot"; }, 20s))
+        [&] {
+            return StatusMessage() ==
+                   wxString("This Wi-Fi adapter cannot run a mobile hotspot") + kTroubleshootHint;
+        },
+        20s))
         << StatusMessage();
     test::PumpFor(1100ms);
     EXPECT_FALSE(frame->Controls().ssid->IsEnabled());

@@ -157,7 +157,8 @@ TEST_F(MainWindowLanguage, ABlueMessageIsShownAgainInBlueInTheNewLanguage) {
     EXPECT_NE(message->GetLabel(),
               wxString(frame->Session().State().texts.Text(language::kEnglish, text_entry::kHotspotRunning)));
     EXPECT_EQ(message->GetForegroundColour(), *wxBLUE);
-    EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
+    // The version beside the message keeps the bar's own colour.
+    EXPECT_NE(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
 }
 
 TEST_F(MainWindowLanguage, ACheckingMessageIsLeftAsItIs) {
@@ -263,10 +264,14 @@ TEST_F(MainWindowLanguage, LampChangesOnlyWhenItsColourChanges) {
 }
 
 TEST_F(MainWindowLanguage, ARedMessageGivesWayToABlueOne) {
+    const wxColour barColour = frame->GetStatusBar()->GetForegroundColour();
     frame->ShowStatusMessage(wxString("failed").ToStdWstring(), kStatusError);
+    EXPECT_EQ(frame->Controls().statusMessage->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), barColour) << "the version keeps its colour";
     frame->ShowStatusMessage(wxString("running").ToStdWstring(), kStatusInfo);
     EXPECT_EQ(frame->Controls().statusMessage->GetLabel(), "running");
-    EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), *wxBLUE);
+    EXPECT_EQ(frame->Controls().statusMessage->GetForegroundColour(), *wxBLUE);
+    EXPECT_EQ(frame->GetStatusBar()->GetForegroundColour(), barColour);
     std::size_t labels = 0;
     for (wxWindow* child : frame->GetStatusBar()->GetChildren()) {
         labels += child->GetName() == "staticText" && child->IsShown();

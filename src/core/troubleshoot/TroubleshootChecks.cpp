@@ -5,6 +5,7 @@
 #include "core/clients/ArpTable.h"
 #include "core/hotspot/MobileHotspotReply.h"
 #include "core/hotspot/MobileHotspotTexts.h"
+#include "core/hotspot/MobileHotspotTypes.h"
 #include "core/hotspot/NetshParser.h"
 #include "core/troubleshoot/ToolReports.h"
 
@@ -435,6 +436,19 @@ TextId OutcomeText(CheckOutcome outcome) {
             break;
     }
     return text_entry::kCheckNotChecked;
+}
+
+std::vector<TextId> FailuresToTroubleshoot() {
+    std::vector<TextId> failures = {text_entry::kHotspotNotStarted,         text_entry::kHotspotNotCreated,
+                                    text_entry::kHotspotFirstStartFailed,   text_entry::kHotspotNotStopped,
+                                    text_entry::kWirelessServiceNotStarted, text_entry::kNoWirelessAdapter};
+    for (int value = 0; value < kTetheringCapabilityCount; ++value) {
+        const auto capability = TetheringCapabilityFromValue(value);
+        if (capability && *capability != TetheringCapability::Enabled) {
+            failures.push_back(CapabilityReasonEntry(*capability));
+        }
+    }
+    return failures;
 }
 
 int FirstFixable(const std::vector<CheckResult>& results) {

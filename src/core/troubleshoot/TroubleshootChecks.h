@@ -103,6 +103,11 @@ TextId FixDoneText(FixKind fix);
 TextId CheckTitle(CheckKind kind);
 TextId OutcomeText(CheckOutcome outcome);
 
+// The failures in the status bar that the checks look into (a start, a stop, the wireless
+// service, the mobile hotspot refused): these end with the hint that a click finds out why. A
+// message that begins with one of them counts too ("Hotspot couldn't be started: <reason>").
+std::vector<TextId> FailuresToTroubleshoot();
+
 // The first check with a fix, or -1.
 int FirstFixable(const std::vector<CheckResult>& results);
 

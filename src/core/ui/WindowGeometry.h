@@ -60,6 +60,7 @@ inline constexpr Rect kClientCountAtFirst = {55, 24, 32, 16};  // ID_STATICTEXT7
 // The Settings page.
 inline constexpr Rect kLanguageChoiceAtFirst = {80, 16, 192, 21};  // ID_CHOICE2, until a language places it
 inline constexpr Rect kResetWifi = {80, 200, 200, 23};             // ID_BUTTON5
+inline constexpr Rect kTroubleshoot = {80, 230, 200, 23};          // ID_BUTTON8
 // The option boxes of the Application section and the fixed address's, once relabelled (each
 // box at least as tall as the toolkit draws it).
 inline constexpr Size kRelabelledOption = {390, 13};
