@@ -181,6 +181,7 @@ expect_menu "Polish" "Brak aktywnego Hotspota|0|1
 -
 Pokaż aplikację|1|0
 Uruchom Wi-Fi|1|0
+Rozwiąż problemy...|1|0
 -
 Zamknij|1|0"
 [[ "$(menu_tooltip)" == 'Skyvane\nTwórz wirtualne hotspoty Wi-Fi i zarządzaj nimi' ]] || fail "Polish tooltip: $(menu_tooltip)"
