@@ -73,6 +73,22 @@ start_program() {  # start_program WINDOWS_PATH LOG
 }
 program_running() { [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; }
 program_ended() { ! program_running; }
+# Pids of the live processes of this stage's Wine prefix (their WINEPREFIX is ours) whose command
+# line names the program: the copies this stage started, and any they started in turn. A copy in
+# another prefix (a second checkout's stage, a user's own Wine session) or any other process that
+# merely names the program is none of ours.
+prefix_program_pids() {
+    local environ pid
+    for environ in $(grep -lsxzF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ); do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [[ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]] || continue
+        grep -qsaF "$product.exe" "/proc/$pid/cmdline" && echo "$pid"
+    done
+    return 0
+}
+# The program started here has ended, and no copy of it is left in this stage's prefix.
+program_gone() { program_ended && [[ -z $(prefix_program_pids) ]]; }
 # A close request as the close box sends it (taskkill without /f sends WM_CLOSE), until the
 # program has ended (15 s).
 close_program() {
