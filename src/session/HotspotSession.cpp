@@ -10,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "platform/HostSystem.h"
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "settings/OptionBoxes.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/SettingsFile.h"
@@ -123,7 +124,7 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       consoleLauncher_(
           ServiceOrOwn<ProcessLauncher, ChildProcessLauncher>(services.launcher, ownLauncher_, *scheduler_)),
       runner_(ServiceOrOwn<HiddenRunner, ShellHiddenRunner>(services.runner, ownRunner_, *scheduler_)),
-      scripts_(platform::AppDataFolder(), *runner_),
+      scripts_(platform::ProtectedDataFolder(), *runner_),
       mobileCommandPrefix_(MobileCommandPrefix(scripts_)),
       helper_(ServiceOrOwn<HelperChannel, ServeHelper>(services.helper, ownHelper_,
                                                        MobileServeCommandLine(scripts_), *scheduler_)),

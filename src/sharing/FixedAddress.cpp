@@ -85,7 +85,7 @@ void FixedAddress::ConfirmSelfAssignIp() {
 }
 
 std::string FixedAddress::BackupFilePath() const {
-    return scripts_.AppDataFolder() +
+    return scripts_.DataFolder() +
            platform::ToSystemCodePage(AdapterBackupFileName(Wide(screen_.State().adapter.adapterGuid)));
 }
 
@@ -114,6 +114,9 @@ void FixedAddress::BringSystemInLine() {
         }
         return;
     }
+    // The backup lives in the data folder; one that is not the administrators' own goes aside
+    // (with whatever backup it held) before anything is looked at.
+    scripts_.PrepareFolder();
     const std::string backup = BackupFilePath();
     const std::wstring selfAssign = ReadRegistryString(ProgramKeyPath(), kSelfAssignValue);
     const std::wstring backupMade = ReadRegistryString(ProgramKeyPath(), kBackupMadeValue);

@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "core/engine/OutputBound.h"
+#include "core/engine/ScriptEngine.h"
 #include "core/sharing/SharingCommand.h"
-#include "engine/FileChecks.h"
 #include "engine/HiddenRunner.h"
 #include "engine/Scripts.h"
 #include "hotspot/HotspotControl.h"
 #include "platform/BoundedFileRead.h"
 #include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
 #include "sharing/InternetSourcePicker.h"
@@ -45,8 +46,9 @@ void Sharing::Restore(const std::wstring& sharedConnection) {
 
 bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstring& hotspotName,
                                const std::string& enable) {
-    const Scripts& scripts = scripts_;
+    Scripts& scripts = scripts_;
     const auto parameters = SharingCommandParameters(
+        ScriptEnginePath(platform::FromSystemCodePage(platform::SystemFolder())),
         platform::FromSystemCodePage(scripts.SharingScriptPath()),
         platform::FromSystemCodePage(scripts.SharingOutputPath()), internetName, hotspotName, Widen(enable));
     if (!parameters) {
@@ -57,8 +59,12 @@ bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstr
     }
     // An answer left by an earlier run must never count as this run's: without a fresh one
     // (the script gone, as a virus scanner's quarantine does) the switch has failed.
+    // The folder is checked first: only then is the name free of anything planted in its place.
+    if (!scripts.PrepareFolder()) {
+        return false;
+    }
     std::remove(scripts.SharingOutputPath().c_str());
-    if (!IsReadableFile(scripts.SharingScriptPath())) {
+    if (!scripts.RefreshScript(scripts.SharingScriptPath(), kSharingScriptResource)) {
         return false;
     }
     runner_.RunHiddenAndWait(L"open", L"cmd", *parameters, L"", 500);
@@ -133,13 +139,15 @@ void Sharing::RemoveSharingAtExit() {
     if (!sharingApplied_) {
         return;
     }
-    // Opened through the .vbs association, without cmd, so the switch is quoted like the names;
+    // The script host started directly, without cmd, so the switch is quoted like the names;
     // nobody reads the result. A name the script cannot be given safely is simply not passed.
     const std::string script = scripts_.SharingScriptPath();
-    const auto parameters =
-        SharingOffParameters(sharedConnectionName_, screen_.State().adapter.connectionName);
-    if (parameters && IsReadableFile(script)) {
-        runner_.LaunchHidden(L"open", platform::FromSystemCodePage(script), *parameters, L"");
+    const auto parameters = SharingOffParameters(platform::FromSystemCodePage(script), sharedConnectionName_,
+                                                 screen_.State().adapter.connectionName);
+    if (parameters && scripts_.RefreshScript(script, kSharingScriptResource)) {
+        runner_.LaunchHidden(L"open",
+                             ScriptEnginePath(platform::FromSystemCodePage(platform::SystemFolder())),
+                             *parameters, L"");
     }
     DeleteRegistryValue(ProgramKeyPath(), kSharedConnectionValue);
     ClearArpCache(launcher_, screen_.State().adapter.connectionName);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProtectedFolder.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
 #include "support/FlowSession.h"
@@ -148,6 +149,61 @@ TEST_F(ElevatedCommands, NoCmdOfAWholeSessionRunsTheUsersAutoRun) {
     }
     EXPECT_GE(cmdLines, 9);
     EXPECT_FALSE(std::ifstream(mark).good()) << "the user's AutoRun ran";
+}
+
+// What the elevated program runs, reads and imports lies where only administrators can write: a
+// whole session (a listing, the fixed address on and off, a start with sharing, a clients
+// refresh, the reset, the end) names nothing under the user's profile, and every script runs by
+// the script host's full path, never through the .vbs association.
+TEST_F(ElevatedCommands, NothingOfAWholeSessionLiesInTheUsersProfileAndEveryScriptRunsByItsHost) {
+    session->InternetSource().RefreshConnections();
+    clock.RunAll();
+    view.SetOption(OptionBox::FixedAddress, true);
+    ASSERT_EQ(session->HotspotAddress().SelfAssignIpToggled(true), FixedAddress::Toggle::NeedsConfirmation);
+    session->HotspotAddress().ConfirmSelfAssignIp();
+    view.SetOption(OptionBox::FixedAddress, false);
+    ASSERT_EQ(session->HotspotAddress().SelfAssignIpToggled(false), FixedAddress::Toggle::Applied);
+    clock.RunAll();
+
+    view.selection = 0;
+    session->Hotspot().StartStopClicked();
+    clock.RunAll();
+    ASSERT_TRUE(Started());
+    ASSERT_EQ(host.StateJson()["sharing"]["Ethernet"], "public");
+    host.Ctl({"client-join", "aa:bb:cc:dd:ee:01", "192.168.137.20", "phone"});
+    view.page = 1;
+    view.active = true;
+    session->Clients().RefreshClients();
+    clock.RunAll();
+    session->MonitorTick();
+    session->Hotspot().StartStopClicked();
+    clock.RunAll();
+    ResetAndConfirm(session->Reset(), 0);
+    session->ExitCleanup(false);
+    clock.RunAll();
+    session.reset();
+
+    const std::string profile = host.Root() + "/Users/";
+    const std::string data = platform::ProtectedDataFolder();
+    const std::string engine = "C:\\Windows\\System32\\cscript.exe";
+    for (const char* fragment :
+         {"lconn.vbs", "ics.vbs\" \"Ethernet\" \"Local Area Connection* 12\" true",
+          "ics.vbs\" \"Ethernet\" \"Local Area Connection* 12\" \"false\"", "reg export", "reg import"}) {
+        EXPECT_GE(Count(fragment), 1) << fragment;
+    }
+    for (const std::string& line : host.LoggedCommands()) {
+        EXPECT_EQ(line.find(profile), std::string::npos) << line;
+        if (line.find(".vbs") != std::string::npos) {
+            // "C:\...\cscript.exe //B ..." itself, or cmd's line whose program is it by that path.
+            const bool byHost = line.rfind(engine + " ", 0) == 0 ||
+                                line.find("/c \"\"" + engine + "\" ") != std::string::npos;
+            EXPECT_TRUE(byHost) << line;
+            EXPECT_NE(line.find("\"" + data), std::string::npos) << line;
+        }
+        if (line.find("reg export") != std::string::npos || line.find("reg import") != std::string::npos) {
+            EXPECT_NE(line.find("\"" + data + "backup-tcpip-"), std::string::npos) << line;
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "platform/SecretProtection.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
@@ -162,7 +163,7 @@ protected:
         std::vector<std::uint8_t> bytes = {0xFF, 0xFE};
         const std::vector<std::uint8_t> units = ToUtf16Le(line);
         bytes.insert(bytes.end(), units.begin(), units.end());
-        std::ofstream(platform::AppDataFolder() + "conn.txt", std::ios::binary | std::ios::trunc)
+        std::ofstream(platform::ProtectedDataFolder() + "conn.txt", std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         session->InternetSource().LoadConnectionList();
         session->InternetSource().FillInternetSourceChoice();

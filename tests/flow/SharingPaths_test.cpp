@@ -1,4 +1,4 @@
-// Sharing where the user's profile folder holds a blank or an ampersand, and with the sharing
+// Sharing where the profile and data folders hold a blank or an ampersand, and with the sharing
 // script gone after a run that succeeded.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
     int SharingLines() const {
         int count = 0;
         for (const std::string& line : host.LoggedCommands()) {
-            count += line.find("cscript") != std::string::npos;
+            count += line.find("ics.vbs") != std::string::npos;
         }
         return count;
     }

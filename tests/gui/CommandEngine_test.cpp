@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +17,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include "core/engine/OutputBound.h"
 #include "core/hotspot/HotspotCommands.h"
@@ -23,6 +27,7 @@
 #include "engine/QueueRunner.h"
 #include "engine/Scripts.h"
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "support/GuiTestMain.h"
 #include "support/QuickScheduler.h"
 #include "support/SimHost.h"
@@ -350,7 +355,7 @@ TEST_F(CommandEngine, AnEventInsideNestedWaitsSeesEveryProgramThrough) {
 TEST_F(CommandEngine, ScriptsAreWrittenAtStartAndReplaceEditedCopies) {
     test::QuickScheduler pauses;
     ShellHiddenRunner runner(pauses);
-    Scripts scripts(platform::AppDataFolder(), runner);
+    Scripts scripts(platform::ProtectedDataFolder(), runner);
     scripts.ExtractScripts();
     ASSERT_TRUE(std::ifstream(scripts.ConnectionScriptPath()).good());
     ASSERT_TRUE(std::ifstream(scripts.SharingScriptPath()).good());
@@ -368,13 +373,83 @@ TEST_F(CommandEngine, ScriptsAreWrittenAtStartAndReplaceEditedCopies) {
 TEST_F(CommandEngine, MissingConnectionScriptStartsNothing) {
     test::QuickScheduler pauses;
     ShellHiddenRunner runner(pauses);
-    Scripts scripts(platform::AppDataFolder(), runner);
+    Scripts scripts(platform::ProtectedDataFolder(), runner);
     scripts.ExtractScripts();
     std::remove(scripts.ConnectionScriptPath().c_str());
     EXPECT_FALSE(scripts.RunConnectionScript(50));
     EXPECT_FALSE(scripts.ScriptRunning());
     EXPECT_TRUE(pauses.pauses.empty());
     EXPECT_TRUE(host.LoggedCommands().empty());
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// What stands in the script's place when its run comes (replaced by another program, or a link to
+// a file of the user's): the program's own bytes are written over it, never through it, and the
+// script host runs them by its full path with the script's, never through the .vbs association.
+TEST_F(CommandEngine, WhateverStandsInTheScriptsPlaceIsReplacedBeforeItRuns) {
+    test::QuickScheduler pauses;
+    ShellHiddenRunner runner(pauses);
+    Scripts scripts(platform::ProtectedDataFolder(), runner);
+    scripts.ExtractScripts();
+    const std::string script = scripts.ConnectionScriptPath();
+    const std::string original = ReadAll(script);
+    const std::string users = host.Root() + "/users-file.txt";
+    struct Row {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Row rows[] = {
+        {"a replaced script",
+         [&] { std::ofstream(script, std::ios::trunc) << "CreateObject(\"WScript.Shell\")"; }},
+        {"a link to the user's file",
+         [&] {
+             std::ofstream(users) << "the user's own";
+             std::remove(script.c_str());
+             ASSERT_EQ(symlink(users.c_str(), script.c_str()), 0);
+         }},
+    };
+    for (const Row& row : rows) {
+        row.plant();
+        host.Ctl({"log-clear"});
+        EXPECT_TRUE(scripts.RunConnectionScript(50)) << row.what;
+        EXPECT_EQ(ReadAll(script), original) << row.what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(script))) << row.what;
+        EXPECT_EQ(
+            host.LoggedCommands(),
+            std::vector<std::string>{"C:\\Windows\\System32\\cscript.exe //B //NoLogo \"" + script + "\""})
+            << row.what;
+    }
+    EXPECT_EQ(ReadAll(users), "the user's own");
+    EXPECT_TRUE(std::filesystem::exists(scripts.DataFolder() + "conn.txt"));
+}
+
+// A link in place of the data folder itself (to a folder the user can write): the scripts never
+// land behind it, and the folder is made anew before they are written.
+TEST_F(CommandEngine, ALinkInPlaceOfTheDataFolderIsRefused) {
+    test::QuickScheduler pauses;
+    ShellHiddenRunner runner(pauses);
+    const std::string users = host.Root() + "/users-folder";
+    std::filesystem::create_directories(users);
+    std::string folder = platform::ProtectedDataFolder();
+    folder.pop_back();
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(symlink(users.c_str(), folder.c_str()), 0);
+    Scripts scripts(platform::ProtectedDataFolder(), runner);
+    scripts.ExtractScripts();
+    EXPECT_TRUE(std::filesystem::is_empty(users));
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(folder)));
+    EXPECT_TRUE(std::filesystem::exists(scripts.SharingScriptPath()));
+
+    // Planted again between two runs: the run checks first.
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(symlink(users.c_str(), folder.c_str()), 0);
+    EXPECT_TRUE(scripts.RunConnectionScript(50));
+    EXPECT_TRUE(std::filesystem::is_empty(users));
+    EXPECT_TRUE(std::filesystem::exists(scripts.DataFolder() + "conn.txt"));
 }
 
 }  // namespace

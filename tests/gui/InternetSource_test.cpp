@@ -14,6 +14,7 @@
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "support/GuiTestMain.h"
 #include "support/QuickScheduler.h"
 #include "support/SimHost.h"
@@ -62,7 +63,7 @@ protected:
         WriteBytes(bytes);
     }
     static void WriteBytes(const std::vector<std::uint8_t>& bytes) {
-        std::ofstream file(platform::AppDataFolder() + "conn.txt", std::ios::binary | std::ios::trunc);
+        std::ofstream file(platform::ProtectedDataFolder() + "conn.txt", std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void Reload() {
@@ -135,7 +136,7 @@ TEST_F(InternetSource, EmptyMissingOrMarkOnlyFileKeepsTheList) {
         EXPECT_EQ(Items(), before) << bytes.size() << " bytes";
         EXPECT_EQ(Picker().Connections().size(), 3u) << bytes.size() << " bytes";
     }
-    std::remove((platform::AppDataFolder() + "conn.txt").c_str());
+    std::remove((platform::ProtectedDataFolder() + "conn.txt").c_str());
     EXPECT_FALSE(Picker().LoadConnectionList());
     EXPECT_EQ(Picker().Connections().size(), 3u);
 }

@@ -7,6 +7,7 @@
 #include <wx/statusbr.h>
 
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "platform/Registry.h"
 #include "settings/ProgramRegistry.h"
 #include "support/GuiTestMain.h"
@@ -45,8 +46,8 @@ TEST_F(MainWindow, ShowsTitleAndVersion) {
 }
 
 TEST_F(MainWindow, FirstWorkWritesScriptsCreatesTheProgramKeyAndInspects) {
-    EXPECT_TRUE(std::ifstream(platform::AppDataFolder() + "lconn.vbs").good());
-    EXPECT_TRUE(std::ifstream(platform::AppDataFolder() + "ics.vbs").good());
+    EXPECT_TRUE(std::ifstream(platform::ProtectedDataFolder() + "lconn.vbs").good());
+    EXPECT_TRUE(std::ifstream(platform::ProtectedDataFolder() + "ics.vbs").good());
     std::unique_ptr<platform::RegistryKey> key;
     EXPECT_EQ(platform::RegOpenKey(ProgramKeyPath(), platform::RegAccess::Read, key),
               platform::RegStatus::Ok);

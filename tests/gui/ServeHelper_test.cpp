@@ -14,6 +14,7 @@
 #include "engine/WxScheduler.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "support/GuiTestMain.h"
 #include "support/SimHost.h"
 
@@ -31,8 +32,8 @@ class ServeHelperTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(host.Ctl({"set", "hosted-network-supported", "no"}).exitCode, 0);
-        const std::string script = platform::AppDataFolder() + "mhotspot.ps1";
-        std::filesystem::create_directories(platform::AppDataFolder());
+        const std::string script = platform::ProtectedDataFolder() + "mhotspot.ps1";
+        std::filesystem::create_directories(platform::ProtectedDataFolder());
         std::ofstream(script) << "# the script itself runs only on Windows\n";
         serveLine = *MobileHotspotServeCommandLine(platform::SystemFolder(), script);
     }

@@ -28,6 +28,7 @@
 #include "core/text/TextTable.h"
 #include "core/text/Utf16.h"
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "platform/SecretProtection.h"
 #include "settings/SettingsFile.h"
 #include "support/GuiTestMain.h"
@@ -309,7 +310,7 @@ TEST_F(SettingsFile, NamesAndSourcesOutsideTheCodePageComeBackExactly) {
     std::vector<std::uint8_t> conn = {0xFF, 0xFE};
     const auto units = ToUtf16Le(line);
     conn.insert(conn.end(), units.begin(), units.end());
-    WriteFile(platform::AppDataFolder() + "conn.txt", std::string(conn.begin(), conn.end()));
+    WriteFile(platform::ProtectedDataFolder() + "conn.txt", std::string(conn.begin(), conn.end()));
     frame->Session().InternetSource().LoadConnectionList();
     frame->Session().InternetSource().FillInternetSourceChoice();
     ASSERT_EQ(C().internetSource->GetCount(), 2u);  // the connection and ad hoc

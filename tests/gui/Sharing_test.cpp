@@ -13,6 +13,7 @@
 #include "core/text/Utf8.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
 #include "support/GuiTestMain.h"
@@ -87,9 +88,9 @@ protected:
         return lines;
     }
     static std::string SharingLine(const std::string& internet, const std::string& enable) {
-        const std::string folder = platform::AppDataFolder();
-        return "cmd /d /c cscript \"" + folder + "ics.vbs\" \"" + internet + "\" \"" + kHotspotConnection +
-               "\" " + enable + ">\"" + folder + "ics_out\"";
+        const std::string folder = platform::ProtectedDataFolder();
+        return "cmd /d /c \"\"C:\\Windows\\System32\\cscript.exe\" //NoLogo \"" + folder + "ics.vbs\" \"" +
+               internet + "\" \"" + kHotspotConnection + "\" " + enable + ">\"" + folder + "ics_out\"\"";
     }
     std::wstring StatusMessage() { return frame->Controls().statusMessage->GetLabel().ToStdWstring(); }
 
@@ -206,9 +207,12 @@ TEST_F(SharingFlow, SharingLeftByAnEarlierRunIsSwitchedOffAtExit) {
     ASSERT_TRUE(test::PumpUntil([&] { return SharedState() == json::object(); }, 10s))
         << SharedState().dump();
     test::PumpFor(200ms);  // let the script's process end before the log is read
-    const std::string script = platform::AppDataFolder() + "ics.vbs";
-    EXPECT_EQ(ScriptLines(), std::vector<std::string>{"wscript \"" + script + "\" \"Ethernet\" \"" +
-                                                      kHotspotConnection + "\" \"false\""});
+    const std::string script = platform::ProtectedDataFolder() + "ics.vbs";
+    // By the script host itself, never through the .vbs association (wscript, or whatever the
+    // user's own choice names).
+    EXPECT_EQ(ScriptLines(),
+              std::vector<std::string>{"C:\\Windows\\System32\\cscript.exe //B //NoLogo \"" + script +
+                                       "\" \"Ethernet\" \"" + kHotspotConnection + "\" \"false\""});
 }
 
 TEST_F(SharingFlow, NothingToRemoveAtExitWithoutSharing) {
@@ -272,7 +276,7 @@ TEST_F(SharingFlow, HostileConnectionNamesNeverChangeTheCommandLine) {
         }
         // No redirection or command hidden in a name left a file behind.
         for (const char* stray : {"z", "y", "y>z", "nul"}) {
-            EXPECT_FALSE(std::filesystem::exists(platform::AppDataFolder() + stray)) << stray;
+            EXPECT_FALSE(std::filesystem::exists(platform::ProtectedDataFolder() + stray)) << stray;
         }
     }
 }

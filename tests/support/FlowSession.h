@@ -8,6 +8,7 @@
 
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "platform/Paths.h"
+#include "platform/ProtectedFolder.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
 
@@ -36,8 +37,8 @@ inline void TypeInputs(HotspotSession& session, FakeView& view, const std::wstri
 // The mobile hotspot's helper as the session starts it: a real serve child of the simulated host.
 inline std::unique_ptr<SimhostServeHelper> MobileHotspotHelper(ManualScheduler& clock) {
     auto helper = std::make_unique<SimhostServeHelper>(clock);
-    helper->serveCommandLine =
-        *MobileHotspotServeCommandLine(platform::SystemFolder(), platform::AppDataFolder() + "mhotspot.ps1");
+    helper->serveCommandLine = *MobileHotspotServeCommandLine(
+        platform::SystemFolder(), platform::ProtectedDataFolder() + "mhotspot.ps1");
     return helper;
 }
 

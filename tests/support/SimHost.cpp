@@ -80,6 +80,7 @@ SimHost::SimHost() {
     // The user's settings live beside the simulated machine, fresh for each test.
     setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
     unsetenv("AppData");
+    unsetenv("ProgramData");
     unsetenv("SKYVANE_SIM_ELEVATED");
 }
 

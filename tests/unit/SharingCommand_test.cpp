@@ -1,4 +1,5 @@
 #include "core/sharing/SharingCommand.h"
+#include "core/engine/ScriptEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -45,53 +46,76 @@ TEST(SharingCommand, RefusesQuotesPercentSignsControlCharactersAndAClosingBacksl
     }
 }
 
+constexpr const wchar_t* kEngine = L"C:\\Windows\\System32\\cscript.exe";
+
 TEST(SharingCommand, BuildsTheCmdParametersOnlyFromSafeNames) {
     for (const NameCase& c : kNames) {
-        const auto asInternet =
-            SharingCommandParameters(L"C:\\A\\ics.vbs", L"C:\\A\\ics_out", c.name, L"Hotspot", L"true");
-        const auto asHotspot =
-            SharingCommandParameters(L"C:\\A\\ics.vbs", L"C:\\A\\ics_out", L"Ethernet", c.name, L"true");
+        const auto asInternet = SharingCommandParameters(kEngine, L"C:\\A\\ics.vbs", L"C:\\A\\ics_out",
+                                                         c.name, L"Hotspot", L"true");
+        const auto asHotspot = SharingCommandParameters(kEngine, L"C:\\A\\ics.vbs", L"C:\\A\\ics_out",
+                                                        L"Ethernet", c.name, L"true");
         EXPECT_EQ(asInternet.has_value(), c.safe) << Named(c.name);
         EXPECT_EQ(asHotspot.has_value(), c.safe) << Named(c.name);
         if (c.safe) {
-            EXPECT_EQ(*asInternet, L"/d /c cscript \"C:\\A\\ics.vbs\" \"" + c.name +
-                                       L"\" \"Hotspot\" true>\"C:\\A\\ics_out\"")
+            EXPECT_EQ(*asInternet,
+                      L"/d /c \"\"C:\\Windows\\System32\\cscript.exe\" //NoLogo \"C:\\A\\ics.vbs\" \"" +
+                          c.name + L"\" \"Hotspot\" true>\"C:\\A\\ics_out\"\"")
                 << Named(c.name);
         }
     }
 }
 
+// The script host by its full path, the script and its output in the protected data folder; the
+// outer quotes are cmd's, which it takes off before it reads the line.
 TEST(SharingCommand, KeepsTheExactLayoutTheScriptRunExpects) {
-    EXPECT_EQ(SharingCommandParameters(L"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics.vbs",
-                                       L"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics_out", L"Ethernet",
-                                       L"Local Area Connection* 12", L"false"),
-              L"/d /c cscript \"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics.vbs\" \"Ethernet\" "
-              L"\"Local Area Connection* 12\" false>\"C:\\Users\\me\\AppData\\Roaming\\Skyvane\\ics_out\"");
+    EXPECT_EQ(
+        SharingCommandParameters(kEngine, L"C:\\ProgramData\\Skyvane\\ics.vbs",
+                                 L"C:\\ProgramData\\Skyvane\\ics_out", L"Ethernet",
+                                 L"Local Area Connection* 12", L"false"),
+        L"/d /c \"\"C:\\Windows\\System32\\cscript.exe\" //NoLogo \"C:\\ProgramData\\Skyvane\\ics.vbs\" "
+        L"\"Ethernet\" \"Local Area Connection* 12\" false>\"C:\\ProgramData\\Skyvane\\ics_out\"\"");
 }
 
-TEST(SharingCommand, ProfilePathsWithBlanksAndAmpersandsAreQuotedAndPercentIsRefused) {
+TEST(SharingCommand, PathsWithBlanksAndAmpersandsAreQuotedAndPercentIsRefused) {
     EXPECT_EQ(
-        SharingCommandParameters(L"C:\\Users\\Tom&Jerry Smith\\ics.vbs",
-                                 L"C:\\Users\\Tom&Jerry Smith\\ics_out", L"Ethernet", L"Hotspot", L"true"),
-        L"/d /c cscript \"C:\\Users\\Tom&Jerry Smith\\ics.vbs\" \"Ethernet\" \"Hotspot\" "
-        L"true>\"C:\\Users\\Tom&Jerry Smith\\ics_out\"");
+        SharingCommandParameters(L"D:\\Win & Co\\System32\\cscript.exe", L"C:\\Data & Co\\ics.vbs",
+                                 L"C:\\Data & Co\\ics_out", L"Ethernet", L"Hotspot", L"true"),
+        L"/d /c \"\"D:\\Win & Co\\System32\\cscript.exe\" //NoLogo \"C:\\Data & Co\\ics.vbs\" \"Ethernet\" "
+        L"\"Hotspot\" true>\"C:\\Data & Co\\ics_out\"\"");
     EXPECT_FALSE(
-        SharingCommandParameters(L"C:\\Users\\%USERNAME%\\ics.vbs", L"o", L"a", L"b", L"true").has_value());
-    EXPECT_FALSE(SharingCommandParameters(L"s", L"C:\\a\"b", L"a", L"b", L"true").has_value());
+        SharingCommandParameters(kEngine, L"C:\\Users\\%USERNAME%\\ics.vbs", L"o", L"a", L"b", L"true")
+            .has_value());
+    EXPECT_FALSE(SharingCommandParameters(kEngine, L"s", L"C:\\a\"b", L"a", L"b", L"true").has_value());
+    EXPECT_FALSE(
+        SharingCommandParameters(L"C:\\%X%\\cscript.exe", L"s", L"o", L"a", L"b", L"true").has_value());
 }
 
 TEST(SharingCommand, RefusesAnUnsafeSwitchText) {
-    EXPECT_FALSE(SharingCommandParameters(L"s", L"o", L"a", L"b", L"true\" & x").has_value());
-    EXPECT_FALSE(SharingCommandParameters(L"s", L"o", L"a", L"b", L"%X%").has_value());
+    EXPECT_FALSE(SharingCommandParameters(kEngine, L"s", L"o", L"a", L"b", L"true\" & x").has_value());
+    EXPECT_FALSE(SharingCommandParameters(kEngine, L"s", L"o", L"a", L"b", L"%X%").has_value());
 }
 
-TEST(SharingCommand, ExitParametersQuoteTheSwitchToo) {
-    EXPECT_EQ(SharingOffParameters(L"Wi-Fi & Co (2)", L"Local Area Connection* 12"),
-              L"\"Wi-Fi & Co (2)\" \"Local Area Connection* 12\" \"false\"");
+// The exit's switch-off goes to the script host itself: in batch mode (nothing reads its answer,
+// and no error may wait for a click), the switch quoted like the names.
+TEST(SharingCommand, ExitParametersRunTheScriptByItsHostAndQuoteTheSwitchToo) {
+    EXPECT_EQ(SharingOffParameters(L"C:\\ProgramData\\Skyvane\\ics.vbs", L"Wi-Fi & Co (2)",
+                                   L"Local Area Connection* 12"),
+              L"//B //NoLogo \"C:\\ProgramData\\Skyvane\\ics.vbs\" \"Wi-Fi & Co (2)\" \"Local Area "
+              L"Connection* 12\" "
+              L"\"false\"");
     for (const NameCase& c : kNames) {
-        EXPECT_EQ(SharingOffParameters(c.name, L"H").has_value(), c.safe) << Named(c.name);
-        EXPECT_EQ(SharingOffParameters(L"E", c.name).has_value(), c.safe) << Named(c.name);
+        EXPECT_EQ(SharingOffParameters(L"s.vbs", c.name, L"H").has_value(), c.safe) << Named(c.name);
+        EXPECT_EQ(SharingOffParameters(L"s.vbs", L"E", c.name).has_value(), c.safe) << Named(c.name);
     }
+    EXPECT_FALSE(SharingOffParameters(L"C:\\%X%\\ics.vbs", L"E", L"H").has_value());
+}
+
+TEST(ScriptEngine, TheConnectionListingRunsByTheHostInBatchMode) {
+    EXPECT_EQ(ScriptEnginePath(L"C:\\Windows\\System32"), L"C:\\Windows\\System32\\cscript.exe");
+    EXPECT_EQ(ConnectionScriptParameters(L"C:\\ProgramData\\Skyvane\\lconn.vbs"),
+              L"//B //NoLogo \"C:\\ProgramData\\Skyvane\\lconn.vbs\"");
+    EXPECT_FALSE(ConnectionScriptParameters(L"C:\\%TEMP%\\lconn.vbs").has_value());
+    EXPECT_FALSE(ConnectionScriptParameters(L"").has_value());
 }
 
 }  // namespace

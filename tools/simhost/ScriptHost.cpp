@@ -156,11 +156,13 @@ int RunScriptFile(ToolContext& ctx, const std::string& script, const std::vector
 
 int RunScriptHost(ToolContext& ctx, const std::string& argsText, bool console) {
     bool logo = true;
+    bool batch = false;
     std::string script;
     std::vector<std::string> args;
     for (const auto& word : SplitWords(argsText)) {
         if (script.empty() && word.size() > 2 && word[0] == '/' && word[1] == '/') {
             logo = logo && !EqualsNoCase(word, "//nologo") && !EqualsNoCase(word, "//B");
+            batch = batch || EqualsNoCase(word, "//B");
         } else if (script.empty()) {
             script = word;
         } else {
@@ -178,7 +180,16 @@ int RunScriptHost(ToolContext& ctx, const std::string& argsText, bool console) {
         }
         return 1;
     }
-    return RunScriptFile(ctx, script, args, console);
+    // Batch mode: "all input and output to WSH is disabled", so the script's WScript.Echo and
+    // its error messages print nothing; what it does to the machine and to its files stays.
+    const std::size_t outBefore = ctx.out.size();
+    const std::size_t errBefore = ctx.err.size();
+    const int exitCode = RunScriptFile(ctx, script, args, console);
+    if (batch) {
+        ctx.out.resize(outBefore);
+        ctx.err.resize(errBefore);
+    }
+    return exitCode;
 }
 
 }  // namespace skyvane::simhost

@@ -26,26 +26,28 @@ bool IsSafeQuotedPath(const std::wstring& path) {
     return !path.empty();
 }
 
-std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptPath,
-                                                     const std::wstring& outputPath,
-                                                     const std::wstring& internetName,
-                                                     const std::wstring& hotspotName,
-                                                     const std::wstring& enable) {
+std::optional<std::wstring> SharingCommandParameters(
+    const std::wstring& enginePath, const std::wstring& scriptPath, const std::wstring& outputPath,
+    const std::wstring& internetName, const std::wstring& hotspotName, const std::wstring& enable) {
     if (!IsSafeScriptArgument(internetName) || !IsSafeScriptArgument(hotspotName) ||
-        !IsSafeScriptArgument(enable) || !IsSafeQuotedPath(scriptPath) || !IsSafeQuotedPath(outputPath)) {
+        !IsSafeScriptArgument(enable) || !IsSafeQuotedPath(enginePath) || !IsSafeQuotedPath(scriptPath) ||
+        !IsSafeQuotedPath(outputPath)) {
         return std::nullopt;
     }
-    // The paths are quoted too: a profile folder may hold blanks ("John Smith") or "&".
-    return L"/d /c cscript \"" + scriptPath + L"\" \"" + internetName + L"\" \"" + hotspotName + L"\" " +
-           enable + L">\"" + outputPath + L"\"";
+    // The paths are quoted too: a folder may hold blanks or "&".
+    return L"/d /c \"\"" + enginePath + L"\" //NoLogo \"" + scriptPath + L"\" \"" + internetName + L"\" \"" +
+           hotspotName + L"\" " + enable + L">\"" + outputPath + L"\"\"";
 }
 
-std::optional<std::wstring> SharingOffParameters(const std::wstring& internetName,
+std::optional<std::wstring> SharingOffParameters(const std::wstring& scriptPath,
+                                                 const std::wstring& internetName,
                                                  const std::wstring& hotspotName) {
-    if (!IsSafeScriptArgument(internetName) || !IsSafeScriptArgument(hotspotName)) {
+    if (!IsSafeQuotedPath(scriptPath) || !IsSafeScriptArgument(internetName) ||
+        !IsSafeScriptArgument(hotspotName)) {
         return std::nullopt;
     }
-    return L"\"" + internetName + L"\" \"" + hotspotName + L"\" \"false\"";
+    return L"//B //NoLogo \"" + scriptPath + L"\" \"" + internetName + L"\" \"" + hotspotName +
+           L"\" \"false\"";
 }
 
 }  // namespace skyvane

@@ -5,8 +5,8 @@
 // cmd leaves & | < > ( ) ^ alone, but a double quote ends the quoting, %NAME% is expanded even
 // inside quotes, and a line break ends the command. A name holding any of those could change
 // what the line does, so it is refused rather than altered (an altered name would share some
-// other connection or none). The exit run opens the script directly, where a double quote would
-// still split the arguments differently; the same test applies there.
+// other connection or none). The exit run starts the script host directly, where a double quote
+// would still split the arguments differently; the same test applies there.
 #pragma once
 
 #include <optional>
@@ -22,18 +22,19 @@ bool IsSafeScriptArgument(const std::wstring& text);
 // control character, not empty.
 bool IsSafeQuotedPath(const std::wstring& path);
 
-// "/d /c cscript "<script>" "<internet>" "<hotspot>" <enable>>"<output>"", for the cmd run that
-// waits and keeps the script's console output in `outputPath`. Nullopt when a name, the switch
-// text or a path is not safe.
-std::optional<std::wstring> SharingCommandParameters(const std::wstring& scriptPath,
-                                                     const std::wstring& outputPath,
-                                                     const std::wstring& internetName,
-                                                     const std::wstring& hotspotName,
-                                                     const std::wstring& enable);
+// /d /c ""<engine>" //NoLogo "<script>" "<internet>" "<hotspot>" <enable>>"<output>"", for the
+// cmd run that waits and keeps the script's console output in `outputPath`. Not in batch mode
+// (//B): that silences the script's WScript.Echo, whose line is the answer read. The outer
+// quotes are cmd's /c rule for a line that begins with a quoted program. Nullopt when a name,
+// the switch text or a path is not safe.
+std::optional<std::wstring> SharingCommandParameters(
+    const std::wstring& enginePath, const std::wstring& scriptPath, const std::wstring& outputPath,
+    const std::wstring& internetName, const std::wstring& hotspotName, const std::wstring& enable);
 
-// ""<internet>" "<hotspot>" "false"": the parameters for opening the script directly at exit.
-// nullopt when a name is not safe.
-std::optional<std::wstring> SharingOffParameters(const std::wstring& internetName,
+// //B //NoLogo "<script>" "<internet>" "<hotspot>" "false": the script host's parameters for the
+// switch-off at exit, whose answer nobody reads. Nullopt when a name or the path is not safe.
+std::optional<std::wstring> SharingOffParameters(const std::wstring& scriptPath,
+                                                 const std::wstring& internetName,
                                                  const std::wstring& hotspotName);
 
 }  // namespace skyvane
