@@ -1,13 +1,18 @@
 #include "sharing/FixedAddress.h"
 
+#include <cstdio>
 #include <utility>
 
+#include "core/engine/OutputBound.h"
+#include "core/sharing/AdapterBackupCheck.h"
 #include "core/sharing/FixedAddressCommands.h"
+#include "core/text/Sha256.h"
 #include "core/text/TextEntries.h"
 #include "engine/FileChecks.h"
 #include "engine/HiddenRunner.h"
 #include "engine/Scripts.h"
 #include "hotspot/AdapterDiscovery.h"
+#include "platform/BoundedFileRead.h"
 #include "platform/CodePage.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
@@ -20,6 +25,8 @@ constexpr int kCommandPauseMs = 200;
 
 const wchar_t* const kSelfAssignValue = L"SelfAssignIPAddress";
 const wchar_t* const kBackupMadeValue = L"BackupTcpipHostedNetwork";
+// The SHA-256 of the backup as exported: only that file is ever imported.
+const wchar_t* const kBackupHashValue = L"BackupTcpipHash";
 
 std::wstring Wide(const std::string& text) {
     return platform::FromSystemCodePage(text);
@@ -168,13 +175,36 @@ void FixedAddress::RemoveFixedAddress() {
 void FixedAddress::ExportAdapterBackup() {
     // A path that cannot be passed safely makes no backup, as a failed export would; the next
     // change tries again.
-    if (const auto parameters = ExportBackupParameters(AdapterKey(), Wide(BackupFilePath()))) {
+    if (!scripts_.PrepareFolder()) {
+        return;
+    }
+    const std::string backup = BackupFilePath();
+    // Whatever an earlier run left under the name is never taken for this export's result.
+    std::remove(backup.c_str());
+    DeleteRegistryValue(ProgramKeyPath(), kBackupHashValue);
+    if (const auto parameters = ExportBackupParameters(AdapterKey(), Wide(backup))) {
         RunCmd(*parameters);
+    }
+    std::string bytes;
+    if (platform::ReadFileBounded(backup, kScriptFileLimit, bytes) == platform::FileRead::Read) {
+        WriteRegistryString(ProgramKeyPath(), kBackupHashValue, Wide(Sha256Hex(bytes)));
     }
 }
 
 void FixedAddress::ImportAdapterBackup() {
-    if (const auto parameters = ImportBackupParameters(Wide(BackupFilePath()))) {
+    // reg import writes any key a file names, as administrator: only the program's own export
+    // of the adapter's key goes in. The hash lives under HKLM, out of reach of the user's programs.
+    std::string bytes;
+    const std::string backup = BackupFilePath();
+    const std::wstring hash = ReadRegistryString(ProgramKeyPath(), kBackupHashValue);
+    const bool own = scripts_.PrepareFolder() &&
+                     platform::ReadFileBounded(backup, kScriptFileLimit, bytes) == platform::FileRead::Read &&
+                     hash == Wide(Sha256Hex(bytes)) && BackupHoldsOnlyTheAdapterKey(bytes, AdapterKey());
+    if (!own) {
+        screen_.ShowStatusEntry(text_entry::kBackupNotImported, kStatusError);
+        return;
+    }
+    if (const auto parameters = ImportBackupParameters(Wide(backup))) {
         RunCmd(*parameters);
     }
 }

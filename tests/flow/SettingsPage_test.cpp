@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Markers.h"
+#include "core/text/Sha256.h"
+#include "core/text/TextEntries.h"
 #include "core/text/Utf8.h"
 #include "platform/Registry.h"
 #include "session/HotspotSession.h"
@@ -292,6 +295,82 @@ TEST_F(SettingsPage, AMissingBackupIsMadeAgainOnlyOnTheWayOn) {
     SwitchFixedAddressOff();
     EXPECT_EQ(Logged("cmd /d /c reg export"), 2);
     EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), kFailureMarker);
+}
+
+// A registry editor's file as reg export writes it: UTF-16LE with its byte-order mark.
+std::string RegFileBytes(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char ch : text) {
+        bytes += ch;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+// A backup the program did not export is never imported, whatever it holds and however it came
+// (left from before the user ever used the option, or swapped in while it was on); nor is one
+// whose hash fits but which names another key. The user is told; the fixed address still goes.
+TEST_F(SettingsPage, OnlyTheProgramsOwnBackupOfTheAdaptersKeyIsImported) {
+    const std::wstring debuggerKey =
+        L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Image File Execution Options\\sethc.exe";
+    const std::string planted = RegFileBytes(
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Image File Execution "
+        "Options\\sethc.exe]\r\n\"Debugger\"=\"cmd.exe\"\r\n");
+    struct Row {
+        const char* what;
+        std::function<void(const std::string& backup)> tamper;
+    };
+    const auto write = [](const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const auto read = [](const std::string& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    };
+    const Row rows[] = {
+        {"another key in place of the backup", [&](const std::string& backup) { write(backup, planted); }},
+        {"another key with a hash that fits",
+         [&](const std::string& backup) {
+             write(backup, planted);
+             WriteRegistryString(ProgramKeyPath(), L"BackupTcpipHash",
+                                 DecodeUtf8(Sha256Hex(planted)).value());
+         }},
+        {"the adapter's key and another with a hash that fits",
+         [&](const std::string& backup) {
+             const std::string both = read(backup) + planted.substr(2);
+             write(backup, both);
+             WriteRegistryString(ProgramKeyPath(), L"BackupTcpipHash", DecodeUtf8(Sha256Hex(both)).value());
+         }},
+        {"the backup edited by one byte",
+         [&](const std::string& backup) {
+             std::string bytes = read(backup);
+             bytes[bytes.size() - 4] ^= 1;
+             write(backup, bytes);
+         }},
+        {"no hash kept (a file from before the option was used)",
+         [&](const std::string&) { DeleteRegistryValue(ProgramKeyPath(), L"BackupTcpipHash"); }},
+    };
+    for (const Row& row : rows) {
+        SwitchFixedAddressOn();
+        const std::string backup = session->HotspotAddress().BackupFilePath();
+        ASSERT_TRUE(std::filesystem::exists(backup)) << row.what;
+        row.tamper(backup);
+        view.messages.clear();
+        const int imports = Logged("reg import");
+        SwitchFixedAddressOff();
+        EXPECT_EQ(Logged("reg import"), imports) << row.what;
+        EXPECT_EQ(ReadRegistryString(debuggerKey, L"Debugger"), kFailureMarker) << row.what;
+        EXPECT_EQ(ReadRegistryString(kHotspotTcpip, L"IPAddress"), kFailureMarker) << row.what;
+        ASSERT_FALSE(view.messages.empty()) << row.what;
+        EXPECT_EQ(view.messages.back().text, session->State().texts.Text(0, text_entry::kBackupNotImported))
+            << row.what;
+        std::filesystem::remove(backup);
+    }
+    // The program's own, untouched: imported.
+    SwitchFixedAddressOn();
+    SwitchFixedAddressOff();
+    EXPECT_EQ(Logged("reg import"), 1);
 }
 
 TEST_F(SettingsPage, TheFixedAddressWaitsUntilNoHotspotExists) {

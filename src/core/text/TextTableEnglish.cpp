@@ -275,7 +275,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 257 */ L"",
     /* 258 */ L"",
     /* 259 */ L"",
-    /* 260 */ L"",
+    /* 260 */ L"The adapter's backup was not imported: the program did not write it",
     /* 261 */ L"",
     /* 262 */ L"",
     /* 263 */ L"",

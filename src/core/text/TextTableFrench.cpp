@@ -278,7 +278,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 257 */ L"",
     /* 258 */ L"",
     /* 259 */ L"",
-    /* 260 */ L"",
+    /* 260 */ L"Sauvegarde de l'adaptateur non importée\u00A0: le programme ne l'a pas écrite",
     /* 261 */ L"",
     /* 262 */ L"",
     /* 263 */ L"",

@@ -276,7 +276,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 257 */ L"",
     /* 258 */ L"",
     /* 259 */ L"",
-    /* 260 */ L"",
+    /* 260 */ L"Nie zaimportowano kopii karty: program jej nie zapisał",
     /* 261 */ L"",
     /* 262 */ L"",
     /* 263 */ L"",

@@ -277,7 +277,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 257 */ L"",
     /* 258 */ L"",
     /* 259 */ L"",
-    /* 260 */ L"",
+    /* 260 */ L"Copia adaptorului nu a fost importată: nu a fost scrisă de program",
     /* 261 */ L"",
     /* 262 */ L"",
     /* 263 */ L"",

@@ -279,7 +279,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 257 */ L"",
     /* 258 */ L"",
     /* 259 */ L"",
-    /* 260 */ L"",
+    /* 260 */ L"No se importó la copia del adaptador: el programa no la escribió",
     /* 261 */ L"",
     /* 262 */ L"",
     /* 263 */ L"",

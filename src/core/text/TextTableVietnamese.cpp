@@ -274,7 +274,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 257 */ L"",
     /* 258 */ L"",
     /* 259 */ L"",
-    /* 260 */ L"",
+    /* 260 */ L"Không nhập bản sao lưu của bộ điều hợp: chương trình không tạo ra nó",
     /* 261 */ L"",
     /* 262 */ L"",
     /* 263 */ L"",

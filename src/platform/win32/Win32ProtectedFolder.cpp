@@ -28,6 +28,28 @@ constexpr ACCESS_MASK kChangingRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FIL
                                         FILE_WRITE_ATTRIBUTES | FILE_DELETE_CHILD | DELETE | WRITE_DAC |
                                         WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL | MAXIMUM_ALLOWED;
 
+// Wine keeps no access lists: the descriptor it reports is made from the Unix mode, with the
+// Wine user as the owner of every file. There only what the mode can say is checked: nobody but
+// that user (and the administrators) may change the folder.
+bool RunningUnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+bool IsOwnUser(PSID sid) {
+    HANDLE rawToken = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &rawToken)) {
+        return false;
+    }
+    const win32::UniqueHandle token(rawToken);
+    alignas(TOKEN_USER) unsigned char buffer[256] = {};
+    DWORD size = 0;
+    if (!GetTokenInformation(token.Get(), TokenUser, buffer, sizeof buffer, &size)) {
+        return false;
+    }
+    return EqualSid(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, sid) != FALSE;
+}
+
 bool IsAdministration(PSID sid) {
     return sid != nullptr && IsValidSid(sid) &&
            (IsWellKnownSid(sid, WinBuiltinAdministratorsSid) || IsWellKnownSid(sid, WinLocalSystemSid));
@@ -65,10 +87,12 @@ bool IsTrusted(const std::wstring& folder) {
     }
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
+    const bool wine = RunningUnderWine();
+    const auto mayChange = [wine](PSID sid) { return IsAdministration(sid) || (wine && IsOwnUser(sid)); };
     // A null DACL grants everyone everything.
-    bool trusted = dacl != nullptr && IsAdministration(owner) &&
+    bool trusted = dacl != nullptr && mayChange(owner) &&
                    GetSecurityDescriptorControl(descriptor, &control, &revision) &&
-                   (control & SE_DACL_PROTECTED) != 0;
+                   (wine || (control & SE_DACL_PROTECTED) != 0);
     for (DWORD i = 0; trusted && i < dacl->AceCount; ++i) {
         void* entry = nullptr;
         if (!GetAce(dacl, i, &entry)) {
@@ -85,7 +109,7 @@ bool IsTrusted(const std::wstring& folder) {
         }
         auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
         // Inherit-only entries too: they would give the right on every file made inside.
-        if ((allowed->Mask & kChangingRights) != 0 && !IsAdministration(&allowed->SidStart)) {
+        if ((allowed->Mask & kChangingRights) != 0 && !mayChange(&allowed->SidStart)) {
             trusted = false;
         }
     }
