@@ -18,6 +18,7 @@ class HiddenRunner;
 inline constexpr int kSharingScriptResource = 2;        // ics.vbs
 inline constexpr int kConnectionScriptResource = 3;     // lconn.vbs
 inline constexpr int kMobileHotspotScriptResource = 4;  // mhotspot.ps1
+inline constexpr int kResetScriptResource = 5;          // reset.bat
 
 class Scripts {
 public:

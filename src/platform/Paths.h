@@ -21,6 +21,11 @@ std::string AppDataFolder();
 // ($XDG_CONFIG_HOME/skyvane/, else ~/.config/skyvane/), created when missing.
 std::string SettingsFolder();
 
+// True when the folder of `executablePath` is one only administrators can write, so the file
+// cannot be replaced by a program the user runs: under Program Files on Windows; on POSIX a
+// folder the superuser owns that nobody else may write.
+bool IsProtectedProgramFolder(const std::string& executablePath);
+
 // Windows' system folder without a trailing separator (GetSystemDirectoryW), where the system's
 // own tools live: "C:\\Windows\\System32" on the simulated host.
 std::string SystemFolder();

@@ -95,7 +95,9 @@ ProgramPaths FormPaths() {
     paths.programFolder = executable.substr(0, executable.find_last_of(platform::kPathSeparator) + 1);
     paths.settingsFile = platform::SettingsFolder() + "settings.dat";
     paths.wlanInfoFile = platform::SettingsFolder() + "wlan_info.txt";
-    paths.resetScript = paths.programFolder + "resources" + platform::kPathSeparator + "reset.bat";
+    // Written from the program's own bytes before each run: a copy beside the program (in
+    // Downloads, say) could be anyone's.
+    paths.resetScript = platform::ProtectedDataFolder() + "reset.bat";
     return paths;
 }
 
@@ -142,7 +144,7 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       monitor_(screen_, hotspot_, clients_, sharing_, internetSource_, scripts_, mainQueue_),
       dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_, ways_),
       fixedAddress_(screen_, scripts_, *runner_),
-      wifiReset_(screen_, *runner_),
+      wifiReset_(screen_, *runner_, scripts_),
       troubleshooter_(
           *launcher_, *scheduler_, [this] { return TroubleshootingFacts(); }, services.limits) {
     state_.paths = FormPaths();

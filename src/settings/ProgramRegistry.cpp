@@ -6,6 +6,7 @@
 #include "core/Markers.h"
 #include "platform/CodePage.h"
 #include "platform/DesktopStartup.h"
+#include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "settings/RegistryAccess.h"
 
@@ -46,18 +47,29 @@ ProgramValues ReadProgramValues() {
 }
 
 std::wstring ReadStartupEntry() {
-    const std::wstring data = ReadRegistryString(kRunKeyPath, ProductWord());
+    std::wstring data = ReadRegistryString(kRunKeyPath, ProductWord());
+    if (data == kFailureMarker || data.empty()) {
+        data = ReadRegistryString(kUserRunKeyPath, ProductWord());
+    }
     return data == kFailureMarker ? std::wstring() : data;
 }
 
 void AddStartupEntry(const std::string& executablePath) {
-    WriteRegistryString(kRunKeyPath, ProductWord(),
-                        L"\"" + platform::FromSystemCodePage(executablePath) + L"\"");
+    const bool machineWide = platform::IsProtectedProgramFolder(executablePath);
+    const std::wstring key = machineWide ? kRunKeyPath : kUserRunKeyPath;
+    if (!machineWide) {
+        // Windows has it for every user; a fresh profile (or the simulated one) may not yet.
+        std::unique_ptr<platform::RegistryKey> created;
+        platform::RegCreateKey(key, platform::RegAccess::SetValue, created);
+    }
+    DeleteRegistryValue(machineWide ? kUserRunKeyPath : kRunKeyPath, ProductWord());
+    WriteRegistryString(key, ProductWord(), L"\"" + platform::FromSystemCodePage(executablePath) + L"\"");
     platform::AddDesktopStartup(executablePath);
 }
 
 void RemoveStartupEntry() {
     DeleteRegistryValue(kRunKeyPath, ProductWord());
+    DeleteRegistryValue(kUserRunKeyPath, ProductWord());
     platform::RemoveDesktopStartup();
 }
 

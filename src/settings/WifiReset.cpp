@@ -1,8 +1,8 @@
 #include "settings/WifiReset.h"
 
 #include "core/settings/ResetScript.h"
-#include "engine/FileChecks.h"
 #include "engine/HiddenRunner.h"
+#include "engine/Scripts.h"
 #include "platform/CodePage.h"
 #include "settings/OptionBoxes.h"
 #include "settings/ProgramRegistry.h"
@@ -46,7 +46,9 @@ void WifiReset::ConfirmReset() {
     AllowUpdateDialogAgain();
 
     const ProgramState& state = screen_.State();
-    if (IsReadableFile(state.paths.resetScript)) {
+    // The program's own batch file, written into the data folder right before it runs: one left
+    // beside the program, in a folder its user can write, never runs as administrator.
+    if (scripts_.PrepareFolder() && WriteResourceToFile(state.paths.resetScript, kResetScriptResource)) {
         // Nobody waits for it or reads its outcome.
         const std::wstring script = platform::FromSystemCodePage(state.paths.resetScript);
         if (const auto parameters = ResetScriptCommandParameters(script, state.adapter.connectionName)) {

@@ -1,17 +1,19 @@
 // The Settings page's "Reset Wi-Fi settings": forgets the wireless networks Windows remembers,
 // lets the update dialog appear again, puts two options back to their defaults and starts the
-// reset batch file beside the program. Once per run, never while a hotspot exists, and only
+// reset batch file the program carries. Once per run, never while a hotspot exists, and only
 // once the user has said yes: the saved networks of home and work go with their passwords.
 #pragma once
 
 namespace skyvane {
 
 class HiddenRunner;
+class Scripts;
 class Screen;
 
 class WifiReset {
 public:
-    WifiReset(Screen& screen, HiddenRunner& runner) : screen_(screen), runner_(runner) {}
+    WifiReset(Screen& screen, HiddenRunner& runner, Scripts& scripts)
+        : screen_(screen), runner_(runner), scripts_(scripts) {}
 
     // What a click on the reset button led to.
     enum class Click {
@@ -33,6 +35,7 @@ private:
 
     Screen& screen_;
     HiddenRunner& runner_;
+    Scripts& scripts_;
     bool resetDone_ = false;
 };
 

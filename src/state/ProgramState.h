@@ -22,7 +22,7 @@ struct ProgramPaths {
     std::string programFolder;  // the executable's folder, with its trailing separator
     std::string settingsFile;   // settings.dat
     std::string wlanInfoFile;   // wlan_info.txt
-    std::string resetScript;    // resources/reset.bat in the program folder
+    std::string resetScript;    // reset.bat in the protected data folder
 };
 
 struct ProgramState {

@@ -5,7 +5,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/fs_inet.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
@@ -48,7 +47,6 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
     }
 
     FinishGrid();
-    wxFileSystem::AddHandler(new wxInternetFSHandler);
     SetIcons(LoadLogoIcons());
     CreateStatusMessageLabel();
     CreateUpdateCheck();

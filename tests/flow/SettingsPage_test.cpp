@@ -17,7 +17,10 @@
 #include "core/text/Sha256.h"
 #include "core/text/TextEntries.h"
 #include "core/text/Utf8.h"
+#include "engine/Scripts.h"
+#include "platform/ProtectedFolder.h"
 #include "platform/Registry.h"
+#include "platform/Resources.h"
 #include "session/HotspotSession.h"
 #include "settings/ProgramRegistry.h"
 #include "settings/RegistryAccess.h"
@@ -125,7 +128,7 @@ TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {
     EXPECT_EQ(view.LastMessage(), L"Wlan configuration has been reset");
     EXPECT_EQ(view.messages.back().kind, kStatusInfo);
     EXPECT_TRUE(view.boxes.empty());
-    EXPECT_EQ(Logged("resources/reset.bat\" r \"Local Area Connection* 12\"\""), 1);
+    EXPECT_EQ(Logged("ProgramData/Skyvane/reset.bat\" r \"Local Area Connection* 12\"\""), 1);
     EXPECT_EQ(Mode(), "allow") << "the batch file ran";
 
     // Once per run: the second click changes nothing.
@@ -138,6 +141,22 @@ TEST_F(SettingsPage, TheResetForgetsWirelessProfilesAndRestoresTheOptions) {
     EXPECT_EQ(ProgramValue(L"ShowUpdateDialog"), L"0");
     EXPECT_FALSE(view.OptionChecked(OptionBox::CloseToTray));
     EXPECT_EQ(Mode(), "disallow");
+}
+
+// The batch file that runs is the program's own, written into the data folder right before it
+// runs: one edited there, or planted beside the program, never runs.
+TEST_F(SettingsPage, TheResetRunsTheBatchFileTheProgramCarries) {
+    const std::string script = session->State().paths.resetScript;
+    EXPECT_EQ(script, platform::ProtectedDataFolder() + "reset.bat");
+    std::ofstream(script, std::ios::binary | std::ios::trunc)
+        << "@echo planted> \"" << host.Root() << "/planted\"\r\n";
+    ResetConfirmed();
+    std::string own;
+    ASSERT_TRUE(platform::LoadRcData(kResetScriptResource, own));
+    std::ifstream stream(script, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()), own);
+    EXPECT_FALSE(std::filesystem::exists(host.Root() + "/planted"));
+    EXPECT_EQ(Logged("cmd /d /c \"\"" + script + "\" r"), 1);
 }
 
 TEST_F(SettingsPage, TheResetAsksFirstAndNoChangesNothing) {

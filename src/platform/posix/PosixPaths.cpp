@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -43,6 +44,15 @@ std::string AppDataFolder() {
 
 std::string SystemFolder() {
     return "C:\\Windows\\System32";
+}
+
+bool IsProtectedProgramFolder(const std::string& executablePath) {
+    const std::size_t slash = executablePath.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : executablePath.substr(0, slash == 0 ? 1 : slash);
+    struct stat info {};
+    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == 0 &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::string XdgConfigHome() {

@@ -2,6 +2,8 @@
 #include "platform/Paths.h"
 
 #include <windows.h>
+// After <windows.h>:
+#include <shlobj.h>
 
 #include <cstdlib>
 #include <vector>
@@ -55,6 +57,30 @@ std::string SettingsFolder() {
     std::string folder = ExecutablePath();
     folder.erase(folder.find_last_of('\\') + 1);
     return folder;
+}
+
+bool IsProtectedProgramFolder(const std::string& executablePath) {
+    const std::wstring path = FromSystemCodePage(executablePath);
+    for (const int folder : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86}) {
+        wchar_t base[MAX_PATH] = {};
+        if (FAILED(SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, base))) {
+            continue;
+        }
+        std::wstring prefix = base;
+        if (prefix.empty()) {
+            continue;
+        }
+        if (prefix.back() != L'\\') {
+            prefix += L'\\';
+        }
+        // Paths compare without regard to case, as the file system does.
+        if (path.size() > prefix.size() &&
+            CompareStringOrdinal(path.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
+                                 static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string SystemFolder() {

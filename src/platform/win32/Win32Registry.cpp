@@ -119,12 +119,27 @@ private:
     UniqueHKey key_;
 };
 
+// Paths are HKLM's; one that begins with "HKEY_CURRENT_USER\\" is the current user's, the one
+// place the program writes there (its start-up entry for a copy outside Program Files).
+HKEY RootOf(const std::wstring& path, std::wstring& rest) {
+    static const std::wstring kUser = L"HKEY_CURRENT_USER\\";
+    if (path.size() > kUser.size() &&
+        CompareStringOrdinal(path.c_str(), static_cast<int>(kUser.size()), kUser.c_str(),
+                             static_cast<int>(kUser.size()), TRUE) == CSTR_EQUAL) {
+        rest = path.substr(kUser.size());
+        return HKEY_CURRENT_USER;
+    }
+    rest = path;
+    return HKEY_LOCAL_MACHINE;
+}
+
 }  // namespace
 
 RegStatus RegOpenKey(const std::wstring& path, RegAccess access, std::unique_ptr<RegistryKey>& out) {
     auto key = std::make_unique<Win32RegistryKey>();
-    const RegStatus status =
-        Status(RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, Sam(access), key->Key().Out()));
+    std::wstring rest;
+    const HKEY root = RootOf(path, rest);
+    const RegStatus status = Status(RegOpenKeyExW(root, rest.c_str(), 0, Sam(access), key->Key().Out()));
     if (status == RegStatus::Ok) {
         out = std::move(key);
     }
@@ -133,9 +148,10 @@ RegStatus RegOpenKey(const std::wstring& path, RegAccess access, std::unique_ptr
 
 RegStatus RegCreateKey(const std::wstring& path, RegAccess access, std::unique_ptr<RegistryKey>& out) {
     auto key = std::make_unique<Win32RegistryKey>();
-    const RegStatus status =
-        Status(RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                               Sam(access), nullptr, key->Key().Out(), nullptr));
+    std::wstring rest;
+    const HKEY root = RootOf(path, rest);
+    const RegStatus status = Status(RegCreateKeyExW(root, rest.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                    Sam(access), nullptr, key->Key().Out(), nullptr));
     if (status == RegStatus::Ok) {
         out = std::move(key);
     }
