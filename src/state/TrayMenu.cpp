@@ -1,5 +1,6 @@
 #include "state/TrayMenu.h"
 
+#include "core/clients/JoinNotices.h"
 #include "platform/CodePage.h"
 
 namespace skyvane {
@@ -22,8 +23,14 @@ std::vector<TrayMenuEntry> TrayMenuEntries(const ProgramState& state) {
 }
 
 std::wstring TrayTooltip(const ProgramState& state) {
-    return state.texts.Text(state.languageIndex, text_entry::kProductTitle) + L"\n" +
-           state.texts.Text(state.languageIndex, text_entry::kTrayDescription);
+    const auto text = [&](TextId entry) { return state.texts.Text(state.languageIndex, entry); };
+    const std::wstring title = text(text_entry::kProductTitle) + L"\n";
+    if (!state.presentation.hotspotRunning) {
+        return title + text(text_entry::kTrayDescription);
+    }
+    return title + platform::FromSystemCodePage(state.runningSsid) + text(text_entry::kIsActive) + L"\n" +
+           JoinNoticeText(text(text_entry::kTrayTooltipDevices), std::to_wstring(state.clientMacs.size()),
+                          L"");
 }
 
 }  // namespace skyvane

@@ -26,7 +26,8 @@ struct TrayMenuEntry {
 
 std::vector<TrayMenuEntry> TrayMenuEntries(const ProgramState& state);
 
-// The icon's tooltip: the product title and its one-line description.
+// The icon's tooltip: the product title, then the running hotspot's name and how many devices it
+// has, or the product's one-line description while none runs.
 std::wstring TrayTooltip(const ProgramState& state);
 
 }  // namespace skyvane

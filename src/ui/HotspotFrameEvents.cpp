@@ -23,6 +23,7 @@
 #include "ui/HotspotFrame.h"
 #include "ui/IpAssignConfirmDialog.h"
 #include "ui/PasswordGenerator.h"
+#include "ui/TrayIcon.h"
 #include "ui/TroubleshooterWindow.h"
 
 namespace skyvane {
@@ -147,6 +148,9 @@ void HotspotFrame::OnPowerResume() {
 
 void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {
     session_->MonitorTick();
+    if (tray_) {
+        tray_->UpdateTooltip();
+    }
     ShowBandChoice(false);  // the mobile hotspot's bands arrive with its capability
     // After a restart with a new password, an open details window shows the key that runs.
     if (FindHotspotDetails(this) != nullptr) {

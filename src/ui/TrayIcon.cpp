@@ -61,8 +61,15 @@ void TrayIcon::ShowNotice(const wxString& title, const wxString& text) {
     notice_->Show(wxNotificationMessage::Timeout_Auto);
 }
 
+void TrayIcon::UpdateTooltip() {
+    if (IsIconInstalled() && TrayTooltip(frame_.Session().State()) != tooltip_) {
+        SetTrayIcon();
+    }
+}
+
 void TrayIcon::SetTrayIcon() {
-    SetIcon(LoadImage("logo", wxSize(16, 16)), TrayTooltip(frame_.Session().State()));
+    tooltip_ = TrayTooltip(frame_.Session().State());
+    SetIcon(LoadImage("logo", wxSize(16, 16)), tooltip_);
 #ifdef __WXMSW__
     // On Windows the icon lives on a hidden window of the toolkit's. A close request sent to each
     // of the program's windows (taskkill, an installer closing running programs) would destroy

@@ -20,6 +20,9 @@ public:
     // The "logo" icon with the product title and its one-line description, in the current
     // language.
     void SetTrayIcon();
+    // The tooltip follows the hotspot's state: set again only when its text changed.
+    void UpdateTooltip();
+    const std::wstring& Tooltip() const { return tooltip_; }
 
     // A new menu for the current state and language (the toolkit shows it on a right click).
     wxMenu* BuildTrayMenu();
@@ -44,6 +47,7 @@ private:
     HotspotFrame& frame_;
     wxMenu* shownMenu_ = nullptr;
     std::unique_ptr<wxNotificationMessage> notice_;
+    std::wstring tooltip_;
 };
 
 }  // namespace skyvane

@@ -47,8 +47,19 @@ TEST(TrayMenu, TheMenuAndTooltipFollowTheLanguage) {
     EXPECT_EQ(entries[3].text, polish.texts.Text(language::kPolish, text_entry::kStopWifi));
     EXPECT_NE(entries[3].text, polish.texts.Text(language::kEnglish, text_entry::kStopWifi));
     EXPECT_EQ(entries[6].text, polish.texts.Text(language::kPolish, text_entry::kClose));
-    EXPECT_EQ(TrayTooltip(polish), polish.texts.Text(language::kPolish, text_entry::kProductTitle) + L"\n" +
-                                       polish.texts.Text(language::kPolish, text_entry::kTrayDescription));
+    const ProgramState idle = StateWith(false, language::kPolish);
+    EXPECT_EQ(TrayTooltip(idle), idle.texts.Text(language::kPolish, text_entry::kProductTitle) + L"\n" +
+                                     idle.texts.Text(language::kPolish, text_entry::kTrayDescription));
+}
+
+TEST(TrayMenu, TheTooltipNamesTheRunningHotspotAndItsDevices) {
+    ProgramState state = StateWith(true, language::kEnglish);
+    state.clientMacs = {{"aa:bb:cc:dd:ee:01", ""}, {"aa:bb:cc:dd:ee:02", ""}};
+    EXPECT_EQ(TrayTooltip(state), L"Skyvane\nCafe is active\nDevices connected: 2");
+    state.clientMacs.clear();
+    EXPECT_EQ(TrayTooltip(state), L"Skyvane\nCafe is active\nDevices connected: 0");
+    state.presentation.hotspotRunning = false;
+    EXPECT_EQ(TrayTooltip(state), L"Skyvane\nCreate and manage virtual Wi-Fi hotspots");
 }
 
 }  // namespace

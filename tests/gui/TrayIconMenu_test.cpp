@@ -104,3 +104,23 @@ TEST_F(TrayIconMenu, TheHotspotLineIsBoldAndReadsAsTheNameDoes) {
 
 }  // namespace
 }  // namespace skyvane
+
+namespace skyvane {
+namespace {
+
+TEST_F(TrayIconMenu, TheTooltipFollowsTheRunningHotspotAndItsDevices) {
+    tray->SetTrayIcon();
+    EXPECT_EQ(tray->Tooltip(), L"Skyvane\nCreate and manage virtual Wi-Fi hotspots");
+    ProgramState& state = frame->Session().State();
+    state.presentation.hotspotRunning = true;
+    state.runningSsid = "Cafe";
+    state.clientMacs = {{"aa:bb:cc:dd:ee:01", ""}};
+    tray->UpdateTooltip();
+    EXPECT_EQ(tray->Tooltip(), L"Skyvane\nCafe is active\nDevices connected: 1");
+    state.presentation.hotspotRunning = false;
+    tray->UpdateTooltip();
+    EXPECT_EQ(tray->Tooltip(), L"Skyvane\nCreate and manage virtual Wi-Fi hotspots");
+}
+
+}  // namespace
+}  // namespace skyvane

@@ -384,7 +384,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 339 */ L"Check",
     /* 340 */ L"Result",
     /* 341 */ L"Applying the fix...",
-    /* 342 */ L"",
+    /* 342 */ L"Devices connected: %1",
     /* 343 */ L"",
     /* 344 */ L"",
     /* 345 */ L"",

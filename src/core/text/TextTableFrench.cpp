@@ -392,7 +392,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 339 */ L"Vérification",
     /* 340 */ L"Résultat",
     /* 341 */ L"Application de la correction...",
-    /* 342 */ L"",
+    /* 342 */ L"Appareils connectés\u00A0: %1",
     /* 343 */ L"",
     /* 344 */ L"",
     /* 345 */ L"",

@@ -390,7 +390,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 339 */ L"Sprawdzenie",
     /* 340 */ L"Wynik",
     /* 341 */ L"Stosowanie poprawki...",
-    /* 342 */ L"",
+    /* 342 */ L"Połączone urządzenia: %1",
     /* 343 */ L"",
     /* 344 */ L"",
     /* 345 */ L"",

@@ -389,7 +389,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 339 */ L"Verificare",
     /* 340 */ L"Rezultat",
     /* 341 */ L"Se aplică remedierea...",
-    /* 342 */ L"",
+    /* 342 */ L"Dispozitive conectate: %1",
     /* 343 */ L"",
     /* 344 */ L"",
     /* 345 */ L"",

@@ -394,7 +394,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 339 */ L"Comprobación",
     /* 340 */ L"Resultado",
     /* 341 */ L"Aplicando la corrección...",
-    /* 342 */ L"",
+    /* 342 */ L"Dispositivos conectados: %1",
     /* 343 */ L"",
     /* 344 */ L"",
     /* 345 */ L"",

@@ -385,7 +385,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 339 */ L"Mục kiểm tra",
     /* 340 */ L"Kết quả",
     /* 341 */ L"Đang áp dụng cách sửa...",
-    /* 342 */ L"",
+    /* 342 */ L"Thiết bị đã kết nối: %1",
     /* 343 */ L"",
     /* 344 */ L"",
     /* 345 */ L"",
