@@ -107,6 +107,21 @@ TEST_F(MobileHotspotFlow, TheWayIsChosenFromTheDriversAndTheCapability) {
     }
 }
 
+// Before Windows 10 there is no mobile hotspot to fall back on: a driver without a hosted network
+// is said to be one, as it always was, and the helper is never started.
+TEST_F(MobileHotspotFlow, BeforeWindows10ADriverWithoutAHostedNetworkIsSaidToBeOne) {
+    for (const char* version : {"6.1.7601", "6.3.9600"}) {
+        SCOPED_TRACE(version);
+        Boot({"set", "hosted-network-supported", "no"}, {"set", "os-version", version});
+        EXPECT_EQ(view.LastMessage(), Text(text_entry::kNoHostedNetworkSupport));
+        EXPECT_EQ(view.messages.back().kind, kStatusError);
+        EXPECT_FALSE(session->State().adapterApproved);
+        EXPECT_FALSE(session->Ways().MobileHotspotInUse());
+        EXPECT_EQ(helper->starts, 0);
+        EXPECT_TRUE(helper->requests.empty());
+    }
+}
+
 TEST_F(MobileHotspotFlow, StartStatusClientsAndStopAreTheseRequestsInOrder) {
     ASSERT_TRUE(session->Ways().MobileHotspotInUse());
     Click();
