@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 
@@ -13,6 +14,7 @@
 
 #include "core/hotspot/WifiJoinText.h"
 #include "core/text/Utf8.h"
+#include "core/ui/BesideWindow.h"
 #include "ui/Bitmaps.h"
 #include "ui/MainWindowLayout.h"
 
@@ -20,6 +22,8 @@ namespace skyvane {
 namespace {
 
 constexpr std::size_t kSharedConnectionRow = 7;
+// How far beside the main window it opens.
+constexpr int kBesideGap = 4;
 
 // The rows and the button keep their places; the code sits right of the grid.
 constexpr int kRowsWidth = 395;
@@ -177,10 +181,16 @@ void HotspotDetailsWindow::Fill(const wxString& title, int x, int y, const wxStr
 
 void HotspotDetailsWindow::ShowJoinCode(const std::wstring& name, const std::wstring& password) {
     joinName_ = name;
-    joinText_ = WifiJoinText(EncodeUtf8(name), EncodeUtf8(password));
-    if (!code_->SetText(joinText_)) {
+    joinText_ = password.empty() ? std::string() : WifiJoinText(EncodeUtf8(name), EncodeUtf8(password));
+    if (joinText_.empty() || !code_->SetText(joinText_)) {
         joinText_.clear();
     }
+    // No code, no empty square beside the rows.
+    const bool shown = !joinText_.empty();
+    const int codeSide = FromDIP(kCodeSide);
+    SetClientSize(shown ? kRowsWidth + codeSide + kMargin : kRowsWidth + 2,
+                  shown ? std::max(kRowsHeight, kCodeTop + codeSide + kMargin) : kRowsHeight);
+    code_->Show(shown);
 }
 
 void HotspotDetailsWindow::ChangeKey(const std::wstring& password) {
@@ -188,10 +198,6 @@ void HotspotDetailsWindow::ChangeKey(const std::wstring& password) {
         grid_->SetCellValue(static_cast<int>(kDetailsKeyRow), 1, wxString(password));
     }
     ShowJoinCode(joinName_, password);
-}
-
-void HotspotDetailsWindow::SetJoinCodeShown(bool shown) {
-    code_->Show(shown);
 }
 
 wxWindow* HotspotDetailsWindow::JoinCode() const {
@@ -210,7 +216,7 @@ HotspotDetailsWindow* FindHotspotDetails(wxWindow* mainWindow) {
 }
 
 bool ToggleHotspotDetails(wxWindow* mainWindow, const TextTable& texts, int language,
-                          const HotspotDetails& details, bool codeShown) {
+                          const HotspotDetails& details) {
     if (HotspotDetailsWindow* open = FindHotspotDetails(mainWindow)) {
         open->Destroy();
         return false;
@@ -220,15 +226,16 @@ bool ToggleHotspotDetails(wxWindow* mainWindow, const TextTable& texts, int lang
     window->Fill(HotspotDetailsTitle(texts, language, details.ssid), at.x - 20, at.y + 97,
                  texts.Text(language, text_entry::kClose), HotspotDetailsRows(texts, language, details));
     window->ShowJoinCode(details.ssid, details.userKey);
-    window->SetJoinCodeShown(codeShown);
+    const wxRect main = mainWindow->GetRect();
+    const int display = wxDisplay::GetFromWindow(mainWindow);
+    const wxRect screen =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const geometry::Rect place = PlaceBesideWindow(
+        {main.x, main.y, main.width, main.height}, {window->GetSize().x, window->GetSize().y},
+        {screen.x, screen.y, screen.width, screen.height}, kBesideGap, -20, 97);
+    window->Move(place.x, place.y);
     window->Show();
     return true;
-}
-
-void ShowHotspotDetailsCode(wxWindow* mainWindow, bool shown) {
-    if (HotspotDetailsWindow* open = FindHotspotDetails(mainWindow)) {
-        open->SetJoinCodeShown(shown);
-    }
 }
 
 void UpdateHotspotDetailsKey(wxWindow* mainWindow, const std::wstring& name, const std::wstring& key) {

@@ -1,5 +1,6 @@
 // A snapshot of the running hotspot's settings in a small window beside the main one, with a QR
-// code beside the rows that a phone's camera reads to join the hotspot. It has no close box: its
+// code beside the rows that a phone's camera reads to join the hotspot. The rows list the key in
+// clear, so the code, which tells no more, is shown whenever there is one. It has no close box: its
 // Close button, a second click on "Details" or the main window end it.
 #pragma once
 
@@ -34,13 +35,11 @@ public:
     void Fill(const wxString& title, int x, int y, const wxString& closeLabel,
               const std::array<DetailsRow, kDetailsRowCount>& rows);
 
-    // The code for joining the network `name` with `password`.
+    // The code for joining the network `name` with `password`; without one (no key) the
+    // window is only as wide as its rows.
     void ShowJoinCode(const std::wstring& name, const std::wstring& password);
     // A new key for the same network: the key row and the code follow it.
     void ChangeKey(const std::wstring& password);
-    // The code tells the password to anyone who sees it: it is shown only while the main
-    // window's password is.
-    void SetJoinCodeShown(bool shown);
 
     wxGrid* Grid() const { return grid_; }
     wxWindow* JoinCode() const;
@@ -59,15 +58,12 @@ private:
 // The details window of `mainWindow`, when one is open.
 HotspotDetailsWindow* FindHotspotDetails(wxWindow* mainWindow);
 
-// The "Details" button: closes an open details window, or opens one at the main window's
-// position moved by (-20, +97), titled and labelled in `language`, with the join code shown or
-// hidden as `codeShown` says. Returns true when it opened one.
-// The caller checks first that a hotspot is running.
+// The "Details" button: closes an open details window, or opens one, titled and labelled in
+// `language`, beside the main window where the screen has room (so that it leaves the Details
+// button that closes it in view), else at the main window's position moved by (-20, +97).
+// Returns true when it opened one. The caller checks first that a hotspot is running.
 bool ToggleHotspotDetails(wxWindow* mainWindow, const TextTable& texts, int language,
-                          const HotspotDetails& details, bool codeShown = true);
-
-// The main window's password was shown or hidden: so is the open details window's code.
-void ShowHotspotDetailsCode(wxWindow* mainWindow, bool shown);
+                          const HotspotDetails& details);
 
 // The hotspot `name` now runs with `key` (a restart with a new password): an open details
 // window of that network shows the new key and code. An empty key, or another network, changes

@@ -110,8 +110,12 @@ void HotspotFrame::OnDetails(wxCommandEvent& /*event*/) {
         const std::optional<TetheringWiFiBand> band = TetheringWiFiBandFromName(state.lastStatus.band);
         details.band = band ? std::wstring(Text(BandEntry(*band)).wc_str()) : std::wstring(L"-");
         details.clientCount = wide(state.lastStatus.clientCount);
+        // Windows shares the chosen connection's profile, or without a choice its internet
+        // connection's, by itself.
+        const std::wstring chosen = session_->InternetSource().SelectedInternetSource();
+        details.sharedConnection = chosen.empty() ? session_->InternetSource().BestConnectionName() : chosen;
     }
-    ToggleHotspotDetails(this, state.texts, state.languageIndex, details, passwordShown_);
+    ToggleHotspotDetails(this, state.texts, state.languageIndex, details);
 }
 
 void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {
@@ -121,7 +125,6 @@ void HotspotFrame::OnShowPassword(wxCommandEvent& /*event*/) {
         Text(passwordShown_ ? text_entry::kHidePassword : text_entry::kViewPassword));
     platform::SetPasswordVisible(controls_.password, passwordShown_);
     controls_.password->Refresh();
-    ShowHotspotDetailsCode(this, passwordShown_);
 }
 
 void HotspotFrame::OnHideToTray(wxCommandEvent& /*event*/) {

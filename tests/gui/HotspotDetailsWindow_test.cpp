@@ -153,9 +153,7 @@ protected:
         main->Destroy();
         test::PumpFor(50ms);
     }
-    bool Toggle(int language, bool codeShown = true) {
-        return ToggleHotspotDetails(main, texts, language, details, codeShown);
-    }
+    bool Toggle(int language) { return ToggleHotspotDetails(main, texts, language, details); }
 
     TextTable texts;
     HotspotDetails details;
@@ -332,22 +330,35 @@ TEST_F(DetailsWindow, CodeIsCrispWithItsQuietZone) {
     }
 }
 
-// The code tells the password: hidden while the password is, back when it is shown again.
-TEST_F(DetailsWindow, HiddenWithThePassword) {
-    ASSERT_TRUE(Toggle(0, false));
+// The rows list the key in clear, so the code is always there beside them; without a key there
+// is no code and no empty square either.
+TEST_F(DetailsWindow, CodeWheneverThereIsAKeyAndNoEmptySquareWithout) {
+    ASSERT_TRUE(Toggle(0));
     HotspotDetailsWindow* window = FindHotspotDetails(main);
     const std::string expected = JoinText(details.ssid, details.userKey);
-    EXPECT_FALSE(window->JoinCode()->IsShown());
-    test::PumpFor(300ms);
-    EXPECT_TRUE(CodesIn(window, pictures).empty());
+    EXPECT_TRUE(window->JoinCode()->IsShown());
+    EXPECT_EQ(CodesOnceShown(window, pictures, expected), std::vector<std::string>{expected});
+    ASSERT_FALSE(Toggle(0));
 
-    ShowHotspotDetailsCode(main, true);
-    EXPECT_EQ(CodesOnceShown(window, pictures, expected), std::vector<std::string>{expected});
-    ShowHotspotDetailsCode(main, false);
+    details.userKey.clear();
+    ASSERT_TRUE(Toggle(0));
+    window = FindHotspotDetails(main);
     EXPECT_FALSE(window->JoinCode()->IsShown());
-    EXPECT_TRUE(CodesIn(window, pictures).empty());
-    ShowHotspotDetailsCode(main, true);
-    EXPECT_EQ(CodesOnceShown(window, pictures, expected), std::vector<std::string>{expected});
+    EXPECT_EQ(window->GetClientSize(), wxSize(397, 228));
+    EXPECT_TRUE(window->JoinText().empty());
+}
+
+// Beside the main window where the screen has room: the Details button that closes it stays in
+// view. (The fixture's main window, at 200 x 150, has no room on either side of Xvfb's 1280.)
+TEST_F(DetailsWindow, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
+    main->Move(10, 150);
+    test::PumpFor(50ms);
+    ASSERT_TRUE(Toggle(0));
+    HotspotDetailsWindow* window = FindHotspotDetails(main);
+    const wxRect mainRect = main->GetRect();
+    EXPECT_EQ(window->GetPosition().x, mainRect.GetRight() + 1 + 4);
+    EXPECT_EQ(window->GetPosition().y, mainRect.y);
+    EXPECT_FALSE(window->GetRect().Intersects(mainRect));
 }
 
 // A new key for the network shown changes the key row and the code; an empty key or another
@@ -448,12 +459,8 @@ TEST_F(DetailsOfTheMainWindow, PasswordButtonAndRestartWithANewKey) {
     Click(frame->Controls().detailsButton, ID_BUTTON3);
     HotspotDetailsWindow* window = FindHotspotDetails(frame);
     ASSERT_NE(window, nullptr);
-    // The password field starts hidden, and so does the code.
-    EXPECT_FALSE(window->JoinCode()->IsShown());
-    test::PumpFor(300ms);
-    EXPECT_TRUE(CodesIn(window, pictures).empty());
-
-    Click(frame->Controls().showPassword, ID_BITMAPBUTTON2);
+    // The password field starts hidden; the window lists the key, and its code with it.
+    EXPECT_TRUE(window->JoinCode()->IsShown());
     const std::string first = "WIFI:T:WPA;S:Cafe\\:Net;P:pa\\;ss\\,w0rd;;";
     EXPECT_EQ(CodesOnceShown(window, pictures, first), std::vector<std::string>{first});
 
@@ -467,9 +474,40 @@ TEST_F(DetailsOfTheMainWindow, PasswordButtonAndRestartWithANewKey) {
     EXPECT_EQ(window->Grid()->GetCellValue(8, 1), "n3w:pa55word");
     EXPECT_EQ(CodesOnceShown(window, pictures, second), std::vector<std::string>{second});
 
+    // The main window's eye button (which the window may cover) changes nothing here.
     Click(frame->Controls().showPassword, ID_BITMAPBUTTON2);
-    EXPECT_FALSE(window->JoinCode()->IsShown());
-    EXPECT_TRUE(CodesIn(window, pictures).empty());
+    Click(frame->Controls().showPassword, ID_BITMAPBUTTON2);
+    EXPECT_TRUE(window->JoinCode()->IsShown());
+    EXPECT_EQ(CodesOnceShown(window, pictures, second), std::vector<std::string>{second});
+}
+
+}  // namespace
+}  // namespace skyvane
+
+namespace skyvane {
+namespace {
+
+// Windows' mobile hotspot shares by itself: the window names the connection it shares.
+class DetailsOfTheMobileHotspot : public DetailsOfTheMainWindow {
+protected:
+    void SetUp() override {
+        host.Ctl({"set", "hosted-network-supported", "no"});
+        DetailsOfTheMainWindow::SetUp();
+    }
+};
+
+TEST_F(DetailsOfTheMobileHotspot, SharedConnectionNamesTheSharedProfile) {
+    ASSERT_TRUE(frame->Session().Ways().MobileHotspotInUse());
+    frame->Controls().ssid->ChangeValue("Mobile-Net");
+    frame->Controls().password->ChangeValue("mobile-pass-1");
+    StartStop();
+    ASSERT_TRUE(test::PumpUntil([&] { return host.StateJson()["mobilehotspot"]["state"] == "On"; }, 10s));
+    ASSERT_TRUE(test::PumpUntil(
+        [&] { return frame->Session().State().presentation.hotspotState == kHotspotStarted; }, 10s));
+    Click(frame->Controls().detailsButton, ID_BUTTON3);
+    HotspotDetailsWindow* window = FindHotspotDetails(frame);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Grid()->GetCellValue(7, 1), "Ethernet");
 }
 
 }  // namespace

@@ -344,7 +344,7 @@ TEST_F(TextsFit, TheDetailsWindowInEveryLanguage) {
     details.userKey = L"k3y-pa55-w0rd";
     std::string report;
     for (int language = 0; language < kLanguageCount; ++language) {
-        ASSERT_TRUE(ToggleHotspotDetails(frame, texts, language, details, true));
+        ASSERT_TRUE(ToggleHotspotDetails(frame, texts, language, details));
         HotspotDetailsWindow* window = FindHotspotDetails(frame);
         ASSERT_NE(window, nullptr);
         test::PumpFor(20ms);
@@ -352,7 +352,7 @@ TEST_F(TextsFit, TheDetailsWindowInEveryLanguage) {
         measure.Grid("details", window->Grid(), kCellMargin);
         measure.Walk(window);
         report += measure.Report();
-        ToggleHotspotDetails(frame, texts, language, details, true);
+        ToggleHotspotDetails(frame, texts, language, details);
         test::PumpFor(20ms);
     }
     EXPECT_TRUE(report.empty()) << "texts wider than their controls:" << report;

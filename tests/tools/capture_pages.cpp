@@ -173,7 +173,7 @@ private:
         int written = 0;
         for (int language = 0; language < skyvane::kLanguageCount; ++language) {
             ChooseLanguage(language);
-            skyvane::ToggleHotspotDetails(frame_, frame_->Session().State().texts, language, details, true);
+            skyvane::ToggleHotspotDetails(frame_, frame_->Session().State().texts, language, details);
             const std::string base = folder_ + "/" + kLanguageNames[language];
             if (auto* window = skyvane::FindHotspotDetails(frame_);
                 window && Capture(*window, base + "-details.png")) {
