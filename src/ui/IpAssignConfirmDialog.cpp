@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kMessageWidth = 302;
 constexpr int kMessageHeight = 72;
+// Yes and No, 80 pixels apart.
+constexpr int kButtonWidth = 75;
 
 }  // namespace
 
@@ -45,8 +47,10 @@ void IpAssignConfirmDialog::SetTexts(const wxString& title, const wxString& mess
     message_->InvalidateBestSize();
     const int extra = std::max(0, message_->GetBestSize().y - kMessageHeight);
     message_->SetSize(8, 8, 304, kMessageHeight + extra);
-    yes_->Move(144, 88 + extra);
-    no_->Move(224, 88 + extra);
+    // At their places with a width that leaves a gap between them: GTK's default button is wider
+    // than the 80 pixels from one to the other, and Yes ran under No.
+    yes_->SetSize(144, 88 + extra, kButtonWidth, -1);
+    no_->SetSize(224, 88 + extra, kButtonWidth, -1);
     SetClientSize(319, 124 + extra);
 }
 

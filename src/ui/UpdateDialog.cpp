@@ -45,7 +45,8 @@ UpdateDialog::UpdateDialog(wxWindow* parent, wxWindowID id, AddressOpener opener
 }
 
 UpdateDialog::~UpdateDialog() {
-    if (!putAway_ && dontShowAgain_->IsChecked()) {
+    // However it went: a button, or its close box (which only hid it) and then the main window.
+    if (dontShowAgain_->IsChecked()) {
         StoreUpdateDialogOff();
     }
 }
@@ -97,7 +98,6 @@ void UpdateDialog::OnClose(wxCloseEvent& event) {
         event.Skip();
         return;
     }
-    putAway_ = true;
     Hide();
 }
 

@@ -30,8 +30,8 @@ public:
     };
 
     UpdateDialog(wxWindow* parent, wxWindowID id, AddressOpener opener = {});
-    // With the box ticked, a dialog answered by a button or still open when its parent goes
-    // stores "ShowUpdateDialog" = "0"; one put away with its close box stores nothing.
+    // With the box ticked, the dialog stores "ShowUpdateDialog" = "0" when it is destroyed: after
+    // a button, or with its parent (also after its close box, which only hides it).
     ~UpdateDialog() override;
 
     void SetTexts(const wxString& title, const wxString& message, const wxString& checkBoxLabel,
@@ -54,7 +54,6 @@ private:
     wxCheckBox* dontShowAgain_ = nullptr;
     std::wstring downloadAddress_;
     std::wstring newVersion_;
-    bool putAway_ = false;
 };
 
 // The offer of an announced update: a new dialog (id 3) on `parent` with its texts in `language`,

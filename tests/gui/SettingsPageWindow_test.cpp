@@ -114,6 +114,11 @@ TEST_F(FixedAddressDialog, NoLeavesEverythingAndYesAppliesTheAddress) {
     EXPECT_GE(wxWindow::FindWindowByName("ID_BUTTON1", dialog)->GetPosition().y, text->GetRect().GetBottom());
     EXPECT_LE(wxWindow::FindWindowByName("ID_BUTTON1", dialog)->GetRect().GetBottom(),
               dialog->GetClientSize().y);
+    // Yes and No side by side, apart, both inside the dialog.
+    const wxRect yes = wxWindow::FindWindowByName("ID_BUTTON1", dialog)->GetRect();
+    const wxRect no = wxWindow::FindWindowByName("ID_BUTTON2", dialog)->GetRect();
+    EXPECT_FALSE(yes.Intersects(no)) << yes.x << "+" << yes.width << " / " << no.x;
+    EXPECT_LE(no.GetRight(), dialog->GetClientSize().x);
 
     Press(dialog, "ID_BUTTON2");
     ASSERT_TRUE(test::PumpUntil([&] { return DialogGone(); }, 2s));

@@ -308,6 +308,8 @@ constexpr int kTabPadding = 9;
 constexpr int kFieldMargin = 2;
 // A grid cell's text starts two pixels in from its edge.
 constexpr int kCellMargin = 2;
+// A value after its label keeps at least this far from the label's text.
+constexpr int kMinLabelGap = 2;
 
 TEST_F(TextsFit, EveryControlOfTheMainWindowInEveryLanguage) {
     std::string report;
@@ -324,6 +326,22 @@ TEST_F(TextsFit, EveryControlOfTheMainWindowInEveryLanguage) {
             measure.StatusBar(c.statusBar, c.statusMessage, text, kFieldMargin);
         }
         report += measure.Report();
+        // Two slips a text's width alone does not show: the internet-source list starts where the
+        // fields above it do, and the client count keeps clear of its label's colon.
+        const std::string name = kLanguageNames[language];
+        if (c.internetSource->GetPosition().x != c.ssid->GetPosition().x) {
+            report += "\n  " + name + ": the internet-source list at x " +
+                      std::to_string(c.internetSource->GetPosition().x) + ", the fields above it at " +
+                      std::to_string(c.ssid->GetPosition().x);
+        }
+        const int labelEnd =
+            c.clientsLabel->GetPosition().x + c.clientsLabel->GetTextExtent(c.clientsLabel->GetLabel()).x;
+        if (c.clientCount->GetPosition().x < labelEnd + kMinLabelGap) {
+            report += "\n  " + name + ": the client count at x " +
+                      std::to_string(c.clientCount->GetPosition().x) + " touches \"" +
+                      c.clientsLabel->GetLabel().utf8_string() + "\", which ends at " +
+                      std::to_string(labelEnd);
+        }
     }
     EXPECT_TRUE(report.empty()) << "texts wider than their controls:" << report;
 }

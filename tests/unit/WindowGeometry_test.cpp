@@ -56,7 +56,7 @@ TEST(WindowGeometry, ThePlacesOfTheMainWindow) {
         {"hide to tray", kHideToTray, {296, 245, 185, 25}},
         {"details", kDetails, {25, 32, 80, 23}},
         {"internet source", kInternetSource, {160, 117, 280, 21}},
-        {"wide internet source", kWideInternetSource, {150, 117, 294, 21}},
+        {"wide internet source", kWideInternetSource, {160, 117, 284, 21}},
         {"clients refresh as first laid out", kRefreshClientsAtFirst, {375, 16, 110, 25}},
         {"clients refresh", kRefreshClients, {375, 20, 110, 25}},
         {"clients count as first laid out", kClientCountAtFirst, {55, 24, 32, 16}},
@@ -83,8 +83,8 @@ TEST(WindowGeometry, ThePlacesOfEachLanguage) {
     };
     using namespace geometry;
     const Row rows[] = {
-        {language::kEnglish, 72, 52, kInternetSource},     {language::kRomanian, 52, 50, kWideInternetSource},
-        {language::kFrench, 65, 52, kInternetSource},      {language::kPolish, 46, 50, kWideInternetSource},
+        {language::kEnglish, 72, 52, kInternetSource},     {language::kRomanian, 52, 56, kWideInternetSource},
+        {language::kFrench, 65, 58, kInternetSource},      {language::kPolish, 46, 50, kWideInternetSource},
         {language::kVietnamese, 70, 114, kInternetSource}, {language::kSpanish, 55, 60, kInternetSource},
     };
     for (const Row& row : rows) {

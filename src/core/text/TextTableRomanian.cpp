@@ -25,7 +25,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /*  15 */ L"Oprire Hotspot",
     /*  16 */ L"Minimum 8 caractere",
     /*  17 */ L"Fără acces la internet (Ad-hoc)",
-    /*  18 */ L"Cea mai bună conexiune la internet",
+    /*  18 */ L"Cea mai bună conexiune internet",
     /*  19 */ L"Parola trebuie să aibă cel puțin 8 caractere",
     /*  20 */ L"Parola nu poate avea mai mult de 30 de caractere",
     /*  21 */ L"Parola nu poate conține caractere speciale precum , <, >, //",

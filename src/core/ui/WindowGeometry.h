@@ -44,10 +44,11 @@ inline constexpr Rect kStartStop = {10, 170, 140, 65};    // ID_BUTTON7
 inline constexpr Rect kHideToTray = {296, 245, 185, 25};  // ID_BUTTON6
 // ID_CHOICE1: from the fields' left edge to 8 pixels short of its refresh button (at 448).
 inline constexpr Rect kInternetSource = {160, 117, 280, 21};
-// Romanian's "Cea mai bună conexiune la internet (<connection>)" and Polish's "Najlepsze
-// połączenie internetowe (<connection>)" need more: the list starts nearer its right-aligned
-// label, which ends at 145, and ends 4 pixels short of the button.
-inline constexpr Rect kWideInternetSource = {150, 117, 294, 21};
+// Romanian's "Cea mai bună conexiune internet (<connection>)" and Polish's "Najlepsze
+// połączenie internetowe (<connection>)" need more: the list ends 4 pixels short of the button.
+// It starts where the fields above it do (starting nearer its label put it 10 pixels left of
+// them).
+inline constexpr Rect kWideInternetSource = {160, 117, 284, 21};
 inline constexpr Rect kDetails = {25, 32, 80, 23};  // ID_BUTTON3, in the status box
 
 // The Connected clients page.
@@ -73,8 +74,8 @@ inline constexpr int kBandReasonWrap = 340;
 // Rows follow the text table's language order.
 inline constexpr std::array<LanguageLayout, kLanguageCount> kLanguageLayouts = {{
     {{72, 15, 120, 23}, {52, 24, 32, 16}, kInternetSource},      // English
-    {{52, 15, 120, 23}, {50, 24, 32, 16}, kWideInternetSource},  // Romanian
-    {{65, 15, 120, 23}, {52, 24, 32, 16}, kInternetSource},      // French
+    {{52, 15, 120, 23}, {56, 24, 32, 16}, kWideInternetSource},  // Romanian
+    {{65, 15, 120, 23}, {58, 24, 32, 16}, kInternetSource},      // French: "Clients :"
     {{46, 15, 120, 23}, {50, 24, 32, 16}, kWideInternetSource},  // Polish
     // Vietnamese: "Thiết bị kết nối:" is twice as wide.
     {{70, 15, 120, 23}, {114, 24, 32, 16}, kInternetSource},
