@@ -14,6 +14,13 @@ struct OsVersion {
 };
 
 // GetVersionExW.
+// Libraries loaded from now on come from the system folder only, never from the program's own
+// folder or the current one, which may be anyone's (a copy run from Downloads): Windows'
+// SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32), looked up at run time for Windows 7
+// without its update (there SetDllDirectory("") takes the current folder out at least). Nothing
+// to do elsewhere. Called before anything else runs.
+bool RestrictLibrarySearch();
+
 OsVersion QueryOsVersion();
 
 // The process token's elevation flag (TokenElevation). Any failure answers false.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Markers.h"
-#include "core/text/Utf16.h"
+#include "core/text/RegistryData.h"
 #include "platform/Registry.h"
 
 namespace skyvane {
@@ -43,14 +43,12 @@ std::wstring ReadRegistryString(const std::wstring& keyPath, const std::wstring&
     if (key->QueryValue(valueName, value, kMaxReadBytes) != RegStatus::Ok) {
         return kFailureMarker;
     }
-    return FromUtf16Le(value.data);
+    return RegistryValueText(value.data);
 }
 
 int WriteRegistryString(const std::wstring& keyPath, const std::wstring& valueName,
                         const std::wstring& text) {
-    std::vector<std::uint8_t> data = ToUtf16Le(text);
-    data.insert(data.end(), {0, 0});
-    return SetValue(keyPath, valueName, RegType::Sz, std::move(data));
+    return SetValue(keyPath, valueName, RegType::Sz, StringValueData(text));
 }
 
 int WriteRegistryString(const std::string& keyPath, const std::string& valueName, const std::wstring& text) {
@@ -59,13 +57,7 @@ int WriteRegistryString(const std::string& keyPath, const std::string& valueName
 
 int WriteRegistryMultiString(const std::wstring& keyPath, const std::wstring& valueName,
                              const std::string& text) {
-    std::vector<std::uint8_t> data;
-    for (char ch : text) {
-        data.push_back(static_cast<std::uint8_t>(ch));
-        data.push_back(0);
-    }
-    data.insert(data.end(), {0, 0, 0, 0});
-    return SetValue(keyPath, valueName, RegType::MultiSz, std::move(data));
+    return SetValue(keyPath, valueName, RegType::MultiSz, SingleStringMultiSzData(text));
 }
 
 void DeleteRegistryValue(const std::wstring& keyPath, const std::wstring& valueName) {

@@ -20,6 +20,10 @@ extern char** environ;
 
 namespace skyvane::platform {
 
+bool RestrictLibrarySearch() {
+    return true;  // the dynamic loader's search is the system's own; nothing comes from our folder
+}
+
 simhost::HostStore& SimulatedHostStore() {
     static std::unique_ptr<simhost::HostStore> store;
     static std::string openRoot;

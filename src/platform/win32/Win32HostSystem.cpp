@@ -2,13 +2,32 @@
 #include "platform/HostSystem.h"
 
 #include <windows.h>
-
+// After <windows.h>:
 #include <shellapi.h>
+
+#include <cstring>
 
 #include "platform/CodePage.h"
 #include "platform/win32/Win32Handles.h"
 
 namespace skyvane::platform {
+
+bool RestrictLibrarySearch() {
+    constexpr DWORD kSystem32Only = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
+    using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
+    const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    FARPROC found = kernel != nullptr ? GetProcAddress(kernel, "SetDefaultDllDirectories") : nullptr;
+    if (found != nullptr) {
+        SetDefaultDllDirectoriesFunction restrict;
+        static_assert(sizeof restrict == sizeof found);
+        std::memcpy(&restrict, &found, sizeof restrict);
+        if (restrict(kSystem32Only)) {
+            return true;
+        }
+    }
+    SetDllDirectoryW(L"");
+    return false;
+}
 
 OsVersion QueryOsVersion() {
     OSVERSIONINFOW info{};
