@@ -19,6 +19,7 @@
 #include "ui/MainWindowLayout.h"
 #include "ui/Messages.h"
 #include "ui/TrayIcon.h"
+#include "ui/TroubleshooterWindow.h"
 #include "ui/UpdateDialog.h"
 
 namespace skyvane {
@@ -71,6 +72,13 @@ HotspotFrame::~HotspotFrame() {
     updateCheck_.reset();
     if (tray_) {
         tray_->RemoveIcon();
+    }
+    // The troubleshooter's window is a child, deleted by the toolkit after this body, so it lets
+    // go of the session first (also one whose Destroy() is still pending).
+    for (wxWindow* child : GetChildren()) {
+        if (auto* troubleshooter = dynamic_cast<TroubleshooterWindow*>(child)) {
+            troubleshooter->ForgetSession();
+        }
     }
     // The session goes before the controls it draws on.
     session_.reset();

@@ -122,7 +122,16 @@ TroubleshooterWindow::TroubleshooterWindow(wxWindow* parent, HotspotSession& ses
 }
 
 TroubleshooterWindow::~TroubleshooterWindow() {
-    session_.Troubleshoot().SetView(nullptr);
+    if (!sessionGone_) {
+        session_.Troubleshoot().SetView(nullptr);
+    }
+}
+
+void TroubleshooterWindow::ForgetSession() {
+    if (!sessionGone_) {
+        session_.Troubleshoot().SetView(nullptr);
+        sessionGone_ = true;
+    }
 }
 
 wxString TroubleshooterWindow::Text(TextId entry) const {

@@ -33,6 +33,10 @@ public:
     TroubleshooterWindow(wxWindow* parent, HotspotSession& session);
     ~TroubleshooterWindow() override;
 
+    // The session is about to go while this window stays (the main window's children are deleted
+    // after its own members): the window lets go of it and touches it no more.
+    void ForgetSession();
+
     // TroubleshooterView.
     void ShowChecks(const std::vector<CheckResult>& results) override;
     void ShowFixOutcome(FixKind fix, bool worked, const std::wstring& detail) override;
@@ -55,6 +59,7 @@ private:
     void ShowExplanations();
 
     HotspotSession& session_;
+    bool sessionGone_ = false;
     wxListCtrl* checks_ = nullptr;
     wxTextCtrl* explanations_ = nullptr;
     wxButton* applyFix_ = nullptr;
