@@ -94,8 +94,9 @@ int ClientsPage::ElapsedSeconds() const {
 void ClientsPage::LoadClients() {
     const HotspotAdapter& adapter = screen_.State().adapter;
     // The hosted network hands out its own addresses unless a connection is shared with it;
-    // Windows' mobile hotspot always shares, from the sharing service's scope.
-    const bool ownAddresses = ways_.InUse().UsesSharingScript() && sharing_.SharedConnectionName().empty();
+    // Windows' mobile hotspot always shares, from the sharing service's scope. What counts is
+    // whether Windows shares now, not which connection was last asked for.
+    const bool ownAddresses = ways_.InUse().UsesSharingScript() && !sharing_.SharingApplied();
     const std::string& address = ownAddresses ? adapter.standaloneDhcpAddress : adapter.scopeAddress;
     const std::string addressTable = "cmd /d /c arp -a | findstr /C:\"" + ArpFilterPrefix(address) + "\"";
     std::vector<QueueEntry> groups = ways_.InUse().RefreshGroups();

@@ -48,6 +48,8 @@ public:
     // Appends whole groups; a group that does not fit is refused and traced. Returns whether
     // everything was queued.
     [[nodiscard]] bool Enqueue(const std::vector<QueueEntry>& groups);
+    // Enqueue would take every one of `groups` now.
+    bool Fits(const std::vector<QueueEntry>& groups) const { return queue_.Fits(groups); }
     // Starts the head command unless one of this queue is running or being reacted to.
     void StartNext();
     // Drops every queued entry (a running command still completes).

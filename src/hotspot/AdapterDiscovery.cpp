@@ -43,9 +43,16 @@ HotspotAdapter DiscoverHotspotAdapter() {
             }
             const std::wstring path = kAdapterClassKey + L"\\" + subkey;
             if (IsHostedNetworkAdapter(ReadRegistryString(path, L"DriverDesc"))) {
+                // A value that cannot be read (missing, or longer than a read takes) must not pass
+                // for a name: the failure marker would reach the sharing script as the hotspot's
+                // connection.
                 const std::wstring guid = ReadRegistryString(path, L"NetCfgInstanceId");
+                if (guid == kFailureMarker) {
+                    continue;
+                }
+                const std::wstring name = ReadRegistryString(kNetworkKey + guid + L"\\Connection", L"Name");
                 adapter.adapterGuid = platform::ToSystemCodePage(guid);
-                adapter.connectionName = ReadRegistryString(kNetworkKey + guid + L"\\Connection", L"Name");
+                adapter.connectionName = name == kFailureMarker ? std::wstring() : name;
             }
         }
     }

@@ -115,7 +115,25 @@ bool HotspotControl::StartHotspot() {
         return false;
     }
 
+    // A stopped wireless service is started first, as the program's own start does; the start's
+    // commands follow once it runs (together they would not fit in the queue).
+    ProgramState& program = screen_.State();
+    const bool serviceFirst = !ways_.MobileHotspotInUse() && program.wirelessServiceStopped;
+    const std::vector<QueueEntry> first = serviceFirst ? ServiceStartGroups() : groups;
+    if (!mainQueue_.Fits(first)) {
+        // Taken whole or not at all (the first inspection may still hold the queue): nothing of
+        // this start runs, and nothing is deleted or switched for it.
+        wxLogTrace("queue", "start refused: the hotspot queue is busy");
+        screen_.ShowStatusEntry(text_entry::kStartWhileBusy, kStatusError);
+        view.RestoreWindow();
+        return false;
+    }
+
     way.PrepareStart(source);
+    const std::vector<std::wstring> items = view.SourceItems();
+    const int selected = view.SourceSelection();
+    program.startSourceItem =
+        selected >= 0 && selected < static_cast<int>(items.size()) ? items[selected] : std::wstring();
 
     view.EnableControl(Control::Ssid, false);
     view.EnableControl(Control::Password, false);
@@ -127,7 +145,11 @@ bool HotspotControl::StartHotspot() {
     screen_.Feed(LifecycleEvent::StartTaken);
     state.operationInProgress = true;
     view.EnableControl(Control::StartStop, false);
-    if (!mainQueue_.Enqueue(groups)) {
+    if (serviceFirst) {
+        program.startAfterService = groups;
+        screen_.ShowStatusEntry(text_entry::kStartingWirelessService, kStatusNormal);
+    }
+    if (!mainQueue_.Enqueue(first)) {
         StartRefused();
         return true;
     }

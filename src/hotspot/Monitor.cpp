@@ -104,6 +104,11 @@ bool Monitor::UpkeepButtonAndLamp() {
 void Monitor::AutomaticRestart() {
     // The connection script dispatches events while it runs; a restart from inside that wait
     // would start a second one. So would one while a click's start waits out its pause.
+    // While a message box is open the user has not answered yet: no restart comes in behind it
+    // (its failure would only bring the same box back after the OK).
+    if (screen_.MessageBoxOpen()) {
+        return;
+    }
     if (restartCountdown_ < kRestartThreshold || scripts_.ScriptRunning() || hotspot_.StartPending()) {
         ++restartCountdown_;
         return;
@@ -121,12 +126,18 @@ void Monitor::AutomaticRestart() {
 
 bool Monitor::ChooseRestartSource() {
     HotspotView& view = screen_.View();
-    if (!sharing_.SharingApplied() && sharing_.SharedConnectionName().empty()) {
-        internetSource_.Select(static_cast<int>(view.SourceItems().size()) - 1);
+    // The restart starts with the source the user's start had, in either way: a sharing Windows
+    // refused is tried again, and Windows' mobile hotspot shares the chosen connection again
+    // rather than its default one.
+    const std::wstring& chosen = screen_.State().startSourceItem;
+    const std::vector<std::wstring> items = view.SourceItems();
+    if (chosen.empty() || (!items.empty() && items.back() == chosen)) {
+        // No sharing (the list's last entry), or nothing started by the user yet.
+        internetSource_.Select(static_cast<int>(items.size()) - 1);
         return true;
     }
     internetSource_.Rediscover(50);
-    internetSource_.SelectByText(sharing_.SharedConnectionName());
+    internetSource_.SelectByText(chosen);
     if (view.SourceSelection() < 0) {
         internetSource_.Select(0);
         return false;

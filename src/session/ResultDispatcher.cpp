@@ -19,6 +19,9 @@
 namespace skyvane {
 namespace {
 
+// netsh's words for any wlan command while WLAN AutoConfig is stopped.
+constexpr const char* kServiceNotRunning = "The Wireless AutoConfig Service (wlansvc) is not running.";
+
 // netsh's words when the hosted network's adapter cannot be used.
 constexpr const char* kNotInCorrectState =
     "The group or resource is not in the correct state to perform the requested operation";
@@ -68,11 +71,15 @@ void ResultDispatcher::DispatchResult(const std::string& operationId, const std:
     } else if (operationId == op::kDrivers) {
         DriversInspected(stdoutText);
     } else if (operationId == op::kStatus) {
-        if (stderrText.empty()) {
+        if (OutputHasLine(stdoutText, kServiceNotRunning)) {
+            ServiceFoundStopped();
+        } else if (stderrText.empty()) {
             StatusRead(stdoutText);
             scheduler_.After(kAfterStatusMs, done);
             return;
         }
+    } else if (operationId == op::kServiceStart) {
+        ServiceStartEnded(stdoutText, stderrText, exitCode);
     } else if (operationId == op::kSecurity) {
         if (stderrText.empty()) {
             ParseSecuritySettings(stdoutText, screen_.State().lastStatus);
@@ -105,10 +112,9 @@ void ResultDispatcher::CreateAndStartFailed() {
 
 void ResultDispatcher::CreateAndStartEnded() {
     HotspotPresentation& state = screen_.Presentation();
-    if (ways_.InUse().UsesSharingScript() && sharing_.ApplySharingNeeded() &&
-        sharing_.SharedConnectionName().empty()) {
-        screen_.View().ShowMessage(screen_.Text(text_entry::kSharingRefusedAdHoc),
-                                   screen_.Text(text_entry::kInformationCaption));
+    if (ways_.InUse().UsesSharingScript() && sharing_.SharingRefused()) {
+        screen_.ShowMessageBox(screen_.Text(text_entry::kSharingRefusedAdHoc),
+                               screen_.Text(text_entry::kInformationCaption));
     }
     screen_.ShowStatusEntry(text_entry::kHotspotRunning, kStatusInfo);
     state.hotspotRunning = true;
@@ -143,8 +149,8 @@ void ResultDispatcher::FirstStartFailed(const std::string& stdoutText, const std
         state.operationInProgress = false;
     }
     if (adapterUnusable) {
-        screen_.View().ShowMessage(screen_.Text(text_entry::kResourceState),
-                                   screen_.Text(text_entry::kErrorCaption));
+        screen_.ShowMessageBox(screen_.Text(text_entry::kResourceState),
+                               screen_.Text(text_entry::kErrorCaption));
     }
 }
 
@@ -163,7 +169,7 @@ void ResultDispatcher::Stopped() {
 
 void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
     ProgramState& program = screen_.State();
-    if (OutputHasLine(stdoutText, "The Wireless AutoConfig Service (wlansvc) is not running.")) {
+    if (OutputHasLine(stdoutText, kServiceNotRunning)) {
         if (!program.serviceStartAllowed) {
             screen_.ShowStatusEntry(text_entry::kWirelessServiceNotStarted, kStatusError);
             return;
@@ -207,6 +213,10 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
 
 void ResultDispatcher::ApproveAdapter(TextId message) {
     screen_.ShowStatusEntry(message, kStatusInfo);
+    EnableAdapterControls();
+}
+
+void ResultDispatcher::EnableAdapterControls() {
     screen_.State().adapterApproved = true;
     for (Control control : {Control::SsidLabel, Control::PasswordLabel, Control::SourceLabel,
                             Control::ClientsLabel, Control::Ssid, Control::Password, Control::InternetSource,
@@ -216,7 +226,65 @@ void ResultDispatcher::ApproveAdapter(TextId message) {
 }
 
 void ResultDispatcher::StatusRead(const std::string& stdoutText) {
+    screen_.State().wirelessServiceStopped = false;  // netsh answered: the service runs (again)
     ShowReport(ParseHostedNetworkStatus(stdoutText, screen_.State().lastStatus));
+}
+
+void ResultDispatcher::ServiceFoundStopped() {
+    ProgramState& program = screen_.State();
+    const bool news = !program.wirelessServiceStopped;
+    program.wirelessServiceStopped = true;
+    // Without the service no hosted network runs: as a read that found it not started.
+    HostedNetworkReport report;
+    report.statusLines.push_back({false, std::string()});
+    ShowReport(report);
+    const LifecyclePhase phase = screen_.Presentation().lifecycle;
+    if (news && phase != LifecyclePhase::Starting && phase != LifecyclePhase::Stopping) {
+        screen_.ShowStatusEntry(text_entry::kWirelessServiceStopped, kStatusError);
+        screen_.ShowLedRed();
+    }
+}
+
+void ResultDispatcher::ServiceStartEnded(const std::string& stdoutText, const std::string& stderrText,
+                                         int exitCode) {
+    ProgramState& program = screen_.State();
+    HotspotPresentation& state = screen_.Presentation();
+    const bool starting = state.lifecycle == LifecyclePhase::Starting;
+    if (ServiceStartSucceeded(stdoutText, stderrText, exitCode)) {
+        program.wirelessServiceStopped = false;
+        if (starting && !program.startAfterService.empty()) {
+            const std::vector<QueueEntry> groups = std::move(program.startAfterService);
+            program.startAfterService.clear();
+            screen_.ShowStatusEntry(text_entry::kCreatingHotspot, kStatusNormal);
+            if (!mainQueue_.Enqueue(groups)) {
+                // Something was queued meanwhile: the start is refused whole, as one the queue
+                // could not take.
+                screen_.EnableInputs();
+                screen_.ShowStatusEntry(text_entry::kStartWhileBusy, kStatusError);
+                screen_.Feed(LifecycleEvent::StartRefused);
+                state.operationInProgress = false;
+            }
+        }
+        return;
+    }
+    // Refused (the service disabled: "System error 1058"): one red message, the window usable,
+    // and the next start tries again.
+    program.wirelessServiceStopped = true;
+    program.startAfterService.clear();
+    screen_.ShowStatusEntry(text_entry::kWirelessServiceNotStarted, kStatusError);
+    screen_.ShowLedRed();
+    if (starting) {
+        screen_.EnableInputs();
+        state.hotspotRunning = false;
+        screen_.Feed(LifecycleEvent::StartFailed);
+        state.operationInProgress = false;
+        return;
+    }
+    // The first inspection's start of the service: the drivers were never asked, so the window
+    // is opened for a start to try the service again, where an administrator could run one.
+    if (platform::IsProcessElevated() && !program.adapterApproved) {
+        EnableAdapterControls();
+    }
 }
 
 void ResultDispatcher::ShowReport(const HostedNetworkReport& report) {

@@ -46,7 +46,12 @@ private:
     void DriversInspected(const std::string& stdoutText);
     // The adapter can host: the window offers its inputs, with `message` in the status bar.
     void ApproveAdapter(TextId message);
+    void EnableAdapterControls();
     void StatusRead(const std::string& stdoutText);
+    // net start wlansvc ended: a start waiting for it goes on, or one red message says it could not.
+    void ServiceStartEnded(const std::string& stdoutText, const std::string& stderrText, int exitCode);
+    // A status read found WLAN AutoConfig not running: nothing of the hosted network runs.
+    void ServiceFoundStopped();
     void ShowReport(const HostedNetworkReport& report);
     void ShowRunningClientsLabels();
     // The hosted network is not there: the adapter is approved only if Windows' mobile hotspot

@@ -74,17 +74,24 @@ bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstr
 void Sharing::PrepareSharingOnStart(const std::wstring& chosenSource) {
     chosenInternetSource_ = chosenSource;
     refused_ = false;
-    const std::wstring previous = sharedConnectionName_;
     if (sharingApplied_ && sharedConnectionName_ != chosenInternetSource_) {
         screen_.ShowStatusEntry(text_entry::kDisablingSharing,
                                 kStatusNormal);  // "Disable previously shared internet connection"
         if (RunSharingScript(sharedConnectionName_, screen_.State().adapter.connectionName, "false")) {
-            sharedConnectionName_ = chosenInternetSource_;
+            // Nothing is shared now: the new name is recorded once Windows has shared it.
+            sharedConnectionName_.clear();
             sharingApplied_ = false;
             DeleteRegistryValue(ProgramKeyPath(), kSharedConnectionValue);
         }
     }
-    applySharingNeeded_ = !chosenInternetSource_.empty() && chosenInternetSource_ != previous;
+    // Needed unless the chosen connection is already shared: a switch-on Windows refused last
+    // time is tried again.
+    applySharingNeeded_ = !chosenInternetSource_.empty() &&
+                          !(sharingApplied_ && sharedConnectionName_ == chosenInternetSource_);
+}
+
+bool Sharing::SharingRefused() const {
+    return applySharingNeeded_ && !(sharingApplied_ && sharedConnectionName_ == chosenInternetSource_);
 }
 
 void Sharing::ApplySharingAfterStart() {

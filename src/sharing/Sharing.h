@@ -42,6 +42,8 @@ public:
     bool SharingApplied() const { return sharingApplied_; }
     const std::wstring& ChosenInternetSource() const { return chosenInternetSource_; }
     bool ApplySharingNeeded() const { return applySharingNeeded_; }
+    // This start needed sharing switched on for its source, and Windows has not shared it.
+    bool SharingRefused() const;
 
 private:
     Screen& screen_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/clients/ClientRecords.h"
+#include "core/engine/OperationQueue.h"
 #include "core/hotspot/HotspotAdapter.h"
 #include "core/hotspot/HotspotStatus.h"
 #include "core/hotspot/MobileHotspotTypes.h"
@@ -42,6 +43,9 @@ struct ProgramState {
     HotspotAdapter adapter;
     // The SSID of the hotspot last seen running.
     std::string runningSsid;
+    // The internet-source item the user's last taken start had (its text): an automatic restart
+    // starts with it again, whatever Windows made of it.
+    std::wstring startSourceItem;
     // The last "show drivers" output that reported a usable adapter (written to wlan_info.txt).
     std::string driverInfoText;
     // The driver check found a hosting adapter and administrator rights: only then may the
@@ -50,8 +54,13 @@ struct ProgramState {
     // The bands Windows' mobile hotspot reports as supported (empty: it cannot tell, or the
     // hosted network is in use).
     std::vector<TetheringWiFiBand> mobileBands;
-    // The wireless service is started at most once per run.
+    // The wireless service is started at most once per run by the first inspection (a start
+    // tries again each time).
     bool serviceStartAllowed = true;
+    // A status read found WLAN AutoConfig not running (or its start was refused); a start starts
+    // it first, and its own commands wait here until it runs.
+    bool wirelessServiceStopped = false;
+    std::vector<QueueEntry> startAfterService;
     // "ShowUpdateDialog" as read at start: "0" keeps a found update to the About page.
     bool showUpdateDialog = true;
     // The exit clean-up has begun: nothing new is started or stopped from here on.

@@ -1,5 +1,7 @@
 #include "state/Screen.h"
 
+#include <algorithm>
+
 #include "platform/CodePage.h"
 
 namespace skyvane {
@@ -91,6 +93,15 @@ LifecycleStep Screen::Feed(LifecycleEvent event) {
         state.hotspotState = step.present;
     }
     return step;
+}
+
+void Screen::ShowMessageBox(const std::wstring& text, const std::wstring& caption) {
+    if (std::find(openBoxes_.begin(), openBoxes_.end(), text) != openBoxes_.end()) {
+        return;
+    }
+    openBoxes_.push_back(text);
+    view_.ShowMessage(text, caption);
+    openBoxes_.erase(std::find(openBoxes_.begin(), openBoxes_.end(), text));
 }
 
 }  // namespace skyvane

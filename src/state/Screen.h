@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <string>
 
 #include "state/ProgramState.h"
 
@@ -32,6 +35,10 @@ public:
     // The lamp changes only when it shows another colour (or none yet).
     void ShowLedGreen();
     void ShowLedRed();
+    // A modal message box, unless the same one is open already (a box's loop keeps handling
+    // events, and the reaction that opened it may come again meanwhile).
+    void ShowMessageBox(const std::wstring& text, const std::wstring& caption);
+    bool MessageBoxOpen() const { return !openBoxes_.empty(); }
 
     // The start/stop button labelled kStartWifi or kStopWifi, enabled once the adapter is approved.
     void SetStartStopLabel(TextId entry);
@@ -56,6 +63,7 @@ public:
 private:
     ProgramState& state_;
     HotspotView& view_;
+    std::vector<std::wstring> openBoxes_;
 };
 
 }  // namespace skyvane

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/app/Ending.h"
 #include "session/HotspotSession.h"
@@ -108,6 +109,55 @@ TEST_F(LifecycleFlow, OutsideTheTransitionsAReadStillFollowsTheMachine) {
     ASSERT_EQ(host.Exec("cmd /d /c netsh wlan start hostednetwork").exitCode, 0);
     RefreshClientsNow();
     EXPECT_EQ(session->State().presentation.lifecycle, LifecyclePhase::Running);
+}
+
+// A box is modal, and its loop goes on handling ticks: no restart may come in behind it, and the
+// same box is never put up a second time while it is open.
+TEST_F(LifecycleFlow, NoRestartWhileAMessageBoxIsOpen) {
+    session->State().options.autoRestart = true;
+    session->Hotspot().StartStopClicked();
+    clock.RunAll();
+    ASSERT_EQ(session->State().presentation.lifecycle, LifecyclePhase::Running);
+    // The adapter becomes unusable, and the hotspot stops by itself.
+    ASSERT_EQ(
+        host.Ctl({"fail", "start hostednetwork", "--stdout",
+                  "The hosted network couldn't be started.\nThe group or resource is not in the correct "
+                  "state to perform the requested operation.",
+                  "--exit", "1"})
+            .exitCode,
+        0);
+    ASSERT_EQ(host.Exec("cmd /d /c netsh wlan stop hostednetwork").exitCode, 0);
+    RefreshClientsNow();
+    ASSERT_EQ(session->State().presentation.lifecycle, LifecyclePhase::Idle);
+
+    long startsWhileOpen = -1;
+    std::size_t boxesWhileOpen = 0;
+    std::vector<std::wstring> shownWhileOpen;
+    view.whileBoxOpen = [&] {
+        view.whileBoxOpen = nullptr;
+        const long before = Launches("mode=allow");
+        const std::size_t messages = view.messages.size();
+        for (int i = 0; i < 40; ++i) {
+            session->MonitorTick();
+            clock.Advance(1000);
+        }
+        startsWhileOpen = Launches("mode=allow") - before;
+        boxesWhileOpen = view.boxes.size();
+        for (std::size_t m = messages; m < view.messages.size(); ++m) {
+            shownWhileOpen.push_back(view.messages[m].text);
+        }
+    };
+    for (int i = 0; i < 40 && view.boxes.empty(); ++i) {
+        session->MonitorTick();
+        clock.Advance(1000);
+    }
+    ASSERT_EQ(view.boxes.size(), 1u) << "the restart never met the unusable adapter";
+    EXPECT_EQ(startsWhileOpen, 0) << "a restart ran while the box was open";
+    EXPECT_EQ(boxesWhileOpen, 1u);
+    EXPECT_TRUE(shownWhileOpen.empty()) << "a start was tried behind the box: " << shownWhileOpen.size();
+    const std::wstring notCreated = session->Display().Text(text_entry::kHotspotNotCreated);
+    EXPECT_TRUE(std::none_of(view.messages.begin(), view.messages.end(),
+                             [&](const FakeView::Message& m) { return m.text == notCreated; }));
 }
 
 }  // namespace

@@ -259,7 +259,9 @@ TEST_F(HotspotFlow, WirelessServiceIsStartedOnceThenReported) {
     host.Ctl({"fail", "net start wlansvc", "--stdout", "System error 1058 has occurred.", "--exit", "2"});
     Open();
     EXPECT_TRUE(Logged("net start wlansvc"));
-    EXPECT_EQ(StatusMessage(), "Starting Wireless AutoConfig Service");
+    // The refused start says so at once, in red, rather than "Starting ..." for good.
+    EXPECT_EQ(StatusMessage(), wxString("Wireless AutoConfig Service cannot be started") + kTroubleshootHint);
+    EXPECT_EQ(StatusColour(), *wxRED);
     // The service start failed, so its group (with the second driver query) was dropped; a
     // second look at the drivers reports the service for good.
     frame->Session().Hotspot().InspectHotspot();

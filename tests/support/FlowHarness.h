@@ -60,7 +60,14 @@ public:
     bool WindowActive() const override { return active; }
     bool WindowShown() const override { return shown; }
     void RestoreWindow() override { ++restored; }
-    void ShowMessage(const std::wstring& text, const std::wstring&) override { boxes.push_back(text); }
+    void ShowMessage(const std::wstring& text, const std::wstring&) override {
+        boxes.push_back(text);
+        // A real box is modal: its loop keeps handling events until the user's OK.
+        if (whileBoxOpen) {
+            const std::function<void()> hook = whileBoxOpen;  // it may clear itself
+            hook();
+        }
+    }
 
     std::wstring LastMessage() const { return messages.empty() ? std::wstring() : messages.back().text; }
 
@@ -81,6 +88,7 @@ public:
     bool shown = true;
     int restored = 0;
     std::vector<std::wstring> boxes;
+    std::function<void()> whileBoxOpen;
 };
 
 // Runs each command line on the simulated host at once, and reports its end from the virtual

@@ -55,6 +55,10 @@ public:
     // holds half a group and never overflows. Entries after the last marker form no group and
     // are refused as well. Returns the number of entries refused (0 when all fit).
     int Enqueue(const std::vector<QueueEntry>& groups);
+    // Every one of `groups` would be taken now: for a flow that must be queued whole or not at all.
+    bool Fits(const std::vector<QueueEntry>& groups) const {
+        return Count() + static_cast<int>(groups.size()) <= kCapacity;
+    }
 
     // The head entry when it may be started now: at least two entries (a command and its
     // marker), a non-empty command that is not a marker, and nothing of this queue running.

@@ -47,4 +47,17 @@ std::vector<QueueEntry> StatusGroups() {
     return {{kShowHostedNetwork, op::kStatus}, {op::kStatus, kGroupMarkerId}};
 }
 
+std::vector<QueueEntry> ServiceStartGroups() {
+    return {{"cmd /d /c net start wlansvc", op::kServiceStart}, {op::kServiceStart, kGroupMarkerId}};
+}
+
+bool ServiceStartSucceeded(const std::string& stdoutText, const std::string& stderrText, int exitCode) {
+    if (stderrText.empty() && exitCode == 0) {
+        return true;
+    }
+    // "The requested service has already been started." with NET HELPMSG 2182 and exit code 2.
+    const std::string all = stdoutText + stderrText;
+    return all.find("NET HELPMSG 2182") != std::string::npos;
+}
+
 }  // namespace skyvane

@@ -45,4 +45,11 @@ std::vector<QueueEntry> InspectionGroups();
 // address table.
 std::vector<QueueEntry> StatusGroups();
 
+// Starting WLAN AutoConfig, as its own group op::kServiceStart: a start that finds the service
+// stopped runs it first.
+std::vector<QueueEntry> ServiceStartGroups();
+
+// net start's answer: the service runs now (started, or it was running already).
+bool ServiceStartSucceeded(const std::string& stdoutText, const std::string& stderrText, int exitCode);
+
 }  // namespace skyvane

@@ -1,0 +1,151 @@
+// WLAN AutoConfig stopped while a hotspot runs, started by the next start, and refused; and a
+// start the queue cannot take whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/hotspot/HotspotCommands.h"
+#include "platform/Registry.h"
+#include "session/HotspotSession.h"
+#include "support/FlowHarness.h"
+#include "support/FlowSession.h"
+#include "support/SimHost.h"
+
+namespace skyvane {
+namespace {
+
+using test::FakeView;
+
+class ServiceFlow : public testing::Test {
+protected:
+    void Boot() {
+        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
+        test::TypeInputs(*session, view, L"Service-Net", L"12345678");
+    }
+    void Click() {
+        session->Hotspot().StartStopClicked();
+        clock.RunAll();
+        session->MonitorTick();
+        clock.RunAll();
+    }
+    void Refresh() {
+        session->Clients().LoadClients();
+        clock.RunAll();
+    }
+    bool Started() const { return host.StateJson()["hostednetwork"]["started"] == true; }
+    long Launches(const std::string& fragment, std::size_t from = 0) const {
+        return std::count_if(
+            launcher.launched.begin() + static_cast<long>(from), launcher.launched.end(),
+            [&](const auto& l) { return l.commandLine.find(fragment) != std::string::npos; });
+    }
+    std::wstring Text(TextId entry) const { return session->Display().Text(entry); }
+    // The network profiles Windows remembers (a start deletes the wireless ones).
+    static std::size_t Profiles() {
+        std::unique_ptr<platform::RegistryKey> key;
+        if (platform::RegOpenKey(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\NetworkList\\Profiles",
+                                 platform::RegAccess::Read, key) != platform::RegStatus::Ok) {
+            return 0;
+        }
+        std::vector<std::wstring> names;
+        key->EnumSubKeys(names);
+        return names.size();
+    }
+    const HotspotPresentation& State() const { return session->State().presentation; }
+
+    test::SimHost host;
+    test::ManualScheduler clock;
+    test::SimhostLauncher launcher{clock};
+    test::SimhostHiddenRunner runner{clock};
+    FakeView view;
+    std::unique_ptr<HotspotSession> session;
+};
+
+TEST_F(ServiceFlow, AServiceStoppedWhileRunningIsSeenAndTheNextStartStartsIt) {
+    Boot();
+    Click();
+    ASSERT_EQ(State().lifecycle, LifecyclePhase::Running);
+    ASSERT_EQ(host.Ctl({"set", "wlansvc", "stopped"}).exitCode, 0);
+    Refresh();
+    EXPECT_EQ(State().lifecycle, LifecyclePhase::Idle);
+    EXPECT_EQ(State().hotspotState, kHotspotNone);
+    EXPECT_FALSE(State().hotspotRunning);
+    EXPECT_EQ(view.lamp, Lamp::Red);
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kWirelessServiceStopped));
+    EXPECT_EQ(view.messages.back().kind, kStatusError);
+    EXPECT_EQ(view.statusLine, Text(text_entry::kNoHotspotActive));
+    // Seen once, said once.
+    const std::size_t said = view.messages.size();
+    Refresh();
+    EXPECT_EQ(view.messages.size(), said);
+
+    const std::size_t before = launcher.launched.size();
+    Click();
+    EXPECT_EQ(Launches("net start wlansvc", before), 1);
+    EXPECT_EQ(Launches("mode=allow", before), 1);
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(State().lifecycle, LifecyclePhase::Running);
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kHotspotRunning));
+}
+
+TEST_F(ServiceFlow, ARefusedServiceStartEndsTheStartInOneRedMessage) {
+    Boot();
+    ASSERT_EQ(host.Ctl({"set", "service", "wlansvc", "stopped", "disabled"}).exitCode, 0);
+    Refresh();
+    ASSERT_EQ(view.LastMessage(), Text(text_entry::kWirelessServiceStopped));
+    const std::size_t before = launcher.launched.size();
+    Click();
+    EXPECT_EQ(Launches("net start wlansvc", before), 1);
+    EXPECT_EQ(Launches("mode=allow", before), 0) << "the start went on without the service";
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kWirelessServiceNotStarted));
+    EXPECT_EQ(view.messages.back().kind, kStatusError);
+    EXPECT_EQ(State().lifecycle, LifecyclePhase::Idle);
+    EXPECT_FALSE(State().operationInProgress);
+    EXPECT_TRUE(view.ControlEnabled(Control::Ssid));
+    EXPECT_TRUE(view.ControlEnabled(Control::StartStop));
+}
+
+TEST_F(ServiceFlow, ARefusedServiceStartAtTheProgramsStartLeavesTheWindowUsable) {
+    ASSERT_EQ(host.Ctl({"set", "service", "wlansvc", "stopped", "disabled"}).exitCode, 0);
+    Boot();
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kWirelessServiceNotStarted))
+        << "the window stayed on 'Starting Wireless AutoConfig Service'";
+    EXPECT_EQ(view.messages.back().kind, kStatusError);
+    EXPECT_TRUE(view.ControlEnabled(Control::Ssid));
+    session->MonitorTick();
+    EXPECT_TRUE(view.ControlEnabled(Control::StartStop));
+
+    // Once the service may run again, a start starts it and goes on.
+    ASSERT_EQ(host.Ctl({"set", "service", "wlansvc", "stopped", "demand"}).exitCode, 0);
+    Click();
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(State().lifecycle, LifecyclePhase::Running);
+}
+
+TEST_F(ServiceFlow, AStartTheQueueCannotTakeWholeIsRefusedWholeAndDeletesNothing) {
+    Boot();
+    // The first inspection still holds the queue, as a slow status query at launch leaves it.
+    ASSERT_TRUE(session->MainQueue().Enqueue(InspectionGroups()));
+    const std::size_t before = launcher.launched.size();
+    const std::size_t profiles = Profiles();
+    ASSERT_GT(profiles, 0u);
+    session->Hotspot().StartStopClicked();
+    clock.Advance(600);
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kStartWhileBusy));
+    EXPECT_EQ(State().lifecycle, LifecyclePhase::Idle);
+    EXPECT_FALSE(State().operationInProgress);
+    EXPECT_EQ(Launches("mode=allow", before), 0);
+    EXPECT_EQ(Profiles(), profiles) << "profiles deleted for a start that was refused";
+    EXPECT_EQ(session->MainQueue().LastIndex(), 5) << "part of the start was queued";
+
+    // Once the inspection is through, the same click starts it.
+    session->MainQueue().StartNext();
+    clock.RunAll();
+    Click();
+    EXPECT_TRUE(Started());
+}
+
+}  // namespace
+}  // namespace skyvane
