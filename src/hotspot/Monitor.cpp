@@ -72,6 +72,11 @@ void Monitor::StartUpActions() {
         return;
     }
     options.autostartPending = false;
+    if (!screen_.State().adapterApproved) {
+        // The inspection refused the adapter and said why (a policy, no hosted network, no
+        // rights): a start would only replace that reason with a bare failure.
+        return;
+    }
     hotspot_.StartHotspot();
 }
 

@@ -83,10 +83,18 @@ void InternetSourcePicker::Rediscover(int pauseMs) {
 }
 
 void InternetSourcePicker::RefreshConnections() {
+    // Only at rest: a start or a running hotspot has the choice fixed (its button is disabled,
+    // and a click already on its way is not taken).
+    if (screen_.Presentation().lifecycle != LifecyclePhase::Idle) {
+        return;
+    }
     HotspotView& view = screen_.View();
     view.EnableControl(Control::RefreshSources, false);
     Rediscover(250);
-    view.EnableControl(Control::RefreshSources, true);
+    // A start may have come during the listing's wait: the button then stays as the start left it.
+    if (screen_.Presentation().lifecycle == LifecyclePhase::Idle) {
+        view.EnableControl(Control::RefreshSources, true);
+    }
 }
 
 void InternetSourcePicker::SelectByText(const std::wstring& name) {

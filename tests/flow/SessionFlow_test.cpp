@@ -132,7 +132,8 @@ TEST_F(SessionFlow, TypingDuringTheSharingStepStartsWhatWasCheckedAndNeverSticks
 }
 
 TEST_F(SessionFlow, ARefusedStartEndsItsFlowLikeAFailedCreate) {
-    // Fill the hotspot queue so the nine entries cannot fit.
+    // Fill the hotspot queue so the nine entries cannot fit: the start is refused whole, with
+    // its reason.
     ASSERT_TRUE(session->MainQueue().Enqueue({{"cmd /d /c netsh wlan show drivers", "A"},
                                               {"cmd /d /c netsh wlan show drivers", "B"},
                                               {"A", kGroupMarkerId}}));
@@ -141,7 +142,7 @@ TEST_F(SessionFlow, ARefusedStartEndsItsFlowLikeAFailedCreate) {
     clock.Advance(500);
     EXPECT_FALSE(State().operationInProgress);
     EXPECT_EQ(State().hotspotState, kHotspotNone);
-    EXPECT_EQ(view.LastMessage(), session->Display().Text(text_entry::kHotspotNotCreated));
+    EXPECT_EQ(view.LastMessage(), session->Display().Text(text_entry::kStartWhileBusy));
     EXPECT_TRUE(view.ControlEnabled(Control::Ssid));
     EXPECT_EQ(Count("set hostednetwork mode=allow"), 0);
 }
