@@ -38,6 +38,12 @@ bool ChildProcessLauncher::Launch(const std::string& commandLine, EndHandler onE
     return started;
 }
 
+void ChildProcessLauncher::EndRunning() {
+    for (const auto& entry : running_) {
+        entry.first->EndTree();
+    }
+}
+
 void ChildProcessLauncher::Ended(CommandProcess* process, EndHandler onEnd, int exitCode, std::string out,
                                  std::string err) {
     running_.erase(process);

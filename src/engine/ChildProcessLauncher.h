@@ -22,6 +22,7 @@ public:
     ChildProcessLauncher& operator=(const ChildProcessLauncher&) = delete;
 
     bool Launch(const std::string& commandLine, EndHandler onEnd) override;
+    void EndRunning() override;
 
     std::size_t Running() const { return running_.size(); }
 

@@ -18,6 +18,10 @@ public:
     // never inside this call, however fast the child is. False when nothing could be started;
     // `onEnd` is then never called.
     virtual bool Launch(const std::string& commandLine, EndHandler onEnd) = 0;
+
+    // Ends every child still running, each with what it started; their ends are reported as
+    // usual. For an end of the program that must not wait behind a slow or hung command.
+    virtual void EndRunning() {}
 };
 
 }  // namespace skyvane

@@ -269,6 +269,9 @@ bool HotspotSession::ExitCleanup(Ending ending, const EndingPlan& plan) {
         if (state_.presentation.lifecycle == LifecyclePhase::Starting && mainQueue_.CommandRunning()) {
             stopWhenCommandEnds_ = true;
             exitWaitLimit_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            // The command may be slow or hung (a start can take Windows many seconds): what it
+            // would still do is not wanted now, and the stop goes out as soon as it is ended.
+            consoleLauncher_->EndRunning();
         } else {
             LaunchStopAtExit();
         }
