@@ -225,11 +225,6 @@ TroubleshootFacts HotspotSession::TroubleshootingFacts() const {
     return facts;
 }
 
-bool HotspotSession::ExitCleanup(bool closingWindow) {
-    const Ending ending = closingWindow ? Ending::CloseBox : Ending::TrayClose;
-    return ExitCleanup(ending, PlanEnd(ending, false));
-}
-
 EndingPlan HotspotSession::PlanEnd(Ending ending, bool canHide) const {
     EndingFacts facts;
     facts.ending = ending;
@@ -269,7 +264,8 @@ bool HotspotSession::ExitCleanup(Ending ending, const EndingPlan& plan) {
         if (state_.presentation.lifecycle == LifecyclePhase::Starting && mainQueue_.CommandRunning()) {
             stopWhenCommandEnds_ = true;
             exitWaitLimit_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            // The command may be slow or hung (a start can take Windows many seconds): what it
+            // The command may be slow or hung (a start can take Windows many seconds), and once
+            // Windows is told the session may end it can end us at any time: what the command
             // would still do is not wanted now, and the stop goes out as soon as it is ended.
             consoleLauncher_->EndRunning();
         } else {

@@ -75,15 +75,13 @@ public:
     // The user ticked or cleared an option box: its option follows.
     void OptionBoxClicked(OptionBox box, bool checked);
 
-    // The program ends: the settings are written and, where the rules say so, the hotspot is
-    // stopped and sharing switched off (neither awaited). `closingWindow` is true for the
-    // window's close, false for the tray's Exit and a termination request. Runs once; false when
-    // it had run before.
-    bool ExitCleanup(bool closingWindow);
-    // The same for an end decided already (see PlanEnd); the decision is not taken again.
-    bool ExitCleanup(Ending ending, const EndingPlan& plan);
-    // What an end asked for now would do.
+    // What an end asked for now would do: decided once, by PlanEnding from the lifecycle's phase
+    // and the options, and carried out by ExitCleanup as it stands.
     EndingPlan PlanEnd(Ending ending, bool canHide = true) const;
+    // The program ends as `plan` says: the settings are written and, where it says so, the
+    // hotspot is stopped and sharing switched off (neither awaited). Runs once; false when it had
+    // run before.
+    bool ExitCleanup(Ending ending, const EndingPlan& plan);
     bool ExitStarted() const { return exitStarted_; }
     // The program ended during a start while one of its commands still ran (it may be the start
     // itself): the stop goes out once that command is through, and the window waits for it.

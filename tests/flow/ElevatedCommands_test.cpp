@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Ending.h"
 #include "platform/ProtectedFolder.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
@@ -129,7 +130,7 @@ TEST_F(ElevatedCommands, NoCmdOfAWholeSessionRunsTheUsersAutoRun) {
     clock.RunAll();
     ASSERT_FALSE(Started());
     ResetAndConfirm(session->Reset(), 0);
-    session->ExitCleanup(false);
+    session->ExitCleanup(Ending::TrayClose, session->PlanEnd(Ending::TrayClose, false));
     clock.RunAll();
     session.reset();
 
@@ -179,7 +180,7 @@ TEST_F(ElevatedCommands, NothingOfAWholeSessionLiesInTheUsersProfileAndEveryScri
     session->Hotspot().StartStopClicked();
     clock.RunAll();
     ResetAndConfirm(session->Reset(), 0);
-    session->ExitCleanup(false);
+    session->ExitCleanup(Ending::TrayClose, session->PlanEnd(Ending::TrayClose, false));
     clock.RunAll();
     session.reset();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Ending.h"
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "core/hotspot/MobileHotspotTexts.h"
 #include "core/hotspot/Validation.h"
@@ -276,7 +277,7 @@ TEST_F(MobileHotspotFlow, NoConnectionToShareSaysSoAndNothingStarts) {
 TEST_F(MobileHotspotFlow, TheExitStopsTheMobileHotspot) {
     Click();
     ASSERT_TRUE(On());
-    EXPECT_TRUE(session->ExitCleanup(false));
+    EXPECT_TRUE(session->ExitCleanup(Ending::TrayClose, session->PlanEnd(Ending::TrayClose, false)));
     clock.RunAll();
     EXPECT_FALSE(On());
     EXPECT_EQ(helper->requests.back(), StopRequest());
@@ -291,7 +292,7 @@ TEST_F(MobileHotspotFlow, AnExitDuringTheStartStopsWhatTheStartSetGoing) {
     }
     ASSERT_TRUE(On());
     ASSERT_EQ(State().hotspotState, kHotspotCreating);
-    EXPECT_TRUE(session->ExitCleanup(false));
+    EXPECT_TRUE(session->ExitCleanup(Ending::TrayClose, session->PlanEnd(Ending::TrayClose, false)));
     clock.RunAll();
     EXPECT_FALSE(On());
     EXPECT_EQ(helper->requests.back(), StopRequest());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Ending.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
 #include "support/FlowSession.h"
@@ -220,7 +221,7 @@ TEST_F(SessionFlow, AnExitDuringAStartStopsTheHostedNetworkAfterTheRunningComman
         ASSERT_EQ(State().hotspotState, kHotspotCreating);
         const std::size_t before = host.LoggedCommands().size();
 
-        session->ExitCleanup(false);
+        session->ExitCleanup(Ending::TrayClose, session->PlanEnd(Ending::TrayClose, false));
         EXPECT_TRUE(session->ExitWaitsForCommand()) << c.exitAfterLaunchOf;
         clock.RunAll();
         EXPECT_FALSE(session->ExitWaitsForCommand());
