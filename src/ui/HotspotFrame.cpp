@@ -15,6 +15,7 @@
 #include "ProductSettings.h"
 #include "core/update/AboutPage.h"
 #include "platform/HostSystem.h"
+#include "platform/OpenMessageBoxes.h"
 #include "settings/ProgramRegistry.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/Messages.h"
@@ -167,6 +168,8 @@ void HotspotFrame::EndProgram(Ending ending, const EndingPlan& plan) {
         tray_->RemoveIcon();
     }
     session_->ExitCleanup(ending, plan);
+    // A message box still open would hold the program in its loop until someone answers it.
+    platform::CloseOpenMessageBoxes();
     Destroy();
     // The window goes at the next idle time; a request from outside (a signal) brings no event
     // of its own that would lead there.
