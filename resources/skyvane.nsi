@@ -4,10 +4,14 @@
 ;   EXE       path of the built Skyvane.exe
 ;   OUTFILE   path of the installer to write
 ;   RESET     path of reset.bat (optional: installed as resources\reset.bat beside the program)
+;   INSTANCE  the running program's single-instance semaphore
+; The program runs elevated, so it goes only into Program Files, which only administrators can
+; write: the folder is not asked for, and a /D= elsewhere is not taken.
 ; The program is 64-bit, and so is the installer: it runs where the program can.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 
 Name "Skyvane ${VERSION}"
 OutFile "${OUTFILE}"
@@ -18,13 +22,58 @@ RequestExecutionLevel admin
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Skyvane"
+
+; A running Skyvane (in the tray, say) keeps its file open and its hotspot on: installing over it
+; fails half way, removing it leaves it running. So both wait until it is closed: the user is asked
+; to close it and the check is made again; Cancel (and a silent run) changes nothing.
+!macro WaitUntilSkyvaneIsClosed ID
+    check_running_${ID}:
+        System::Call 'kernel32::OpenSemaphoreW(i 0x00100000, i 0, w "${INSTANCE}") p .r0'
+        ${If} $0 P<> 0
+            System::Call 'kernel32::CloseHandle(p r0)'
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+                "Skyvane is running. Close it (its tray icon's menu: Close), then choose Retry." \
+                /SD IDCANCEL IDRETRY check_running_${ID}
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+!macroend
+
+; Deletes what the program wrote into its data folder, file by file, and the folder if it is then
+; empty; never through a junction or link in the folder's place (nothing inside it is then
+; touched: its target is someone else's).
+!macro RemoveProgramData FOLDER
+    System::Call 'kernel32::GetFileAttributesW(w "${FOLDER}") i .r1'
+    IntOp $2 $1 & 0x400
+    ${If} $1 <> -1
+    ${AndIf} $2 = 0
+        Delete "${FOLDER}\ics.vbs"
+        Delete "${FOLDER}\lconn.vbs"
+        Delete "${FOLDER}\mhotspot.ps1"
+        Delete "${FOLDER}\reset.bat"
+        Delete "${FOLDER}\conn.txt"
+        Delete "${FOLDER}\ics_out"
+        Delete "${FOLDER}\backup-tcpip-*.txt"
+        Delete "${FOLDER}\*.partial-*"
+        RMDir "${FOLDER}"
+    ${EndIf}
+!macroend
+
+Function .onInit
+    SetRegView 64
+    StrCpy $INSTDIR "$PROGRAMFILES64\Skyvane"
+    !insertmacro WaitUntilSkyvaneIsClosed install
+FunctionEnd
+
+Function un.onInit
+    !insertmacro WaitUntilSkyvaneIsClosed uninstall
+FunctionEnd
 
 Section "Skyvane"
     SetRegView 64
@@ -56,7 +105,8 @@ Section "Uninstall"
     SetRegView 64
     SetShellVarContext all
     ; What we installed and what the program wrote beside itself (its settings file and driver
-    ; report), its registry key and the scripts it writes into the user's application data.
+    ; report), its registry key, and the files it writes into its data folder (and wrote, in
+    ; older versions, into the user's application data), each by name.
     Delete "$INSTDIR\Skyvane.exe"
     Delete "$INSTDIR\settings.dat"
     Delete "$INSTDIR\wlan_info.txt"
@@ -70,6 +120,9 @@ Section "Uninstall"
     DeleteRegKey HKLM "Software\Skyvane"
     ; The startup entry points at the removed program.
     DeleteRegValue HKLM "Software\Microsoft\Windows\CurrentVersion\Run" "Skyvane"
+    DeleteRegValue HKCU "Software\Microsoft\Windows\CurrentVersion\Run" "Skyvane"
+    ; SetShellVarContext all: $APPDATA is ProgramData.
+    !insertmacro RemoveProgramData "$APPDATA\Skyvane"
     SetShellVarContext current
-    RMDir /r "$APPDATA\Skyvane"
+    !insertmacro RemoveProgramData "$APPDATA\Skyvane"
 SectionEnd
