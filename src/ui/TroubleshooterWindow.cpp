@@ -23,7 +23,7 @@ namespace {
 constexpr int kTitleColumnWidth = 300;
 constexpr int kResultColumnWidth = 170;
 constexpr int kListHeight = 230;
-constexpr int kExplanationHeight = 150;
+constexpr int kExplanationHeight = 190;
 
 wxColour OutcomeColour(CheckOutcome outcome) {
     switch (outcome) {
