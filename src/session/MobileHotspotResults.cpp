@@ -12,6 +12,7 @@
 #include "engine/Scheduler.h"
 #include "hotspot/HotspotWay.h"
 #include "platform/CodePage.h"
+#include "platform/HostSystem.h"
 #include "session/ResultDispatcher.h"
 #include "state/Screen.h"
 
@@ -99,8 +100,13 @@ void ResultDispatcher::AskMobileHotspot() {
 void ResultDispatcher::MobileCapabilityRead(const MobileHotspotReply& reply) {
     const std::optional<MobileHotspotCapability> capability = reply.ok ? ReadCapability(reply) : std::nullopt;
     if (!capability || capability->capability != TetheringCapability::Enabled) {
-        const TextId reason =
+        TextId reason =
             capability ? CapabilityReasonEntry(capability->capability) : FailureReasonEntry(reply);
+        // Windows' mobile hotspot came with Windows 10: before it, its absence is no news, and
+        // what the user needs to hear is what the driver said.
+        if (reason == text_entry::kMobileHotspotUnreachable && platform::QueryOsVersion().major < 10) {
+            reason = text_entry::kNoHostedNetworkSupport;
+        }
         screen_.ShowStatusEntry(reason, kStatusError);
         return;
     }

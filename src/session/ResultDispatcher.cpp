@@ -195,12 +195,6 @@ void ResultDispatcher::DriversInspected(const std::string& stdoutText) {
     }
     program.driverInfoText = stdoutText;
     if (!OutputHasLineWithBoth(stdoutText, "Hosted network supported", "Yes")) {
-        // Windows' mobile hotspot came with Windows 10: before it, a driver without a hosted
-        // network leaves no way to a hotspot, and there is nothing to ask.
-        if (platform::QueryOsVersion().major < 10) {
-            screen_.ShowStatusEntry(text_entry::kNoHostedNetworkSupport, kStatusError);
-            return;
-        }
         AskMobileHotspot();
         return;
     }

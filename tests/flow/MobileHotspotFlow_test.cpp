@@ -108,8 +108,9 @@ TEST_F(MobileHotspotFlow, TheWayIsChosenFromTheDriversAndTheCapability) {
     }
 }
 
-// Before Windows 10 there is no mobile hotspot to fall back on: a driver without a hosted network
-// is said to be one, as it always was, and the helper is never started.
+// Before Windows 10 there is no mobile hotspot to fall back on: where it cannot be reached, a
+// driver without a hosted network is said to be one, as it always was. (One that answers is used
+// whatever the version says: a Windows that reports an older version to the program still runs it.)
 TEST_F(MobileHotspotFlow, BeforeWindows10ADriverWithoutAHostedNetworkIsSaidToBeOne) {
     for (const char* version : {"6.1.7601", "6.3.9600"}) {
         SCOPED_TRACE(version);
@@ -118,9 +119,10 @@ TEST_F(MobileHotspotFlow, BeforeWindows10ADriverWithoutAHostedNetworkIsSaidToBeO
         EXPECT_EQ(view.messages.back().kind, kStatusError);
         EXPECT_FALSE(session->State().adapterApproved);
         EXPECT_FALSE(session->Ways().MobileHotspotInUse());
-        EXPECT_EQ(helper->starts, 0);
-        EXPECT_TRUE(helper->requests.empty());
     }
+    // Windows 10 without WinRT still says what is missing.
+    Boot({"set", "hosted-network-supported", "no"}, {"set", "winrt", "unavailable"});
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kMobileHotspotUnreachable));
 }
 
 TEST_F(MobileHotspotFlow, StartStatusClientsAndStopAreTheseRequestsInOrder) {
