@@ -33,7 +33,8 @@ CommandKind KindOfCommand(const std::string& commandLine) {
         }
     }
     for (const char* query : {"show hostednetwork", "show drivers", "show interfaces", "show profiles",
-                              "arp -a", "ping ", "reg query", "reg export", "lconn.vbs", "delete arpcache"}) {
+                              "arp -a", "ping ", "reg query", "reg export", "lconn.vbs", "delete arpcache",
+                              "sc query ", "sc qc ", "sc.exe query ", "sc.exe qc "}) {
         if (Has(line, query)) {
             return CommandKind::Query;
         }
