@@ -121,15 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Requests built from any text are plain words that a command line takes, and the text
     // comes back from the word.
     const std::string start = StartRequest(input);
-    FUZZ_CHECK(MobileHotspotCommandLine("C:\\Windows\\System32", "C:\\s.ps1", start).has_value());
+    FUZZ_CHECK(MobileHotspotCommandLine("C:\\Skyvane\\SkyvaneMobileHotspot.exe", start).has_value());
     if (!input.empty()) {
         std::string decoded;
         FUZZ_CHECK(DecodeBase64(start.substr(6), decoded) && decoded == input);
     }
     const std::string configure = ConfigureRequest(input, input, TetheringWiFiBand::Auto);
-    FUZZ_CHECK(MobileHotspotCommandLine("C:\\Windows\\System32", "C:\\s.ps1", configure).has_value());
+    FUZZ_CHECK(MobileHotspotCommandLine("C:\\Skyvane\\SkyvaneMobileHotspot.exe", configure).has_value());
     // Whatever else reaches a command line as a request holds only the words' own characters.
-    if (MobileHotspotCommandLine("C:\\Windows\\System32", "C:\\s.ps1", input)) {
+    if (MobileHotspotCommandLine("C:\\Skyvane\\SkyvaneMobileHotspot.exe", input)) {
         FUZZ_CHECK(
             input.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=- ") ==
             std::string::npos);

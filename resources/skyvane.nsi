@@ -4,6 +4,7 @@
 ;   EXE       path of the built Skyvane.exe
 ;   OUTFILE   path of the installer to write
 ;   RESET     path of reset.bat (optional: installed as resources\reset.bat beside the program)
+;   HELPER    path of SkyvaneMobileHotspot.exe, the mobile hotspot's helper, installed beside it
 ;   INSTANCE  the running program's single-instance semaphore
 ; The program runs elevated, so it goes only into Program Files, which only administrators can
 ; write: the folder is not asked for, and a /D= elsewhere is not taken.
@@ -79,6 +80,7 @@ Section "Skyvane"
     SetRegView 64
     SetOutPath "$INSTDIR"
     File "/oname=Skyvane.exe" "${EXE}"
+    File "/oname=SkyvaneMobileHotspot.exe" "${HELPER}"
 !ifdef RESET
     SetOutPath "$INSTDIR\resources"
     File "/oname=reset.bat" "${RESET}"
@@ -108,6 +110,7 @@ Section "Uninstall"
     ; report), its registry key, and the files it writes into its data folder (and wrote, in
     ; older versions, into the user's application data), each by name.
     Delete "$INSTDIR\Skyvane.exe"
+    Delete "$INSTDIR\SkyvaneMobileHotspot.exe"
     Delete "$INSTDIR\settings.dat"
     Delete "$INSTDIR\wlan_info.txt"
     Delete "$INSTDIR\resources\reset.bat"

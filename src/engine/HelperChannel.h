@@ -1,6 +1,6 @@
-// A long-lived helper program that answers one request a line: the mobile hotspot's script in
-// its `serve` mode. Starting it takes Windows PowerShell most of a second, so one helper serves a
-// whole run instead of one program per request.
+// A long-lived helper program that answers one request a line: the mobile hotspot's helper in
+// its `serve` mode. One helper serves a whole run instead of one program per request, and a call
+// into Windows that hangs can be ended with its process.
 #pragma once
 
 #include <functional>

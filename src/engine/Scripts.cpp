@@ -30,7 +30,6 @@ void Scripts::ExtractScripts() {
     }
     WriteResourceToFile(SharingScriptPath(), kSharingScriptResource);
     WriteResourceToFile(ConnectionScriptPath(), kConnectionScriptResource);
-    WriteResourceToFile(MobileHotspotScriptPath(), kMobileHotspotScriptResource);
 }
 
 bool Scripts::PrepareFolder() {

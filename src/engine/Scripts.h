@@ -17,7 +17,6 @@ class HiddenRunner;
 // Resource ids of the scripts.
 inline constexpr int kSharingScriptResource = 2;        // ics.vbs
 inline constexpr int kConnectionScriptResource = 3;     // lconn.vbs
-inline constexpr int kMobileHotspotScriptResource = 4;  // mhotspot.ps1
 inline constexpr int kResetScriptResource = 5;          // reset.bat
 
 class Scripts {
@@ -47,7 +46,6 @@ public:
     const std::string& DataFolder() const { return appDataFolder_; }
     std::string SharingScriptPath() const { return appDataFolder_ + "ics.vbs"; }
     std::string ConnectionScriptPath() const { return appDataFolder_ + "lconn.vbs"; }
-    std::string MobileHotspotScriptPath() const { return appDataFolder_ + "mhotspot.ps1"; }
     std::string ConnectionListPath() const { return appDataFolder_ + "conn.txt"; }
     std::string SharingOutputPath() const { return appDataFolder_ + "ics_out"; }
 

@@ -4,6 +4,7 @@
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "core/text/Utf8.h"
 #include "engine/ChildProcessLauncher.h"
+#include "engine/HelperLocation.h"
 #include "engine/ServeHelper.h"
 #include "engine/WxScheduler.h"
 #include "hotspot/AdapterDiscovery.h"
@@ -101,18 +102,16 @@ ProgramPaths FormPaths() {
     return paths;
 }
 
-// The script's one-shot command line without its request: the lines the queues hold for the
-// mobile hotspot begin with it, and the helper answers them.
-std::string MobileCommandPrefix(const Scripts& scripts) {
+// The helper's one-shot command line without its request: the lines the queues hold for the
+// mobile hotspot begin with it, and the serve helper answers them.
+std::string MobileCommandPrefix() {
     const std::string request = StatusRequest();
-    const std::optional<std::string> line =
-        MobileHotspotCommandLine(platform::SystemFolder(), scripts.MobileHotspotScriptPath(), request);
+    const std::optional<std::string> line = MobileHotspotCommandLine(MobileHotspotHelperPath(), request);
     return line ? line->substr(0, line->size() - request.size()) : std::string();
 }
 
-std::wstring MobileServeCommandLine(const Scripts& scripts) {
-    const std::optional<std::string> line =
-        MobileHotspotServeCommandLine(platform::SystemFolder(), scripts.MobileHotspotScriptPath());
+std::wstring MobileServeCommandLine() {
+    const std::optional<std::string> line = MobileHotspotServeCommandLine(MobileHotspotHelperPath());
     return line ? platform::FromSystemCodePage(*line) : std::wstring();
 }
 
@@ -127,9 +126,9 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
           ServiceOrOwn<ProcessLauncher, ChildProcessLauncher>(services.launcher, ownLauncher_, *scheduler_)),
       runner_(ServiceOrOwn<HiddenRunner, ShellHiddenRunner>(services.runner, ownRunner_, *scheduler_)),
       scripts_(platform::ProtectedDataFolder(), *runner_),
-      mobileCommandPrefix_(MobileCommandPrefix(scripts_)),
-      helper_(ServiceOrOwn<HelperChannel, ServeHelper>(services.helper, ownHelper_,
-                                                       MobileServeCommandLine(scripts_), *scheduler_)),
+      mobileCommandPrefix_(MobileCommandPrefix()),
+      helper_(ServiceOrOwn<HelperChannel, ServeHelper>(services.helper, ownHelper_, MobileServeCommandLine(),
+                                                       *scheduler_)),
       routingLauncher_(*consoleLauncher_, *helper_, mobileCommandPrefix_),
       launcher_(&routingLauncher_),
       mainHooks_(std::make_unique<MainQueueHooks>(*this)),

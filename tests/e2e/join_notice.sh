@@ -24,7 +24,7 @@ wait_for 10 service_ready || fail "the notification service did not start"
 simhost ctl set hosted-network-supported no >/dev/null
 mobile() { simhost ctl state | python3 -c "import json,sys; print(json.load(sys.stdin)['mobilehotspot']['$1'])"; }
 on() { [[ "$(mobile state)" == On ]]; }
-clients_requests() { simhost ctl log | grep -c "mhotspot.ps1 serve> clients" || true; }
+clients_requests() { simhost ctl log | grep -c "SkyvaneMobileHotspot serve> clients" || true; }
 notify_calls() { grep -c 'member=Notify' "$monitored" || true; }
 
 # The saved hotspot starts with the program; the tenth field switches the notice on.

@@ -1,7 +1,7 @@
 # A current laptop: its Wi-Fi driver has no hosted network, so Windows' mobile hotspot takes its
 # place. The saved hotspot starts with the program under its name and password; a device that
 # joins is listed; a hotspot switched off from outside comes back; Stop stops it; an end request
-# leaves it off. With the mobile hotspot refused by group policy, nothing starts. One PowerShell
+# leaves it off. With the mobile hotspot refused by group policy, nothing starts. One mobile-hotspot
 # helper serves the whole run, however often the Connected clients page asks.
 source "$(dirname "$0")/lib.sh"
 start_window_manager
@@ -10,8 +10,8 @@ simhost ctl set hosted-network-supported no >/dev/null
 mobile() { simhost ctl state | python3 -c "import json,sys; print(json.load(sys.stdin)['mobilehotspot']['$1'])"; }
 on() { [[ "$(mobile state)" == On ]]; }
 off() { [[ "$(mobile state)" == Off ]]; }
-powershell_starts() { simhost ctl log | grep -c 'powershell.exe .* serve$' || true; }
-requests() { simhost ctl log | grep -c "mhotspot.ps1 serve> $1" || true; }
+helper_starts() { simhost ctl log | grep -c 'SkyvaneMobileHotspot.exe" serve$' || true; }
+requests() { simhost ctl log | grep -c "SkyvaneMobileHotspot serve> $1" || true; }
 
 # The saved hotspot, to start with the program (an older file's password in the clear is read).
 mkdir -p "$(dirname "$settings")"
@@ -45,11 +45,11 @@ simhost ctl mobilehotspot-stop >/dev/null
 wait_for 5 off || fail "the outside stop did not take"
 wait_for 40 on || fail "the hotspot switched off from outside did not come back"
 
-# A minute on the clients page costs no new PowerShell.
+# A minute on the clients page costs no new helper.
 sleep 60
-[[ $(powershell_starts) -le 1 ]] || fail "$(powershell_starts) PowerShell helpers started in one run"
+[[ $(helper_starts) -le 1 ]] || fail "$(helper_starts) helpers started in one run"
 [[ $(requests status) -ge 20 ]] || fail "only $(requests status) status requests in a minute on the clients page"
-echo "over the run so far: $(powershell_starts) PowerShell start(s), $(requests status) status and $(requests clients) clients requests"
+echo "over the run so far: $(helper_starts) helper start(s), $(requests status) status and $(requests clients) clients requests"
 
 # Stop, on the Configuration page.
 xdotool mousemove $((X + 40)) $((Y - 7)) click 1

@@ -128,7 +128,8 @@ TEST_F(HotspotSection, ARefusedBandGivesItsOwnMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.machine.back());
-        Boot({{"set", "hosted-network-supported", "no"}});
+        // The radio's refusals came with Windows 11 24H2.
+        Boot({{"set", "hosted-network-supported", "no"}, {"set", "os-version", "10.0.26100"}});
         ASSERT_EQ(host->Ctl(c.machine).exitCode, 0);
         Choose(Band::FiveGigahertz);
         Click();

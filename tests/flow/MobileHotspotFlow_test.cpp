@@ -216,6 +216,7 @@ TEST_F(MobileHotspotFlow, AFailedStartSaysWhatWindowsGave) {
                           Case{"Unknown", text_entry::kMobileNoReason}}) {
         SCOPED_TRACE(c.status);
         Boot({"set", "hosted-network-supported", "no"}, {"set", "mobile-hotspot-fail", c.status});
+        ASSERT_EQ(host->Ctl({"set", "os-version", "10.0.26100"}).exitCode, 0);  // BandInterference is 24H2's
         Click();
         EXPECT_FALSE(On());
         EXPECT_EQ(State().hotspotState, kHotspotNone);

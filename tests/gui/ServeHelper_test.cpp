@@ -10,6 +10,7 @@
 
 #include "core/hotspot/MobileHotspotReply.h"
 #include "core/hotspot/MobileHotspotRequests.h"
+#include "engine/HelperLocation.h"
 #include "engine/ServeHelper.h"
 #include "engine/WxScheduler.h"
 #include "platform/CodePage.h"
@@ -32,10 +33,7 @@ class ServeHelperTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(host.Ctl({"set", "hosted-network-supported", "no"}).exitCode, 0);
-        const std::string script = platform::ProtectedDataFolder() + "mhotspot.ps1";
-        std::filesystem::create_directories(platform::ProtectedDataFolder());
-        std::ofstream(script) << "# the script itself runs only on Windows\n";
-        serveLine = *MobileHotspotServeCommandLine(platform::SystemFolder(), script);
+        serveLine = *MobileHotspotServeCommandLine(MobileHotspotHelperPath());
     }
 
     // Sends `line` and collects its answer into `answers`.
@@ -48,10 +46,10 @@ protected:
         const std::optional<MobileHotspotReply> reply = ParseMobileHotspotReply(a.block);
         return reply && reply->ok ? ReadStatus(*reply) : std::nullopt;
     }
-    int PowerShellStarts() const {
+    int HelperStarts() const {
         int starts = 0;
         for (const std::string& line : host.LoggedCommands()) {
-            starts += line.find("powershell.exe") != std::string::npos && line.size() >= 6 &&
+            starts += line.find("SkyvaneMobileHotspot.exe") != std::string::npos && line.size() >= 6 &&
                       line.compare(line.size() - 6, 6, " serve") == 0;
         }
         return starts;
@@ -124,7 +122,7 @@ TEST_F(ServeHelperTest, TheEndOfTheRunClosesTheHelpersInputAndItStopsWhatItWasSe
         helper.Request(StopRequest(), [](bool, const std::string&) {});
     }  // the helper goes at once; its child reads the stop, then the end of its input
     ASSERT_TRUE(test::PumpUntil([&] { return host.StateJson()["mobilehotspot"]["state"] == "Off"; }, 20s));
-    EXPECT_EQ(PowerShellStarts(), 1);
+    EXPECT_EQ(HelperStarts(), 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The mobile-hotspot script's verbs as the simulated machine answers them: exact blocks, exit
+// The mobile-hotspot helper's verbs as the simulated machine answers them: exact blocks, exit
 // codes, validation, and the machine's state behind them.
 #include "SimhostFixture.h"
 
@@ -7,14 +7,8 @@ namespace {
 
 class MobileHotspotTest : public SimhostTest {
 protected:
-    void SetUp() override {
-        SimhostTest::SetUp();
-        WriteFile("mhotspot.ps1", "# the program writes its script here\r\n");
-    }
     std::string Line(const std::string& request) const {
-        return "C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe -NoProfile -NonInteractive "
-               "-ExecutionPolicy Bypass -File \"" +
-               Work() + "/mhotspot.ps1\" " + request;
+        return "\"C:\\Program Files\\Skyvane\\SkyvaneMobileHotspot.exe\" " + request;
     }
     RunResult Script(const std::string& request) { return Exec(Line(request)); }
     void MustScript(const std::string& request) {
@@ -47,39 +41,40 @@ struct VerbCase {
 TEST_F(MobileHotspotTest, EachVerbAnswersWithItsExactBlockAndExitCode) {
     const std::string defaultStatus = Block(
         {"STATE=Off", "SSID_B64=REVTS1RPUC03UUsyTTRCIDMxODc=", "PASSPHRASE_B64=NjIjeDRRMWg=", "BAND=Auto",
-         "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"});
-    const std::string noWinRt = Block({"ERROR=WinRtUnavailable",
-                                       "MESSAGE_B64="
-                                       "VW5hYmxlIHRvIGZpbmQgdHlwZSBbV2luZG93cy5OZXR3b3JraW5nLk5ldHdvcmtPcGVyY"
-                                       "XRvcnMuTmV0d29ya09wZXJhdG9yVGV0"
-                                       "aGVyaW5nTWFuYWdlcixXaW5kb3dzLk5ldHdvcmtpbmcuTmV0d29ya09wZXJhdG9ycyxDb"
-                                       "250ZW50VHlwZT1XaW5kb3dzUnVudGltZV0u",
-                                       "RESULT=ERROR"});
+         "AUTHENTICATION_KIND=", "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"});
+    const std::string noWinRt =
+        Block({"ERROR=WinRtUnavailable",
+               "MESSAGE_B64="
+               "Um9HZXRBY3RpdmF0aW9uRmFjdG9yeShXaW5kb3dzLk5ldHdvcmtpbmcuTmV0d29ya09wZXJhdG9ycy5OZXR3b3JrT3Blc"
+               "mF0b3JUZXRoZXJpbmdNYW5hZ2VyKTogQ2xhc3Mgbm90IHJlZ2lzdGVyZWQgKDB4ODAwNDAxNTQp",
+               "RESULT=ERROR"});
     const std::string configure = std::string("configure ") + kHotspotB64 + " " + kPassB64;
     const std::vector<VerbCase> cases = {
         {"capability of the internet connection",
          {},
          {},
          "capability",
-         Block({"CAPABILITY=Enabled",
-                "PROFILE_B64=RXRoZXJuZXQ=", "BANDS=Auto,TwoPointFourGigahertz,FiveGigahertz", "RESULT=OK"})},
+         Block({"CAPABILITY=Enabled", "PROFILE_B64=RXRoZXJuZXQ=",
+                "BANDS=Auto,TwoPointFourGigahertz,FiveGigahertz", "AUTHENTICATION_KINDS=", "RESULT=OK"})},
         {"capability, '-' for the internet connection",
          {},
          {},
          "capability -",
-         Block({"CAPABILITY=Enabled",
-                "PROFILE_B64=RXRoZXJuZXQ=", "BANDS=Auto,TwoPointFourGigahertz,FiveGigahertz", "RESULT=OK"})},
+         Block({"CAPABILITY=Enabled", "PROFILE_B64=RXRoZXJuZXQ=",
+                "BANDS=Auto,TwoPointFourGigahertz,FiveGigahertz", "AUTHENTICATION_KINDS=", "RESULT=OK"})},
         {"capability of a named connection",
-         {{"set", "mobile-hotspot-bands", "Auto,SixGigahertz"}},
+         {{"set", "mobile-hotspot-bands", "Auto,SixGigahertz"}, {"set", "os-version", "10.0.26100"}},
          {},
          "capability VmlydHVhbEJveCBIb3N0LU9ubHkgTmV0d29yaw==",
-         Block({"CAPABILITY=Enabled", "PROFILE_B64=VmlydHVhbEJveCBIb3N0LU9ubHkgTmV0d29yaw==",
-                "BANDS=Auto,SixGigahertz", "RESULT=OK"})},
+         Block({"CAPABILITY=Enabled",
+                "PROFILE_B64=VmlydHVhbEJveCBIb3N0LU9ubHkgTmV0d29yaw==", "BANDS=Auto,SixGigahertz",
+                "AUTHENTICATION_KINDS=Wpa2,Wpa3TransitionMode,Wpa3", "RESULT=OK"})},
         {"capability before build 19041 has no bands",
          {{"set", "os-version", "10.0.18363"}},
          {},
          "capability",
-         Block({"CAPABILITY=Enabled", "PROFILE_B64=RXRoZXJuZXQ=", "BANDS=", "RESULT=OK"})},
+         Block({"CAPABILITY=Enabled",
+                "PROFILE_B64=RXRoZXJuZXQ=", "BANDS=", "AUTHENTICATION_KINDS=", "RESULT=OK"})},
         {"capability of an unknown connection",
          {},
          {},
@@ -128,20 +123,21 @@ TEST_F(MobileHotspotTest, EachVerbAnswersWithItsExactBlockAndExitCode) {
          {},
          "status",
          Block({"STATE=Off", "SSID_B64=REVTS1RPUC03UUsyTTRCIDMxODc=", "PASSPHRASE_B64=NjIjeDRRMWg=", "BAND=",
-                "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"})},
+                "AUTHENTICATION_KIND=", "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"})},
         {"configure", {}, {}, configure + " FiveGigahertz", Block({"RESULT=OK"})},
         {"configure, then status",
          {},
          {configure + " TwoPointFourGigahertz"},
          "status",
-         Block({"STATE=Off", "SSID_B64=bXkuSG90c3BvdA==", "PASSPHRASE_B64=MTIzNDU2Nzg=",
-                "BAND=TwoPointFourGigahertz", "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"})},
+         Block({"STATE=Off",
+                "SSID_B64=bXkuSG90c3BvdA==", "PASSPHRASE_B64=MTIzNDU2Nzg=", "BAND=TwoPointFourGigahertz",
+                "AUTHENTICATION_KIND=", "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"})},
         {"configure with '-' keeps the band",
          {},
          {configure + " FiveGigahertz", configure + " -"},
          "status",
          Block({"STATE=Off", "SSID_B64=bXkuSG90c3BvdA==", "PASSPHRASE_B64=MTIzNDU2Nzg=", "BAND=FiveGigahertz",
-                "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"})},
+                "AUTHENTICATION_KIND=", "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"})},
         {"configure: 32 bytes is a name",
          {},
          {},
@@ -216,13 +212,39 @@ TEST_F(MobileHotspotTest, EachVerbAnswersWithItsExactBlockAndExitCode) {
          "start VmlydHVhbEJveCBIb3N0LU9ubHkgTmV0d29yaw==",
          Block({"STATUS=Success", "RESULT=OK"})},
         {"start when on", {}, {"start"}, "start -", Block({"STATUS=AlreadyOn", "RESULT=OK"})},
+        {"a 24H2 status before 24H2 is Unknown",
+         {{"set", "mobile-hotspot-fail", "BandInterference"}},
+         {},
+         "start",
+         Block({"ERROR=OperationFailed", "STATUS=Unknown", "MESSAGE_B64=", "RESULT=ERROR"})},
+        {"a status this program has no name for (a Windows newer than it)",
+         {{"set", "mobile-hotspot-fail", "12"}, {"set", "os-version", "10.0.27000"}},
+         {},
+         "start",
+         Block({"ERROR=OperationFailed", "STATUS=12", "MESSAGE_B64=", "RESULT=ERROR"})},
+        {"a capability this program has no name for",
+         {{"set", "mobile-hotspot", "8"}},
+         {},
+         "capability",
+         Block({"ERROR=CapabilityNotEnabled", "CAPABILITY=8", "RESULT=ERROR"})},
+        {"no 6 GHz before 24H2",
+         {{"set", "mobile-hotspot-bands", "Auto,FiveGigahertz,SixGigahertz"}},
+         {},
+         "capability",
+         Block({"CAPABILITY=Enabled", "PROFILE_B64=RXRoZXJuZXQ=", "BANDS=Auto,FiveGigahertz",
+                "AUTHENTICATION_KINDS=", "RESULT=OK"})},
+        {"the security on 24H2",
+         {{"set", "os-version", "10.0.26100"}, {"set", "mobile-hotspot-security-kinds", "Wpa2"}},
+         {},
+         configure + " - Wpa3",
+         Block({"ERROR=InvalidConfiguration", "FIELD=Authentication", "RESULT=ERROR"})},
         {"start that Windows answers with AlreadyOn",
-         {{"set", "mobile-hotspot-fail", "AlreadyOn"}},
+         {{"set", "mobile-hotspot-fail", "AlreadyOn"}, {"set", "os-version", "10.0.26100"}},
          {},
          "start",
          Block({"STATUS=AlreadyOn", "RESULT=OK"})},
         {"stop that Windows answers with AlreadyOn",
-         {{"set", "mobile-hotspot-fail", "AlreadyOn"}},
+         {{"set", "mobile-hotspot-fail", "AlreadyOn"}, {"set", "os-version", "10.0.26100"}},
          {},
          "stop",
          Block({"ERROR=OperationFailed", "STATUS=AlreadyOn", "MESSAGE_B64=", "RESULT=ERROR"})},
@@ -241,7 +263,7 @@ TEST_F(MobileHotspotTest, EachVerbAnswersWithItsExactBlockAndExitCode) {
          {},
          "capability",
          Block({"CAPABILITY=Enabled", "PROFILE_B64=VmlydHVhbEJveCBIb3N0LU9ubHkgTmV0d29yaw==",
-                "BANDS=Auto,TwoPointFourGigahertz,FiveGigahertz", "RESULT=OK"})},
+                "BANDS=Auto,TwoPointFourGigahertz,FiveGigahertz", "AUTHENTICATION_KINDS=", "RESULT=OK"})},
         {"start of an unknown connection",
          {},
          {},
@@ -285,7 +307,8 @@ TEST_F(MobileHotspotTest, EachVerbAnswersWithItsExactBlockAndExitCode) {
                 "MESSAGE_B64=QSBkZXZpY2UgYXR0YWNoZWQgdG8gdGhlIHN5c3RlbSBpcyBub3QgZnVuY3Rpb25pbmcu",
                 "RESULT=ERROR"})},
         {"start on a band the radio refuses",
-         {{"set", "mobile-hotspot-refuse-band", "FiveGigahertz:BandInterference"}},
+         {{"set", "mobile-hotspot-refuse-band", "FiveGigahertz:BandInterference"},
+          {"set", "os-version", "10.0.26100"}},
          {configure + " FiveGigahertz"},
          "start",
          Block({"ERROR=OperationFailed", "STATUS=BandInterference", "MESSAGE_B64=", "RESULT=ERROR"})},
@@ -352,17 +375,17 @@ TEST_F(MobileHotspotTest, MalformedRequestsAreUsageErrors) {
 }
 
 TEST_F(MobileHotspotTest, NameOutsideAsciiTravelsAsBase64OfUtf8AndComesBackTheSame) {
-    // 28 characters, 28 bytes in Windows-1252, 36 in UTF-8: within the limit that counts.
-    const std::string name = "Q2Fmw6kgQ3LDqG1lIEJyw7tsw6llIOKAlCDDqXTDqSAyMDI0";
+    // 21 characters, 27 bytes of UTF-8: Windows counts the bytes.
+    const std::string name = "Q2Fmw6kgQ3LDqG1lIOKAlCDDqXTDqSAyMDI0";
     MustScript("configure " + name + " " + kPassB64 + " Auto");
     EXPECT_TRUE(HasLine(Script("status").out, "SSID_B64=" + name));
-    EXPECT_NE(Ctl({"state"}).out.find("\"ssid\": \"Caf\xC3\xA9 Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9"
-                                      "e \xE2\x80\x94 "
-                                      "\xC3\xA9t\xC3\xA9 2024\""),
-              std::string::npos);
-    // 17 accented letters: 34 bytes of UTF-8, 17 in the code page.
-    MustScript(std::string("configure w6nDqcOpw6nDqcOpw6nDqcOpw6nDqcOpw6nDqcOpw6nDqQ== ") + kPassB64);
-    EXPECT_TRUE(HasLine(Script("status").out, "SSID_B64=w6nDqcOpw6nDqcOpw6nDqcOpw6nDqcOpw6nDqcOpw6nDqQ=="));
+    EXPECT_NE(
+        Ctl({"state"}).out.find("\"ssid\": \"Caf\xC3\xA9 Cr\xC3\xA8me \xE2\x80\x94 \xC3\xA9t\xC3\xA9 2024\""),
+        std::string::npos);
+    // 17 accented letters: 17 in the code page, but 34 bytes of UTF-8.
+    EXPECT_TRUE(HasLine(
+        Script(std::string("configure w6nDqcOpw6nDqcOpw6nDqcOpw6nDqcOpw6nDqcOpw6nDqQ== ") + kPassB64).out,
+        "FIELD=Ssid"));
 }
 
 TEST_F(MobileHotspotTest, ClientsJoinTheRunningHotspotAndGoWhenItStops) {
@@ -397,7 +420,7 @@ TEST_F(MobileHotspotTest, ClientsJoinTheRunningHotspotAndGoWhenItStops) {
     MustCtl({"mobilehotspot-stop"});
     EXPECT_EQ(Script("status").out,
               Block({"STATE=Off", "SSID_B64=bXkuSG90c3BvdA==", "PASSPHRASE_B64=MTIzNDU2Nzg=", "BAND=Auto",
-                     "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"}));
+                     "AUTHENTICATION_KIND=", "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"}));
     EXPECT_FALSE(HasLine(Exec("arp -a").out, "Interface: 192.168.137.1 --- 0x1b")) << "the adapter went down";
 }
 
@@ -448,8 +471,8 @@ TEST_F(MobileHotspotTest, StartRecordsTheIdleSwitchOffAsOff) {
 }
 
 TEST_F(MobileHotspotTest, RadioOffWirelessGoneOrServiceStoppedSwitchTheHotspotOff) {
-    const std::vector<std::vector<std::string>> switches = {
-        {"set", "wifi-radio", "off"}, {"set", "wireless", "absent"}, {"set", "wlansvc", "stopped"}};
+    const std::vector<std::vector<std::string>> switches = {{"set", "wifi-radio", "off"},
+                                                            {"set", "wlansvc", "stopped"}};
     for (const auto& command : switches) {
         SCOPED_TRACE(command[1]);
         TearDown();
@@ -461,6 +484,15 @@ TEST_F(MobileHotspotTest, RadioOffWirelessGoneOrServiceStoppedSwitchTheHotspotOf
         EXPECT_TRUE(HasLine(Script("status").out, "CLIENTS=0"));
         EXPECT_EQ(Script("start").out,
                   Block({"ERROR=OperationFailed", "STATUS=WiFiDeviceOff", "MESSAGE_B64=", "RESULT=ERROR"}));
+    }
+    // Without a Wi-Fi adapter Windows cannot open the hotspot at all.
+    TearDown();
+    SetUp();
+    MustScript("start");
+    MustCtl({"set", "wireless", "absent"});
+    EXPECT_EQ(Ctl({"state"}).out.find("\"state\": \"On\""), std::string::npos);
+    for (const char* verb : {"status", "start", "capability"}) {
+        EXPECT_EQ(Script(verb).out, Block({"ERROR=NoWifiAdapter", "RESULT=ERROR"})) << verb;
     }
 }
 

@@ -12,11 +12,7 @@ class ServeTest : public SimhostTest {
 protected:
     void SetUp() override {
         SimhostTest::SetUp();
-        WriteFile("mhotspot.ps1", "");
-        line_ =
-            "C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe -NoProfile -NonInteractive "
-            "-ExecutionPolicy Bypass -File \"" +
-            Work() + "/mhotspot.ps1\" serve";
+        line_ = "\"" + Work() + "/SkyvaneMobileHotspot.exe\" serve";
     }
     const std::string& ServeLine() const { return line_; }
 
@@ -55,17 +51,18 @@ TEST_F(ServeTest, AnswersEachRequestWhileItRunsAndSeesChangesMadeInBetween) {
     ASSERT_TRUE(helper.Write("status\n"));
     EXPECT_EQ(helper.ReadBlock(),
               "PROTO=1\r\nSTATE=Off\r\nSSID_B64=bXkuSG90c3BvdA==\r\nPASSPHRASE_B64=MTIzNDU2Nzg=\r\n"
-              "BAND=FiveGigahertz\r\nCLIENTS=0\r\nMAX_CLIENTS=8\r\nRESULT=OK\r\n");
+              "BAND=FiveGigahertz\r\nAUTHENTICATION_KIND=\r\nCLIENTS=0\r\nMAX_CLIENTS=8\r\nRESULT=OK\r\n");
 
     // While it runs, the log shows its start (no exit code yet) and each request in order.
     const std::string running = Ctl({"log"}).out;
-    EXPECT_EQ(running, "-\t" + ServeLine() +
-                           "\n0\tmhotspot.ps1 serve> status\n"
-                           "1\tmhotspot.ps1 serve> capability\n"
-                           "0\tmhotspot.ps1 serve> configure bXkuSG90c3BvdA== MTIzNDU2Nzg= FiveGigahertz\n"
-                           "0\tmhotspot.ps1 serve> start\n"
-                           "0\tmhotspot.ps1 serve> clients\n"
-                           "0\tmhotspot.ps1 serve> status\n");
+    EXPECT_EQ(running,
+              "-\t" + ServeLine() +
+                  "\n0\tSkyvaneMobileHotspot serve> status\n"
+                  "1\tSkyvaneMobileHotspot serve> capability\n"
+                  "0\tSkyvaneMobileHotspot serve> configure bXkuSG90c3BvdA== MTIzNDU2Nzg= FiveGigahertz\n"
+                  "0\tSkyvaneMobileHotspot serve> start\n"
+                  "0\tSkyvaneMobileHotspot serve> clients\n"
+                  "0\tSkyvaneMobileHotspot serve> status\n");
 
     helper.CloseInput();
     EXPECT_EQ(helper.ReadToEnd(), "") << "nothing follows the last answer";
@@ -84,7 +81,8 @@ TEST_F(ServeTest, QuitEndsItAndBlankLinesAndNestedServeAreHandled) {
     EXPECT_EQ(helper.ReadToEnd(), "") << "nothing after quit is answered";
     EXPECT_EQ(helper.Wait(), 0);
     const std::string log = Ctl({"log"}).out;
-    EXPECT_EQ(log, "0\t" + ServeLine() + "\n1\tmhotspot.ps1 serve> serve\n1\tmhotspot.ps1 serve> status \n");
+    EXPECT_EQ(log, "0\t" + ServeLine() +
+                       "\n1\tSkyvaneMobileHotspot serve> serve\n1\tSkyvaneMobileHotspot serve> status \n");
 }
 
 TEST_F(ServeTest, ReadsRequestsFromAFileOrPipeThroughCmdToo) {
@@ -92,10 +90,10 @@ TEST_F(ServeTest, ReadsRequestsFromAFileOrPipeThroughCmdToo) {
     const RunResult result = Exec("cmd /c \"" + ServeLine() + " < " + Work() + "/requests.txt\"");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const auto lines = Lines(result.out);
-    ASSERT_EQ(lines.size(), 14u) << result.out;
-    EXPECT_EQ(lines[8], "PROTO=1");
-    EXPECT_EQ(lines[9], "STATUS=Success");
-    EXPECT_EQ(lines[13], "RESULT=OK");
+    ASSERT_EQ(lines.size(), 15u) << result.out;
+    EXPECT_EQ(lines[9], "PROTO=1");
+    EXPECT_EQ(lines[10], "STATUS=Success");
+    EXPECT_EQ(lines[14], "RESULT=OK");
 }
 
 TEST_F(ServeTest, StartsAreCountedOncePerProcess) {
@@ -109,7 +107,7 @@ TEST_F(ServeTest, StartsAreCountedOncePerProcess) {
     }
     int starts = 0;
     for (const auto& line : Lines(Ctl({"log"}).out)) {
-        starts += line.find("powershell.exe") != std::string::npos ? 1 : 0;
+        starts += line.find("SkyvaneMobileHotspot.exe") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(starts, 2);
 }
@@ -125,7 +123,7 @@ TEST_F(ServeTest, FailRuleOnARequestMakesTheHelperAnswerItsTextAndDie) {
     const auto log = Lines(Ctl({"log"}).out);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0], "3\t" + ServeLine());
-    EXPECT_EQ(log[2], "3\tmhotspot.ps1 serve> clients");
+    EXPECT_EQ(log[2], "3\tSkyvaneMobileHotspot serve> clients");
 }
 
 TEST_F(ServeTest, DelayedRequestAnswersLate) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/hotspot/MobileHotspotRequests.h"
+#include "engine/HelperLocation.h"
 #include "platform/Paths.h"
 #include "platform/ProtectedFolder.h"
 #include "session/HotspotSession.h"
@@ -37,8 +38,7 @@ inline void TypeInputs(HotspotSession& session, FakeView& view, const std::wstri
 // The mobile hotspot's helper as the session starts it: a real serve child of the simulated host.
 inline std::unique_ptr<SimhostServeHelper> MobileHotspotHelper(ManualScheduler& clock) {
     auto helper = std::make_unique<SimhostServeHelper>(clock);
-    helper->serveCommandLine = *MobileHotspotServeCommandLine(
-        platform::SystemFolder(), platform::ProtectedDataFolder() + "mhotspot.ps1");
+    helper->serveCommandLine = *MobileHotspotServeCommandLine(MobileHotspotHelperPath());
     return helper;
 }
 

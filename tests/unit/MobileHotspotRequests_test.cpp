@@ -38,52 +38,45 @@ TEST(MobileHotspotRequests, WordsAsTheScriptReadsThem) {
 
 TEST(MobileHotspotRequests, OneShotAndServeCommandLines) {
     EXPECT_EQ(
-        MobileHotspotCommandLine("C:\\Windows\\System32",
-                                 "C:\\Users\\Ana\\AppData\\Roaming\\Skyvane\\mhotspot.ps1", StatusRequest()),
-        std::optional<std::string>(
-            "C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe -NoProfile "
-            "-NonInteractive -ExecutionPolicy Bypass -File "
-            "\"C:\\Users\\Ana\\AppData\\Roaming\\Skyvane\\mhotspot.ps1\" status"));
-    EXPECT_EQ(MobileHotspotServeCommandLine("C:\\Windows\\System32\\", "D:\\My Data\\mhotspot.ps1"),
-              std::optional<std::string>(
-                  "C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe -NoProfile "
-                  "-NonInteractive -ExecutionPolicy Bypass -File \"D:\\My Data\\mhotspot.ps1\" "
-                  "serve"));
-    // A system folder with a blank is quoted, or Windows would first try "D:\Win.exe".
-    EXPECT_EQ(MobileHotspotCommandLine("D:\\Win Dows\\System32", "C:\\s.ps1", StopRequest()),
-              std::optional<std::string>(
-                  "\"D:\\Win Dows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe\" "
-                  "-NoProfile -NonInteractive -ExecutionPolicy Bypass -File \"C:\\s.ps1\" stop"));
-    EXPECT_TRUE(MobileHotspotCommandLine("C:\\Windows\\System32", "C:\\s.ps1",
-                                         ConfigureRequest("a b", "12345678", TetheringWiFiBand::Auto)));
+        MobileHotspotCommandLine("C:\\Program Files\\Skyvane\\SkyvaneMobileHotspot.exe", StatusRequest()),
+        std::optional<std::string>("\"C:\\Program Files\\Skyvane\\SkyvaneMobileHotspot.exe\" status"));
+    EXPECT_EQ(MobileHotspotServeCommandLine("D:\\Sky\\SkyvaneMobileHotspot.exe"),
+              std::optional<std::string>("\"D:\\Sky\\SkyvaneMobileHotspot.exe\" serve"));
+    EXPECT_TRUE(
+        MobileHotspotCommandLine("C:\\h.exe", ConfigureRequest("a b", "12345678", TetheringWiFiBand::Auto)));
+}
+
+TEST(MobileHotspotRequests, TheSecurityFollowsTheBandOrItsPlaceholder) {
+    EXPECT_EQ(ConfigureRequest("a", "12345678", std::nullopt, TetheringWiFiAuthenticationKind::Wpa3),
+              "configure YQ== MTIzNDU2Nzg= - Wpa3");
+    EXPECT_EQ(ConfigureRequest("a", "12345678", TetheringWiFiBand::FiveGigahertz,
+                               TetheringWiFiAuthenticationKind::Wpa3TransitionMode),
+              "configure YQ== MTIzNDU2Nzg= FiveGigahertz Wpa3TransitionMode");
+    EXPECT_EQ(ConfigureRequest("a", "12345678", std::nullopt), "configure YQ== MTIzNDU2Nzg=");
 }
 
 TEST(MobileHotspotRequests, CommandLineRefusesWhatCouldChangeIt) {
     struct Case {
-        const char* folder;
-        const char* script;
+        const char* helper;
         const char* request;
     };
     const Case cases[] = {
-        {"C:\\Windows\\System32", "C:\\a\"b.ps1", "status"},
-        {"C:\\Windows\\System32", "C:\\a\\", "status"},  // the backslash would escape the closing quote
-        {"C:\\Windows\\System32", "", "status"},
-        {"C:\\Windows\\System32", "C:\\a\nb.ps1", "status"},
-        {"C:\\Win\"dows", "C:\\s.ps1", "status"},
-        {"", "C:\\s.ps1", "status"},
-        {"C:\\Windows\\System32", "C:\\s.ps1", ""},
-        {"C:\\Windows\\System32", "C:\\s.ps1", "status & calc"},
-        {"C:\\Windows\\System32", "C:\\s.ps1", "configure \"a\" b"},
-        {"C:\\Windows\\System32", "C:\\s.ps1", "status;calc"},
-        {"C:\\Windows\\System32", "C:\\s.ps1", "status  x"},
-        {"C:\\Windows\\System32", "C:\\s.ps1", " status"},
-        {"C:\\Windows\\System32", "C:\\s.ps1", "status "},
-        {"C:\\Windows\\System32", "C:\\s.ps1", "status\tx"},
-        {"C:\\Windows\\System32", "C:\\s.ps1", "$(calc)"},
+        {"C:\\a\"b.exe", "status"},
+        {"C:\\a\\", "status"},  // the backslash would escape the closing quote
+        {"", "status"},
+        {"C:\\a\nb.exe", "status"},
+        {"C:\\h.exe", ""},
+        {"C:\\h.exe", "status & calc"},
+        {"C:\\h.exe", "configure \"a\" b"},
+        {"C:\\h.exe", "status;calc"},
+        {"C:\\h.exe", "status  x"},
+        {"C:\\h.exe", " status"},
+        {"C:\\h.exe", "status "},
+        {"C:\\h.exe", "status\tx"},
+        {"C:\\h.exe", "$(calc)"},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(MobileHotspotCommandLine(c.folder, c.script, c.request))
-            << c.folder << " | " << c.script << " | " << c.request;
+        EXPECT_FALSE(MobileHotspotCommandLine(c.helper, c.request)) << c.helper << " | " << c.request;
     }
 }
 

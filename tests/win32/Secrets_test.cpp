@@ -68,7 +68,7 @@ TEST(Resources, ScriptsAreWrittenByteForByte) {
         const char* file;
         int id;
     };
-    for (const Case& c : {Case{"ics.vbs", 2}, Case{"lconn.vbs", 3}, Case{"mhotspot.ps1", 4}}) {
+    for (const Case& c : {Case{"ics.vbs", 2}, Case{"lconn.vbs", 3}}) {
         const std::string expected = ReadFile(sources + "/scripts/" + c.file);
         ASSERT_FALSE(expected.empty()) << c.file;
         EXPECT_EQ(ReadFile(folder + c.file), expected) << c.file;
@@ -91,7 +91,6 @@ TEST(Resources, ScriptsAreWrittenByteForByte) {
 
     DeleteFileA((folder + "ics.vbs").c_str());
     DeleteFileA((folder + "lconn.vbs").c_str());
-    DeleteFileA((folder + "mhotspot.ps1").c_str());
     RemoveDirectoryA(folder.c_str());
 }
 

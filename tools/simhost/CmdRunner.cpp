@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "CommandLine.h"
-#include "PowerShell.h"
+#include "MobileHotspotHelper.h"
+#include "TetheringApi.h"
 #include "Tool.h"
 #include "store/Text.h"
 
@@ -433,8 +434,10 @@ int RunProgram(HostStore& store, const std::string& commandLine, const Io& io, i
         store.Transaction([&] { exitCode = RunScriptFile(ctx, program, SplitWords(rest), false); });
     } else if (EndsWith(name, ".bat") || EndsWith(name, ".cmd")) {
         return RunBatch(store, program, rest, io, depth + 1);
-    } else if (name == "powershell") {
-        return RunPowerShell(store, rest, io);  // writes as it goes: serve answers while it runs
+    } else if (name == "winrt-tethering") {
+        run(RunTetheringApi);
+    } else if (name == "skyvanemobilehotspot") {
+        return RunMobileHotspotHelper(store, rest, io);  // writes as it goes: serve answers while it runs
     } else {
         ctx.Err("'" + program + "' is not recognized as an internal or external command,");
         ctx.Err("operable program or batch file.");

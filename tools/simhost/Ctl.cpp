@@ -41,8 +41,14 @@ bool OneOf(const std::string& value, std::initializer_list<const char*> names) {
     return false;
 }
 
+// A number stands for a value that a newer Windows has and this one has no name for.
+bool IsNumber(const std::string& value) {
+    return !value.empty() && value.size() < 5 && value.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool IsCapability(const std::string& value) {
-    return OneOf(value, {"Enabled", "DisabledByGroupPolicy", "DisabledByHardwareLimitation",
+    return IsNumber(value) ||
+           OneOf(value, {"Enabled", "DisabledByGroupPolicy", "DisabledByHardwareLimitation",
                          "DisabledByOperator", "DisabledBySku", "DisabledByRequiredAppNotInstalled",
                          "DisabledDueToUnknownCause", "DisabledBySystemCapability"});
 }
@@ -53,9 +59,28 @@ bool IsBand(const std::string& value) {
 
 // A TetheringOperationStatus a start or stop can fail with.
 bool IsFailureStatus(const std::string& value) {
-    return OneOf(value, {"Unknown", "MobileBroadbandDeviceOff", "WiFiDeviceOff", "EntitlementCheckTimeout",
+    return (IsNumber(value) && value != "0") ||
+           OneOf(value, {"Unknown", "MobileBroadbandDeviceOff", "WiFiDeviceOff", "EntitlementCheckTimeout",
                          "EntitlementCheckFailure", "OperationInProgress", "BluetoothDeviceOff",
                          "NetworkLimitedConnectivity", "AlreadyOn", "RadioRestriction", "BandInterference"});
+}
+
+// "Wpa2,Wpa3": each a TetheringWiFiAuthenticationKind, or none at all.
+bool IsSecurityList(const std::string& value) {
+    std::size_t start = 0;
+    while (!value.empty()) {
+        const std::size_t comma = value.find(',', start);
+        const std::string kind =
+            value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!OneOf(kind, {"Wpa2", "Wpa3TransitionMode", "Wpa3"})) {
+            return false;
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return true;
 }
 
 // "Auto,FiveGigahertz": each a band, none twice.
@@ -105,10 +130,8 @@ bool SetMobileHotspot(HostStore& store, const std::string& key, const std::strin
         store.SetWifiRadioOn(value == "on");
     } else if (key == "winrt" && (value == "available" || value == "unavailable")) {
         store.SetFact("winrt.available", value == "available" ? "yes" : "no");
-    } else if (key == "powershell-execution-policy" &&
-               OneOf(value,
-                     {"Restricted", "AllSigned", "RemoteSigned", "Unrestricted", "Bypass", "Undefined"})) {
-        store.SetFact("powershell.executionpolicy", value);
+    } else if (key == "mobile-hotspot-security-kinds" && IsSecurityList(value)) {
+        store.SetMobileHotspotFact("securitykinds", value);
     } else {
         return false;
     }

@@ -34,11 +34,16 @@ std::string CapabilityRequest(std::string_view profileUtf8) {
 }
 
 std::string ConfigureRequest(std::string_view ssidUtf8, std::string_view passphraseUtf8,
-                             std::optional<TetheringWiFiBand> band) {
+                             std::optional<TetheringWiFiBand> band,
+                             std::optional<TetheringWiFiAuthenticationKind> security) {
     std::string request = "configure " + Word(ssidUtf8) + " " + Word(passphraseUtf8);
-    if (band) {
+    if (band || security) {
         request += " ";
-        request += TetheringWiFiBandName(*band);
+        request += band ? std::string(TetheringWiFiBandName(*band)) : std::string(kMobileHotspotNone);
+    }
+    if (security) {
+        request += " ";
+        request += TetheringWiFiAuthenticationKindName(*security);
     }
     return request;
 }
@@ -59,32 +64,19 @@ std::string ClientsRequest() {
     return "clients";
 }
 
-std::optional<std::string> MobileHotspotCommandLine(std::string_view systemFolder,
-                                                    std::string_view scriptPath, std::string_view request) {
-    if (!PlainPath(systemFolder) || !PlainPath(scriptPath) || scriptPath.back() == '\\' ||
-        !PlainRequest(request)) {
+std::optional<std::string> MobileHotspotCommandLine(std::string_view helperPath, std::string_view request) {
+    if (!PlainPath(helperPath) || helperPath.back() == '\\' || !PlainRequest(request)) {
         return std::nullopt;
     }
-    std::string program(systemFolder);
-    if (program.back() != '\\') {
-        program += '\\';
-    }
-    program += "WindowsPowerShell\\v1.0\\powershell.exe";
-    // An unquoted program path with a blank would let Windows try "C:\Some.exe" first.
-    if (program.find(' ') != std::string::npos) {
-        program = "\"" + program + "\"";
-    }
-    std::string line = program;
-    line += " -NoProfile -NonInteractive -ExecutionPolicy Bypass -File \"";
-    line += scriptPath;
+    std::string line = "\"";
+    line += helperPath;
     line += "\" ";
     line += request;
     return line;
 }
 
-std::optional<std::string> MobileHotspotServeCommandLine(std::string_view systemFolder,
-                                                         std::string_view scriptPath) {
-    return MobileHotspotCommandLine(systemFolder, scriptPath, "serve");
+std::optional<std::string> MobileHotspotServeCommandLine(std::string_view helperPath) {
+    return MobileHotspotCommandLine(helperPath, "serve");
 }
 
 }  // namespace skyvane
