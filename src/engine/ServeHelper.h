@@ -22,7 +22,7 @@ class ServeProcess;
 
 class ServeHelper : public HelperChannel {
 public:
-    // The longest wait for one answer, counted from when it is the next one due. The script
+    // The longest wait for one answer, counted from when it is the next one due. The helper
     // gives each of Windows' asynchronous calls 20 seconds.
     static constexpr int kAnswerTimeoutMs = 30000;
 

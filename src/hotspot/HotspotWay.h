@@ -1,6 +1,6 @@
 // The two ways to a hotspot behind one face. The hosted network (`netsh wlan ... hostednetwork`)
 // is used where the Wi-Fi driver supports it; elsewhere Windows' mobile hotspot, driven through
-// its script. The way is chosen once, from the drivers' answer and the mobile hotspot's
+// its helper. The way is chosen once, from the drivers' answer and the mobile hotspot's
 // capability; the features ask the way in use for the commands of a start, a stop and a status,
 // and never which one it is.
 #pragma once

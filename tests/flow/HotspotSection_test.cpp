@@ -175,7 +175,7 @@ TEST_F(HotspotSection, WhereWindowsOffersNoChoiceItIsGreyedAndNoBandIsAsked) {
         if (session->Ways().MobileHotspotInUse()) {
             EXPECT_EQ(FirstRequest(), ConfigureRequest("Mobile-Net", "secret-pass-123", std::nullopt));
         } else {
-            EXPECT_TRUE(helper->requests.empty()) << "no PowerShell for the hosted network";
+            EXPECT_TRUE(helper->requests.empty()) << "no helper for the hosted network";
         }
     }
 }

@@ -103,7 +103,7 @@ TEST_F(MobileHotspotFlow, TheWayIsChosenFromTheDriversAndTheCapability) {
         EXPECT_EQ(view.LastMessage(), Text(c.message));
         EXPECT_EQ(view.messages.back().kind, c.approved ? kStatusInfo : kStatusError);
         if (std::string(c.hosted) == "yes") {
-            EXPECT_EQ(helper->starts, 0) << "no PowerShell where the hosted network serves";
+            EXPECT_EQ(helper->starts, 0) << "no helper where the hosted network serves";
         }
     }
 }

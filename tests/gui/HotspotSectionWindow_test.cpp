@@ -82,6 +82,7 @@ TEST_F(HotspotSectionWindow, AThirdSectionWhoseBandIsGreyedForTheHostedNetwork) 
 
 TEST_F(HotspotSectionWindow, TheMobileHotspotsBandsAreOfferedAndTheChoicesKept) {
     ASSERT_EQ(host.Ctl({"set", "hosted-network-supported", "no"}).exitCode, 0);
+    ASSERT_EQ(host.Ctl({"set", "os-version", "10.0.26100"}).exitCode, 0);  // 6 GHz came with 24H2
     ASSERT_EQ(
         host.Ctl({"set", "mobile-hotspot-bands", "Auto,TwoPointFourGigahertz,FiveGigahertz,SixGigahertz"})
             .exitCode,

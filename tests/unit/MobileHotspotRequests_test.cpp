@@ -20,7 +20,7 @@ TEST(MobileHotspotRequests, WordsAsTheScriptReadsThem) {
          "configure bXkuSG90c3BvdA== MTIzNDU2Nzg= FiveGigahertz"},
         {ConfigureRequest("my.Hotspot", "12345678", std::nullopt), "configure bXkuSG90c3BvdA== MTIzNDU2Nzg="},
         {ConfigureRequest("", "", std::nullopt), "configure - -"},
-        // Blanks, quotes and PowerShell's own characters travel inside the base64.
+        // Blanks, quotes and a shell's own characters travel inside the base64.
         {ConfigureRequest("a b\"$(x)`;", "p&|'\"12", TetheringWiFiBand::SixGigahertz),
          "configure YSBiIiQoeClgOw== cCZ8JyIxMg== SixGigahertz"},
         {CapabilityRequest(""), "capability -"},

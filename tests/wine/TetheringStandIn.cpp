@@ -863,6 +863,10 @@ private:
 extern "C" __declspec(dllexport) HRESULT WINAPI DllGetActivationFactory(HString classId, IUnknown** factory) {
     const std::string name = TextOf(classId);
     *factory = nullptr;
+    // A machine without WinRT (an old Windows) has neither class.
+    if (Value(Call("build"), "WINRT") != "1") {
+        return REGDB_E_CLASSNOTREG;
+    }
     if (name == "Windows.Networking.Connectivity.NetworkInformation") {
         *factory = static_cast<NetworkInformationStatics*>(new InformationFactory());
     } else if (name == "Windows.Networking.NetworkOperators.NetworkOperatorTetheringManager") {

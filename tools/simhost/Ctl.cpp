@@ -130,6 +130,8 @@ bool SetMobileHotspot(HostStore& store, const std::string& key, const std::strin
         store.SetWifiRadioOn(value == "on");
     } else if (key == "winrt" && (value == "available" || value == "unavailable")) {
         store.SetFact("winrt.available", value == "available" ? "yes" : "no");
+    } else if (key == "mobile-hotspot-idle-timeout" && (value == "yes" || value == "no")) {
+        store.SetMobileHotspotFact("idletimeout", value);
     } else if (key == "mobile-hotspot-security-kinds" && IsSecurityList(value)) {
         store.SetMobileHotspotFact("securitykinds", value);
     } else {

@@ -15,7 +15,7 @@ constexpr std::string_view kResultPrefix = "RESULT=";
 constexpr std::string_view kErrorKey = "ERROR";
 constexpr std::string_view kB64Suffix = "_B64";
 
-// The script's classes, by their position in MobileHotspotError (None first).
+// The helper's classes, by their position in MobileHotspotError (None first).
 constexpr std::array<std::string_view, 10> kErrorNames = {
     "",
     "Usage",

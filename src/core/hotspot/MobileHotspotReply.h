@@ -1,8 +1,8 @@
-// The mobile-hotspot script's answers (resources/scripts/mhotspot.ps1): one block of KEY=VALUE
+// The mobile-hotspot helper's answers (SkyvaneMobileHotspot.exe): one block of KEY=VALUE
 // lines per request, from "PROTO=1" to "RESULT=OK" or "RESULT=ERROR", read strictly, and the typed
 // readers of each verb's keys.
 //
-// The script runs hidden on the user's machine and its output is the only thing the program
+// The helper runs hidden on the user's machine and its output is the only thing the program
 // learns about Windows' mobile hotspot, so anything that breaks the block's rules is refused
 // whole rather than half-read: the caller then reports that Windows' answer could not be read.
 #pragma once
@@ -19,7 +19,7 @@
 
 namespace skyvane {
 
-// The script's error classes (ERROR=<class>), and two of ours: a reply that could not be read,
+// The helper's error classes (ERROR=<class>), and two of ours: a reply that could not be read,
 // and a helper process that could not be started or died.
 enum class MobileHotspotError {
     None,
@@ -47,7 +47,7 @@ struct MobileHotspotReply {
 
     // The raw value of `key`, or nullptr.
     const std::string* Find(std::string_view key) const;
-    // The decoded bytes (UTF-8 as the script writes them) of `<key>_B64`; nullopt when absent.
+    // The decoded bytes (UTF-8 as the helper writes them) of `<key>_B64`; nullopt when absent.
     std::optional<std::string> Text(std::string_view keyWithoutB64) const;
 };
 
@@ -62,12 +62,12 @@ MobileHotspotReply MobileHotspotFailure(MobileHotspotError error);
 std::optional<MobileHotspotReply> ParseMobileHotspotReply(std::string_view block,
                                                           std::optional<int> exitCode = std::nullopt);
 
-// The block's text as the script writes it (CR LF after each line); parses back to `reply`
+// The block's text as the helper writes it (CR LF after each line); parses back to `reply`
 // when `reply` came from the parser.
 std::string SerializeMobileHotspotReply(const MobileHotspotReply& reply);
 
 // The name of an error class as ERROR= carries it ("NoProfile"); empty for None, BadReply and
-// HelperUnavailable, which the script never writes.
+// HelperUnavailable, which the helper never writes.
 std::string_view MobileHotspotErrorName(MobileHotspotError error);
 
 // Collects the serve process's standard output as it comes, in pieces of any size, and hands out

@@ -80,7 +80,7 @@ TextId FailureReasonEntry(const MobileHotspotReply& reply) {
             return text_entry::kMobileNoReason;
         case MobileHotspotError::NoWifiAdapter:
             return text_entry::kMobileNoWifiAdapter;
-        // A request the script did not understand is ours to blame, not Windows'; the user can
+        // A request the helper did not understand is ours to blame, not Windows'; the user can
         // only be told that the exchange with Windows went wrong.
         case MobileHotspotError::Usage:
         case MobileHotspotError::BadReply:

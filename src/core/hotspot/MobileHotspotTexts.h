@@ -1,4 +1,4 @@
-// What the program tells the user about Windows' mobile hotspot: the mapping from the script's
+// What the program tells the user about Windows' mobile hotspot: the mapping from the helper's
 // answers to the text-table entries (core/text/TextEntries.def). A failure shows as "<what
 // failed>: <reason>" (e.g. "Hotspot couldn't be started: Wi-Fi is turned off"); a refused
 // capability as the reason alone.

@@ -1,4 +1,4 @@
-// The tethering API's enumerations, as the mobile-hotspot script names them, with Windows' own
+// The tethering API's enumerations, as the mobile-hotspot helper names them, with Windows' own
 // numbers (Windows.Networking.NetworkOperators).
 #pragma once
 
