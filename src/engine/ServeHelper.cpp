@@ -50,9 +50,14 @@ public:
         return input->LastWrite() == withEnd.size();
     }
 
-    // The owner lets go: the child's input is closed so that it ends by itself.
+    // The owner lets go: the child's input is closed so that it ends by itself. It may outlive
+    // the program: at exit it still has the stop to carry out (the job it runs in would
+    // otherwise end it with the program).
     void Disown() {
         owner_ = nullptr;
+        if (!ended_) {
+            platform::LetCommandTreeOutliveUs(pid_);
+        }
         CloseOutput();
         if (ended_) {
             drainTimer_.StartOnce(1);
@@ -105,6 +110,7 @@ private:
         }
         if (ended_) {
             drainTimer_.Stop();
+            platform::ReleaseCommandTree(pid_);
             if (owner_ != nullptr) {
                 ServeHelper* owner = owner_;
                 owner_ = nullptr;
