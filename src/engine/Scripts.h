@@ -15,9 +15,9 @@ namespace skyvane {
 class HiddenRunner;
 
 // Resource ids of the scripts.
-inline constexpr int kSharingScriptResource = 2;        // ics.vbs
-inline constexpr int kConnectionScriptResource = 3;     // lconn.vbs
-inline constexpr int kResetScriptResource = 5;          // reset.bat
+inline constexpr int kSharingScriptResource = 2;     // ics.vbs
+inline constexpr int kConnectionScriptResource = 3;  // lconn.vbs
+inline constexpr int kResetScriptResource = 5;       // reset.bat
 
 class Scripts {
 public:
