@@ -1,18 +1,13 @@
-// Stands in for a Windows console tool (netsh, net, arp, ping, findstr, cscript, wscript,
-// powershell) inside the Wine prefix of the Windows test stage, so that the Windows build runs its
+// Stands in for a Windows console tool (netsh, net, arp, ping, findstr, cscript, wscript)
+// inside the Wine prefix of the Windows test stage, so that the Windows build runs its
 // command lines against the simulated host. Wine cannot wait for a Linux program nor hand back its
 // output, so the line travels over TCP to a listener on 127.0.0.1 that runs `simhost exec`.
 //
-// Only the script hosts and PowerShell see a change to their line: the script's path in its Linux
-// form.
+// Only the script hosts see a change to their line: the script's path in its Linux form.
 //
 // Frames are a 32-bit length and the bytes (text in UTF-8). A request opens with its mode:
 //   [run][line][Unix working directory][standard input]
 //       answer: 32-bit exit code, then [stdout][stderr].
-//   [stream][line][Unix working directory], then standard input as it comes, a frame per chunk
-//   and an empty frame at its end (PowerShell's `serve`, which answers each line while it lives)
-//       answer, as the output comes: 'O' [stdout chunk] | 'E' [stderr chunk] ..., then 'X' and the
-//       32-bit exit code.
 // Windows' sockets before the rest of Windows, which would otherwise bring the old ones.
 #include <winsock2.h>
 
@@ -137,27 +132,6 @@ std::string ScriptHostLine(const std::wstring& tool, const std::wstring& argumen
     return Utf8(tool + arguments);
 }
 
-// PowerShell's -File parameter, spelled as PowerShell takes it: any case, any prefix from "-f".
-bool IsFileParameter(const std::wstring& word) {
-    if (word.size() < 2 || word.size() > 5 || (word[0] != L'-' && word[0] != L'/')) {
-        return false;
-    }
-    return _wcsnicmp(word.c_str() + 1, L"file", word.size() - 1) == 0;
-}
-
-// PowerShell runs its -File script: the simulated one opens it on Linux. `serve` is set when the
-// script's only argument is "serve", whose input and output must flow while it runs.
-std::string PowerShellLine(const std::wstring& tool, const std::wstring& arguments, bool& serve) {
-    const std::vector<Word> words = Words(arguments);
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-        if (IsFileParameter(words[i].text)) {
-            serve = i + 3 == words.size() && words[i + 2].text == L"serve";
-            return WithUnixPath(tool, arguments, words[i + 1]);
-        }
-    }
-    return Utf8(tool + arguments);
-}
-
 // findstr filters what is piped into it; no other tool here reads its input.
 std::string StandardInput(const std::wstring& tool) {
     std::string bytes;
@@ -222,57 +196,13 @@ void WriteAll(DWORD which, const std::string& bytes) {
     }
 }
 
-// Standard input, forwarded as it comes while the answers stream back; an empty frame ends it.
-DWORD WINAPI ForwardInput(void* socket) {
-    const SOCKET s = *static_cast<SOCKET*>(socket);
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(input, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        if (!SendAll(s, Framed(std::string(buffer, got)))) {
-            return 0;
-        }
-    }
-    SendAll(s, Framed(std::string()));
-    return 0;
-}
-
-// The streamed answer: output chunks written out as they arrive, until the exit code comes.
-bool ReceiveStream(SOCKET s, std::int32_t& code) {
-    for (;;) {
-        std::string tag, bytes;
-        if (!ReceiveAll(s, tag, 1)) {
-            return false;
-        }
-        if (tag[0] == 'X') {
-            if (!ReceiveAll(s, bytes, 4)) {
-                return false;
-            }
-            memcpy(&code, bytes.data(), 4);
-            return true;
-        }
-        if (!ReceiveFramed(s, bytes)) {
-            return false;
-        }
-        WriteAll(tag[0] == 'E' ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE, bytes);
-    }
-}
-
 }  // namespace
 
 int main() {
     const std::wstring tool = ToolName();
     const bool scriptHost =
         _wcsicmp(tool.c_str(), L"cscript") == 0 || _wcsicmp(tool.c_str(), L"wscript") == 0;
-    bool stream = false;
-    std::string line;
-    if (scriptHost) {
-        line = ScriptHostLine(tool, Arguments());
-    } else if (_wcsicmp(tool.c_str(), L"powershell") == 0) {
-        line = PowerShellLine(tool, Arguments(), stream);
-    } else {
-        line = Utf8(tool + Arguments());
-    }
+    const std::string line = scriptHost ? ScriptHostLine(tool, Arguments()) : Utf8(tool + Arguments());
     const char* port = std::getenv("SKYVANE_SIMHOST_PORT");
     WSADATA wsa;
     if (port == nullptr || WSAStartup(MAKEWORD(2, 2), &wsa) != 0) {
@@ -289,19 +219,6 @@ int main() {
         return 9009;
     }
     std::int32_t code = 0;
-    if (stream) {
-        bool answered = SendAll(s, Framed("stream") + Framed(line) + Framed(UnixWorkingDirectory()));
-        if (answered) {
-            const HANDLE forwarder = CreateThread(nullptr, 0, ForwardInput, &s, 0, nullptr);
-            answered = forwarder != nullptr && ReceiveStream(s, code);
-        }
-        if (!answered) {
-            WriteAll(STD_ERROR_HANDLE, "stand-in: the simulated host did not answer\r\n");
-            code = 9009;
-        }
-        // The input thread may still wait for a line that never comes; ending the process ends it.
-        ExitProcess(static_cast<UINT>(code));
-    }
     std::string exitCode, out, err;
     const bool answered = SendAll(s, Framed("run") + Framed(line) + Framed(UnixWorkingDirectory()) +
                                          Framed(StandardInput(tool))) &&
