@@ -209,6 +209,32 @@ TEST(MobileHotspotReaders, StatusRefusesBadNumbersAndNames) {
     }
 }
 
+// A Windows newer than the program answers values it has no name for: they arrive as numbers and
+// are passed over, never taken for a broken answer.
+TEST(MobileHotspotReaders, UnnamedValuesArePassedOver) {
+    const auto capability =
+        ReadCapability(Reply({"PROTO=1", "CAPABILITY=Enabled", "PROFILE_B64=", "BANDS=Auto,1,4,FiveGigahertz",
+                              "AUTHENTICATION_KINDS=Wpa3,7", "RESULT=OK"}));
+    ASSERT_TRUE(capability);
+    EXPECT_EQ(capability->bands, (std::vector<TetheringWiFiBand>{TetheringWiFiBand::Auto,
+                                                                 TetheringWiFiBand::TwoPointFourGigahertz,
+                                                                 TetheringWiFiBand::FiveGigahertz}));
+    EXPECT_EQ(capability->securities,
+              std::vector<TetheringWiFiAuthenticationKind>{TetheringWiFiAuthenticationKind::Wpa3});
+    const auto status =
+        ReadStatus(Reply({"PROTO=1", "STATE=7", "SSID_B64=", "PASSPHRASE_B64=", "BAND=9",
+                          "AUTHENTICATION_KIND=Wpa2", "CLIENTS=0", "MAX_CLIENTS=8", "RESULT=OK"}));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->state, TetheringOperationalState::Unknown);
+    EXPECT_FALSE(status->band);
+    EXPECT_EQ(status->security, TetheringWiFiAuthenticationKind::Wpa2);
+    // Garbage is still garbage.
+    EXPECT_FALSE(ReadCapability(Reply({"PROTO=1", "CAPABILITY=Enabled", "PROFILE_B64=", "BANDS=Auto",
+                                       "AUTHENTICATION_KINDS=wpa3", "RESULT=OK"})));
+    EXPECT_FALSE(ReadCapability(Reply({"PROTO=1", "CAPABILITY=Enabled", "PROFILE_B64=", "BANDS=Auto,-1",
+                                       "AUTHENTICATION_KINDS=", "RESULT=OK"})));
+}
+
 // --- clients ---------------------------------------------------------------------------------------
 
 TEST(MobileHotspotReaders, MacAddressesAreNormalised) {

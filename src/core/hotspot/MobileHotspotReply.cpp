@@ -271,6 +271,42 @@ std::optional<std::string> MobileHotspotReplyStream::NextBlock() {
 
 // --- typed readers ------------------------------------------------------------------------------
 
+// A value a newer Windows has and this program has no name for: its number, which the readers
+// pass over where nothing could act on it.
+bool UnnamedNumber(std::string_view text) {
+    return !text.empty() && text.size() <= 4 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A comma-separated set of names (`read` gives nullopt for an unknown one); unnamed numbers are
+// passed over, anything else, a repeated value or an empty item refuses the whole list.
+template <typename Enum, typename Read>
+std::optional<std::vector<Enum>> ReadSet(std::string_view text, Read read) {
+    std::vector<Enum> values;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        const std::optional<Enum> value = read(name);
+        if (value) {
+            if (std::find(values.begin(), values.end(), *value) != values.end()) {
+                return std::nullopt;
+            }
+            values.push_back(*value);
+        } else if (!UnnamedNumber(name)) {
+            return std::nullopt;
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(comma + 1);
+        if (rest.empty()) {
+            return std::nullopt;  // a trailing comma
+        }
+    }
+    return values;
+}
+
 std::optional<MobileHotspotCapability> ReadCapability(const MobileHotspotReply& reply) {
     const std::string* capability = reply.Find("CAPABILITY");
     const std::string* bands = reply.Find("BANDS");
@@ -285,22 +321,19 @@ std::optional<MobileHotspotCapability> ReadCapability(const MobileHotspotReply& 
     }
     result.capability = *value;
     result.profileUtf8 = std::move(*profile);
-    std::string_view rest = *bands;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view name = rest.substr(0, comma);
-        const std::optional<TetheringWiFiBand> band = TetheringWiFiBandFromName(name);
-        if (!band || std::find(result.bands.begin(), result.bands.end(), *band) != result.bands.end()) {
+    auto bandSet = ReadSet<TetheringWiFiBand>(*bands, TetheringWiFiBandFromName);
+    if (!bandSet) {
+        return std::nullopt;
+    }
+    result.bands = std::move(*bandSet);
+    // Absent before the helper knew Windows 11 24H2's security choice.
+    if (const std::string* kinds = reply.Find("AUTHENTICATION_KINDS")) {
+        auto kindSet =
+            ReadSet<TetheringWiFiAuthenticationKind>(*kinds, TetheringWiFiAuthenticationKindFromName);
+        if (!kindSet) {
             return std::nullopt;
         }
-        result.bands.push_back(*band);
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(comma + 1);
-        if (rest.empty()) {
-            return std::nullopt;  // a trailing comma
-        }
+        result.securities = std::move(*kindSet);
     }
     return result;
 }
@@ -317,13 +350,19 @@ std::optional<MobileHotspotStatus> ReadStatus(const MobileHotspotReply& reply) {
     }
     MobileHotspotStatus status;
     const std::optional<TetheringOperationalState> stateValue = TetheringOperationalStateFromName(*state);
-    if (!stateValue) {
+    if (!stateValue && !UnnamedNumber(*state)) {
         return std::nullopt;
     }
-    status.state = *stateValue;
+    status.state = stateValue.value_or(TetheringOperationalState::Unknown);
     if (!band->empty()) {
         status.band = TetheringWiFiBandFromName(*band);
-        if (!status.band) {
+        if (!status.band && !UnnamedNumber(*band)) {
+            return std::nullopt;
+        }
+    }
+    if (const std::string* kind = reply.Find("AUTHENTICATION_KIND"); kind != nullptr && !kind->empty()) {
+        status.security = TetheringWiFiAuthenticationKindFromName(*kind);
+        if (!status.security && !UnnamedNumber(*kind)) {
             return std::nullopt;
         }
     }

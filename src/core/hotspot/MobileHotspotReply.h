@@ -100,6 +100,7 @@ struct MobileHotspotCapability {
     TetheringCapability capability = TetheringCapability::Enabled;
     std::string profileUtf8;               // the profile that would be shared
     std::vector<TetheringWiFiBand> bands;  // empty where Windows cannot tell (before build 19041)
+    std::vector<TetheringWiFiAuthenticationKind> securities;  // empty before build 26100
 };
 std::optional<MobileHotspotCapability> ReadCapability(const MobileHotspotReply& reply);
 
@@ -111,6 +112,7 @@ struct MobileHotspotStatus {
     std::string ssidUtf8;
     std::string passphraseUtf8;
     std::optional<TetheringWiFiBand> band;  // nullopt where Windows cannot tell (before build 19041)
+    std::optional<TetheringWiFiAuthenticationKind> security;  // nullopt before build 26100
     unsigned clients = 0;
     unsigned maxClients = 0;
 };
