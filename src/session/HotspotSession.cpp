@@ -267,6 +267,13 @@ bool HotspotSession::ExitCleanup(Ending ending, const EndingPlan& plan) {
             // Windows is told the session may end it can end us at any time: what the command
             // would still do is not wanted now, and the stop goes out as soon as it is ended.
             consoleLauncher_->EndRunning();
+            if (ending == Ending::SessionEnd) {
+                // The command's end would reach the event loop only after this answer has gone
+                // back, and by then Windows may have ended us: the stop goes now. What it could
+                // have overtaken has just been ended with everything it started.
+                stopWhenCommandEnds_ = false;
+                LaunchStopAtExit();
+            }
         } else {
             LaunchStopAtExit();
         }

@@ -115,6 +115,11 @@ TEST_P(EndingSlowTools, EachSlowOrHungMomentLeavesTheMachineAsItWas) {
             const auto began = Clock::now();
             ASSERT_TRUE(session->ExitCleanup(GetParam(), session->PlanEnd(GetParam(), false)));
             took = Clock::now() - began;
+            if (GetParam() == Ending::SessionEnd) {
+                // Windows may end the program as soon as its answer goes back: the stop must not
+                // wait for a later turn of the event loop.
+                EXPECT_FALSE(session->ExitWaitsForCommand()) << "the stop waits behind a command";
+            }
         });
         watch.Start(20);
         session->Hotspot().StartStopClicked();
