@@ -6,6 +6,7 @@
 
 #include <shellapi.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,22 @@
 #include "helper/WinRtTethering.h"
 
 namespace {
+
+// Set once the requests have run out (the input has ended) or a one-shot request is answered.
+std::atomic<bool> gRequestsDone{false};
+
+// The desktop session ends (or the console goes): the program ends first and sends its stop as
+// its last request, and Windows ends this process as soon as the handler returns, so the handler
+// sees the requests through first, within the few seconds Windows gives it.
+BOOL WINAPI OnConsoleEnd(DWORD event) {
+    if (event != CTRL_CLOSE_EVENT && event != CTRL_LOGOFF_EVENT && event != CTRL_SHUTDOWN_EVENT) {
+        return FALSE;
+    }
+    for (int waited = 0; waited < 4500 && !gRequestsDone.load(); waited += 50) {
+        Sleep(50);
+    }
+    return TRUE;
+}
 
 // Standard input, a line at a time; false at its end.
 class StandardInput {
@@ -23,7 +40,11 @@ public:
             if (at_ == size_) {
                 DWORD read = 0;
                 if (!ReadFile(input_, buffer_, sizeof buffer_, &read, nullptr) || read == 0) {
-                    return !line.empty();
+                    if (line.empty()) {
+                        gRequestsDone = true;
+                        return false;
+                    }
+                    return true;
                 }
                 at_ = 0;
                 size_ = read;
@@ -76,8 +97,11 @@ int main() {
     // Nothing is loaded from the program's folder or the current one: it runs elevated.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    SetConsoleCtrlHandler(OnConsoleEnd, TRUE);
     skyvane::winrt::WinRtTethering tethering;
     StandardInput input;
-    return skyvane::RunHelper(
+    const int code = skyvane::RunHelper(
         tethering, Arguments(), [&input](std::string& line) { return input.ReadLine(line); }, WriteAll);
+    gRequestsDone = true;
+    return code;
 }
