@@ -32,6 +32,10 @@ public:
             return nullptr;
         }
         process->pid_ = pid;
+        // The helper ends by itself when its input closes, which our own end does, and a request
+        // written just before we end must still be carried out: at a session's end Windows ends us
+        // as soon as we have answered, and the stop we sent last would otherwise go with us.
+        platform::LetCommandTreeOutliveUs(pid);
         process->drainTimer_.Start(kDrainIntervalMs);
         if (process->ended_) {
             // It ended inside the start call: tell the owner from the event loop, as ever.
@@ -50,14 +54,10 @@ public:
         return input->LastWrite() == withEnd.size();
     }
 
-    // The owner lets go: the child's input is closed so that it ends by itself. It may outlive
-    // the program: at exit it still has the stop to carry out (the job it runs in would
-    // otherwise end it with the program).
+    // The owner lets go: the child's input is closed so that it ends by itself, once it has
+    // carried out what it was asked (at exit, the stop).
     void Disown() {
         owner_ = nullptr;
-        if (!ended_) {
-            platform::LetCommandTreeOutliveUs(pid_);
-        }
         CloseOutput();
         if (ended_) {
             drainTimer_.StartOnce(1);
