@@ -11,6 +11,7 @@
 #include "core/clients/ArpTable.h"
 #include "core/engine/OperationNames.h"
 #include "core/hotspot/MobileHotspotTexts.h"
+#include "core/sharing/ConnectionLinks.h"
 #include "engine/QueueRunner.h"
 #include "hotspot/HotspotControl.h"
 #include "hotspot/HotspotWay.h"
@@ -100,6 +101,13 @@ void ClientsPage::LoadClients() {
     const std::string& address = ownAddresses ? adapter.standaloneDhcpAddress : adapter.scopeAddress;
     const std::string addressTable = "cmd /d /c arp -a | findstr /C:\"" + ArpFilterPrefix(address) + "\"";
     std::vector<QueueEntry> groups = ways_.InUse().RefreshGroups();
+    if (screen_.Presentation().lifecycle == LifecyclePhase::Running && ways_.InUse().UsesSharingScript() &&
+        sharing_.SharingApplied() && !sharing_.SharedConnectionName().empty()) {
+        // Whether the shared connection still has its link: Windows says nothing when a cable
+        // is pulled, and the hotspot keeps running without a way out.
+        groups.push_back({kInterfacesCommand, op::kInterfaces});
+        groups.push_back({op::kInterfaces, kGroupMarkerId});
+    }
     groups.push_back({addressTable, op::kLoadClients});
     groups.push_back({op::kLoadClients, kGroupMarkerId});
     if (!clientsQueue_.Enqueue(groups)) {

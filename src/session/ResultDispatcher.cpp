@@ -1,5 +1,6 @@
 #include "session/ResultDispatcher.h"
 
+#include <optional>
 #include <vector>
 
 #include <wx/log.h>
@@ -9,9 +10,11 @@
 #include "core/hotspot/HotspotCommands.h"
 #include "core/hotspot/NetshParser.h"
 #include "core/hotspot/StatusPresentation.h"
+#include "core/sharing/ConnectionLinks.h"
 #include "engine/QueueRunner.h"
 #include "engine/Scheduler.h"
 #include "hotspot/HotspotWay.h"
+#include "platform/CodePage.h"
 #include "platform/HostSystem.h"
 #include "sharing/Sharing.h"
 #include "state/Screen.h"
@@ -64,6 +67,10 @@ void ResultDispatcher::DispatchResult(const std::string& operationId, const std:
         return;
     } else if (operationId == op::kLoadClients) {
         clients_.ClientsLoaded(stdoutText, stderrText, exitCode);
+    } else if (operationId == op::kInterfaces) {
+        if (stderrText.empty() && exitCode == 0) {
+            SharedLinkRead(stdoutText);
+        }
     } else if (operationId == op::kFirstStart) {
         FirstStartFailed(stdoutText, stderrText, exitCode);
         scheduler_.After(kAfterFirstStartFailedMs, done);
@@ -86,6 +93,24 @@ void ResultDispatcher::DispatchResult(const std::string& operationId, const std:
         }
     }
     done();
+}
+
+void ResultDispatcher::SharedLinkRead(const std::string& stdoutText) {
+    ProgramState& state = screen_.State();
+    const std::wstring& shared = sharing_.SharedConnectionName();
+    if (state.presentation.lifecycle != LifecyclePhase::Running || !sharing_.SharingApplied() ||
+        shared.empty()) {
+        return;  // the hotspot stopped, or sharing went, while the table was being read
+    }
+    // A table without the connection claims nothing either way.
+    const std::optional<bool> link = ConnectionHasLink(stdoutText, platform::ToSystemCodePage(shared));
+    const std::wstring lost = link.has_value() && !*link ? shared : std::wstring();
+    if (lost == state.sharedLinkLost) {
+        return;
+    }
+    // Windows keeps the sharing set up meanwhile, and it carries on once the link is back.
+    state.sharedLinkLost = lost;
+    screen_.RenderStatusLine();
 }
 
 void ResultDispatcher::ShowRunningClientsLabels() {

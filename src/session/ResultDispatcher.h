@@ -48,6 +48,8 @@ private:
     void ApproveAdapter(TextId message);
     void EnableAdapterControls();
     void StatusRead(const std::string& stdoutText);
+    // The interfaces' table: the status line says so while the shared connection has no link.
+    void SharedLinkRead(const std::string& stdoutText);
     // net start wlansvc ended: a start waiting for it goes on, or one red message says it could not.
     void ServiceStartEnded(const std::string& stdoutText, const std::string& stderrText, int exitCode);
     // A status read found WLAN AutoConfig not running: nothing of the hosted network runs.

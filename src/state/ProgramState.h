@@ -41,6 +41,9 @@ struct ProgramState {
     // Device names Windows gave with its clients (the mobile hotspot's list), by MAC; code page text.
     std::map<std::string, std::string> givenClientNames;
     HotspotAdapter adapter;
+    // The shared connection while the interfaces' table says it has lost its link (the cable
+    // pulled); empty while it has it, or nothing is shared.
+    std::wstring sharedLinkLost;
     // The SSID of the hotspot last seen running.
     std::string runningSsid;
     // The internet-source item the user's last taken start had (its text): an automatic restart

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/clients/JoinNotices.h"
 #include "platform/CodePage.h"
 
 namespace skyvane {
@@ -47,12 +48,20 @@ void Screen::SetStartStopLabel(TextId entry) {
 
 void Screen::ShowStatusLineIdle() {
     state_.presentation.statusLineEntry = text_entry::kNoHotspotActive;
+    state_.sharedLinkLost.clear();
     view_.SetStatusLine(Text(text_entry::kNoHotspotActive));
 }
 
 void Screen::ShowStatusLineActive() {
     state_.presentation.statusLineEntry = text_entry::kIsActive;
-    view_.SetStatusLine(platform::FromSystemCodePage(state_.lastStatus.ssid) + Text(text_entry::kIsActive));
+    const std::wstring ssid = platform::FromSystemCodePage(state_.lastStatus.ssid);
+    if (!state_.sharedLinkLost.empty()) {
+        // The hotspot is up, but what it shares leads nowhere until the link is back.
+        view_.SetStatusLine(
+            JoinNoticeText(Text(text_entry::kActiveSharedLinkLost), ssid, state_.sharedLinkLost));
+        return;
+    }
+    view_.SetStatusLine(ssid + Text(text_entry::kIsActive));
 }
 
 void Screen::RenderStatusLine() {

@@ -44,7 +44,8 @@ public:
     void SetStartStopLabel(TextId entry);
     bool StartStopReads(TextId entry) const { return state_.presentation.startStopEntry == entry; }
 
-    // The status line: "No Hotspot is active", or the running SSID followed by kIsActive.
+    // The status line: "No Hotspot is active", or the running SSID followed by kIsActive (or, while
+    // the shared connection has no link, kActiveSharedLinkLost with both names).
     void ShowStatusLineIdle();
     void ShowStatusLineActive();
     void RenderStatusLine();

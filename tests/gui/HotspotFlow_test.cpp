@@ -165,6 +165,41 @@ TEST_F(HotspotFlow, StartAndStop) {
     EXPECT_TRUE(frame->Session().State().presentation.stoppedByUser);
 }
 
+// The cable of the shared connection pulled while the hotspot runs: the status line says so,
+// in every language within its box, and says the hotspot is active again once the link is back.
+TEST_F(HotspotFlow, ThePulledCableOfTheSharedConnectionIsOnTheStatusLine) {
+    Open();
+    Type("Cafe-Net", "12345678");
+    frame->Controls().internetSource->SetSelection(frame->Controls().internetSource->FindString("Ethernet"));
+    ClickStartStop();
+    ASSERT_EQ(Network()["started"], true);
+    ASSERT_EQ(host.StateJson()["sharing"]["Ethernet"], "public");
+    const auto refresh = [&] {
+        frame->Session().Clients().LoadClients();
+        Settle();
+    };
+    ASSERT_EQ(host.Ctl({"adapter-status", "Ethernet", "7"}).exitCode, 0);
+    refresh();
+    wxStaticText* line = frame->Controls().statusLine;
+    EXPECT_EQ(line->GetLabel(), "Cafe-Net is active; Ethernet is disconnected");
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedGreen);
+    EXPECT_EQ(Network()["started"], true);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        frame->Controls().language->SetSelection(language);
+        frame->ChangeLanguage();
+        EXPECT_NE(line->GetLabel().Find("Ethernet"), wxNOT_FOUND) << language;
+        EXPECT_LE(line->GetTextExtent(line->GetLabel()).GetWidth(), line->GetSize().GetWidth())
+            << language << ": " << line->GetLabel();
+    }
+    frame->Controls().language->SetSelection(0);
+    frame->ChangeLanguage();
+
+    ASSERT_EQ(host.Ctl({"adapter-status", "Ethernet", "2"}).exitCode, 0);
+    refresh();
+    EXPECT_EQ(line->GetLabel(), "Cafe-Net is active");
+    EXPECT_EQ(host.StateJson()["sharing"]["Ethernet"], "public");
+}
+
 TEST_F(HotspotFlow, InvalidInputQueuesNothing) {
     Open();
     struct Case {

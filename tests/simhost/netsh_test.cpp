@@ -32,6 +32,29 @@ TEST_F(SimhostTest, DriversReportMissingSupportStoppedServiceAndNoInterface) {
                         "The Wireless AutoConfig Service (wlansvc) is not running."));
 }
 
+TEST_F(SimhostTest, InterfacesTableFollowsTheCableAndTheHostedNetwork) {
+    const RunResult plugged = Exec("netsh interface show interface");
+    EXPECT_EQ(plugged.exitCode, 0);
+    EXPECT_EQ(plugged.err, "");
+    EXPECT_TRUE(HasLine(plugged.out, "Admin State    State          Type             Interface Name"))
+        << plugged.out;
+    EXPECT_TRUE(HasLine(plugged.out, "Enabled        Connected      Dedicated        Ethernet"))
+        << plugged.out;
+    EXPECT_TRUE(
+        HasLine(plugged.out, "Enabled        Disconnected   Dedicated        Local Area Connection* 12"))
+        << plugged.out;
+    MustCtl({"adapter-status", "Ethernet", "7"});
+    StartHotspot("my.Hotspot", "secret-pass");
+    const RunResult pulled = Exec("cmd /c netsh interface show interface");
+    EXPECT_TRUE(HasLine(pulled.out, "Enabled        Disconnected   Dedicated        Ethernet")) << pulled.out;
+    EXPECT_TRUE(
+        HasLine(pulled.out, "Enabled        Connected      Dedicated        Local Area Connection* 12"))
+        << pulled.out;
+    MustCtl({"adapter-status", "Ethernet", "2"});
+    EXPECT_TRUE(HasLine(Exec("netsh interface show interface").out,
+                        "Enabled        Connected      Dedicated        Ethernet"));
+}
+
 TEST_F(SimhostTest, CreateCommandStoresKeyWithCmdSpecialCharacters) {
     const RunResult result =
         Exec("cmd /c netsh wlan set hostednetwork mode=allow ssid=\"x\" key=\"a&b|c(d)\"");

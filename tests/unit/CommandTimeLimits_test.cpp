@@ -21,6 +21,7 @@ const KindCase kKinds[] = {
     {"cmd /d /c ping -a -n 1 -i 1 -w 1 192.168.137.20", CommandKind::Query},
     {"netsh interface ip delete arpcache name=\"Local Area Connection* 12\"", CommandKind::Query},
     {"wscript \"C:\\ProgramData\\Skyvane\\lconn.vbs\"", CommandKind::Query},
+    {"netsh interface show interface", CommandKind::Query},
     {"cmd /d /c netsh wlan set hostednetwork mode=allow ssid=\"Cafe\" key=\"12345678\"", CommandKind::Change},
     {"cmd /d /c netsh wlan start hostednetwork", CommandKind::Change},
     {"cmd /d /c netsh wlan stop hostednetwork", CommandKind::Change},

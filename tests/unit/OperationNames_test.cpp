@@ -33,6 +33,7 @@ const std::vector<Name>& AllNames() {
         {op::kServiceStop, false},
         {op::kServiceStopGroup, false},
         {op::kLoadClients, false},
+        {op::kInterfaces, false},
         {mobile_op::kCapability, true},
         {mobile_op::kConfigure, true},
         {mobile_op::kStart, true},

@@ -1,4 +1,7 @@
-// netsh: the wlan context (NetshWlan.cpp) and `interface ip delete arpcache`.
+// netsh: the wlan context (NetshWlan.cpp), `interface show interface` and
+// `interface ip delete arpcache`.
+#include <algorithm>
+
 #include "CommandLine.h"
 #include "NetshWlan.h"
 #include "Tool.h"
@@ -63,6 +66,27 @@ int DeleteArpCache(ToolContext& ctx, const std::vector<std::string>& words) {
     return 0;
 }
 
+// The interfaces' table as Windows prints it: a blank line, the header, a dash line, one row a
+// connection (state words padded to their columns, the connection name last), a blank line.
+int ShowInterfaces(ToolContext& ctx) {
+    const auto pad = [](std::string word, std::size_t width) {
+        word.resize(std::max(word.size() + 1, width), ' ');
+        return word;
+    };
+    ctx.Out("");
+    ctx.Out("Admin State    State          Type             Interface Name");
+    ctx.Out("-------------------------------------------------------------------------");
+    for (const auto& adapter : ctx.Store().Adapters()) {
+        // NetConnectionStatus 0 is an adapter switched off; every other status but 2 is an
+        // enabled one without its link (7: the cable pulled).
+        const char* admin = adapter.status == 0 ? "Disabled" : "Enabled";
+        const char* state = adapter.status == 2 ? "Connected" : "Disconnected";
+        ctx.Out(pad(admin, 15) + pad(state, 15) + pad("Dedicated", 17) + adapter.name);
+    }
+    ctx.Out("");
+    return 0;
+}
+
 }  // namespace
 
 int RunNetsh(ToolContext& ctx, const std::string& args) {
@@ -74,6 +98,10 @@ int RunNetsh(ToolContext& ctx, const std::string& args) {
         (EqualsNoCase(words[1], "ip") || EqualsNoCase(words[1], "ipv4")) &&
         EqualsNoCase(words[2], "delete") && EqualsNoCase(words[3], "arpcache")) {
         return DeleteArpCache(ctx, words);
+    }
+    if (words.size() == 3 && EqualsNoCase(words[0], "interface") && EqualsNoCase(words[1], "show") &&
+        EqualsNoCase(words[2], "interface")) {
+        return ShowInterfaces(ctx);
     }
     std::string joined;
     for (const auto& word : words) {

@@ -32,9 +32,10 @@ CommandKind KindOfCommand(const std::string& commandLine) {
             return CommandKind::Change;
         }
     }
-    for (const char* query : {"show hostednetwork", "show drivers", "show interfaces", "show profiles",
-                              "arp -a", "ping ", "reg query", "reg export", "lconn.vbs", "delete arpcache",
-                              "sc query ", "sc qc ", "sc.exe query ", "sc.exe qc "}) {
+    for (const char* query :
+         {"show hostednetwork", "show drivers", "show interfaces", "show profiles", "arp -a", "ping ",
+          "interface show interface", "reg query", "reg export", "lconn.vbs", "delete arpcache", "sc query ",
+          "sc qc ", "sc.exe query ", "sc.exe qc "}) {
         if (Has(line, query)) {
             return CommandKind::Query;
         }

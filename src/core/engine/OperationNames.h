@@ -35,6 +35,9 @@ inline constexpr const char* kServiceStop = "WLAN_SVC_STOP";
 inline constexpr const char* kServiceStopGroup = "WLAN_SVC_STOP_F";
 // The address table of the clients refresh, command and group alike.
 inline constexpr const char* kLoadClients = "LOAD_CLIENTS";
+// The interfaces' table, read with the clients refresh while a connection is shared: whether the
+// shared connection still has its link. Command and group alike.
+inline constexpr const char* kInterfaces = "SHOW_INTERFACES";
 }  // namespace op
 
 // The requests to the mobile hotspot's script. Every name begins with kPrefix, which sends the

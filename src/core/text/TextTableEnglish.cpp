@@ -247,7 +247,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 229 */ L"",
     /* 230 */ L"Still checking Windows: start again in a moment",
     /* 231 */ L"Wireless AutoConfig Service is not running",
-    /* 232 */ L"",
+    /* 232 */ L"%1 is active; %2 is disconnected",
     /* 233 */ L"",
     /* 234 */ L"",
     /* 235 */ L"",

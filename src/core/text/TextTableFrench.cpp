@@ -250,7 +250,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 229 */ L"",
     /* 230 */ L"Vérification en cours : réessayez dans un instant",
     /* 231 */ L"Le service Wireless AutoConfig n'est pas démarré",
-    /* 232 */ L"",
+    /* 232 */ L"%1 est actif ; %2 est déconnecté",
     /* 233 */ L"",
     /* 234 */ L"",
     /* 235 */ L"",

@@ -248,7 +248,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 229 */ L"",
     /* 230 */ L"Trwa sprawdzanie: spróbuj ponownie za chwilę",
     /* 231 */ L"Usługa Wireless AutoConfig nie jest uruchomiona",
-    /* 232 */ L"",
+    /* 232 */ L"%1 jest aktywny; %2 nie ma połączenia",
     /* 233 */ L"",
     /* 234 */ L"",
     /* 235 */ L"",

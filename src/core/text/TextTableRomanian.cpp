@@ -249,7 +249,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 229 */ L"",
     /* 230 */ L"Verificare în curs: încercați din nou imediat",
     /* 231 */ L"Serviciul Wireless AutoConfig nu rulează",
-    /* 232 */ L"",
+    /* 232 */ L"%1 este activ; %2 este deconectat",
     /* 233 */ L"",
     /* 234 */ L"",
     /* 235 */ L"",

@@ -251,7 +251,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 229 */ L"",
     /* 230 */ L"Aún en comprobación: inténtelo de nuevo en breve",
     /* 231 */ L"El servicio Wireless AutoConfig no está en ejecución",
-    /* 232 */ L"",
+    /* 232 */ L"%1 está activo; %2 está desconectado",
     /* 233 */ L"",
     /* 234 */ L"",
     /* 235 */ L"",

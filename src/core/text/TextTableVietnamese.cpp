@@ -246,7 +246,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 229 */ L"",
     /* 230 */ L"Đang kiểm tra: hãy thử lại sau giây lát",
     /* 231 */ L"Dịch vụ Wireless AutoConfig không chạy",
-    /* 232 */ L"",
+    /* 232 */ L"%1 đang hoạt động; %2 bị ngắt kết nối",
     /* 233 */ L"",
     /* 234 */ L"",
     /* 235 */ L"",
