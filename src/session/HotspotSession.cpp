@@ -177,10 +177,18 @@ void HotspotSession::BeginFirstWork() {
 }
 
 void HotspotSession::LoadSavedState() {
-    scripts_.RunConnectionScript(50);
-    internetSource_.LoadConnectionList();
-    internetSource_.FillInternetSourceChoice();
+    LoadSavedSettings();
+    ListConnectionsAtStart();
+}
+
+void HotspotSession::LoadSavedSettings() {
+    internetSource_.FillInternetSourceChoice();  // "without internet" alone until the listing is in
     LoadSettingsOrDefaults();
+}
+
+void HotspotSession::ListConnectionsAtStart() {
+    internetSource_.ListAtStart(50);
+    ApplyHeldInternetSource(screen_, internetSource_);
 }
 
 void HotspotSession::LoadSettingsOrDefaults() {

@@ -55,9 +55,14 @@ public:
     // started, the adapter and the program's registry values read. Results that arrive before
     // Ready() wait for it.
     void BeginFirstWork();
-    // Runs the connection-listing script, fills the internet-source choice and loads the
-    // settings file (or the first run's defaults).
+    // The settings file (or the first run's defaults), then the connections listed and the saved
+    // internet source chosen among them: the two halves below, one after the other.
     void LoadSavedState();
+    // The window takes the halves apart, so that it is on screen before the listing script is
+    // waited for (a listing can take Windows' management service many seconds). The saved
+    // internet source is held until the connections are listed; a save meanwhile keeps it.
+    void LoadSavedSettings();
+    void ListConnectionsAtStart();
     // The window is built: held results flow from now on and ticks may come.
     void Ready();
     bool IsReady() const { return ready_; }

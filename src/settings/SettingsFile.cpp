@@ -58,6 +58,10 @@ std::wstring PasswordFromField(const std::string& field) {
 }
 
 void ApplySource(HotspotView& view, InternetSourcePicker& internetSource, const std::wstring& source) {
+    if (!internetSource.ListedAtStart()) {
+        internetSource.HoldSavedSource(source);
+        return;
+    }
     bool lossless = true;
     const std::string narrow = ToCodePage(source, &lossless);
     if (lossless) {
@@ -216,7 +220,17 @@ bool SaveSettings(Screen& screen, SettingsRecord record, const std::wstring& pas
     return ReplaceFileContents(path, EncodeSettingsRecord(record, ToCodePage));
 }
 
+void ApplyHeldInternetSource(Screen& screen, InternetSourcePicker& internetSource) {
+    if (const std::optional<std::wstring> held = internetSource.TakeHeldSource()) {
+        ApplySource(screen.View(), internetSource, *held);
+    }
+}
+
 std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourcePicker& internetSource) {
+    // Still waiting for the first listing: the file's choice stands as it was.
+    if (const std::optional<std::wstring>& held = internetSource.HeldSource()) {
+        return *held;
+    }
     const std::string value = internetSource.InternetSourceSettingValue();
     if (value == kAutoSourceSetting || value == kNoSourceSetting) {
         return FromCodePage(value);

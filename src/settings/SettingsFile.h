@@ -45,7 +45,11 @@ bool SaveSettings(Screen& screen, SettingsRecord record, const std::wstring& pas
 // box, and saves what the window holds.
 bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internetSource);
 
-// The internet-source field for the choice's selection: "_auto*", "_none*" or the item's text.
+// After the program's first listing: the internet source the settings file named, chosen now.
+void ApplyHeldInternetSource(Screen& screen, InternetSourcePicker& internetSource);
+
+// The internet-source field for the choice's selection: "_auto*", "_none*" or the item's text
+// (the file's own value while the first listing is still to come).
 std::wstring InternetSourceSettingText(const Screen& screen, const InternetSourcePicker& internetSource);
 
 // Both files are written through the platform's whole-file replacement.

@@ -82,6 +82,19 @@ void InternetSourcePicker::Rediscover(int pauseMs) {
     SelectByText(remembered);
 }
 
+void InternetSourcePicker::ListAtStart(int pauseMs) {
+    scripts_.RunConnectionScript(pauseMs);
+    LoadConnectionList();
+    FillInternetSourceChoice();
+    listedAtStart_ = true;
+}
+
+std::optional<std::wstring> InternetSourcePicker::TakeHeldSource() {
+    std::optional<std::wstring> held;
+    held.swap(heldSource_);
+    return held;
+}
+
 void InternetSourcePicker::RefreshConnections() {
     // Only at rest: a start or a running hotspot has the choice fixed (its button is disabled,
     // and a click already on its way is not taken).

@@ -2,6 +2,7 @@
 // script reports them, the best one, and the mapping to the settings file's value.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,22 @@ public:
     std::string InternetSourceSettingValue() const;
     void ApplyInternetSourceSetting(const std::string& value);
 
+    // The program's first listing: until it is in, the saved source is held rather than looked
+    // up in a list that does not hold it yet.
+    void ListAtStart(int pauseMs);
+    bool ListedAtStart() const { return listedAtStart_; }
+    void HoldSavedSource(const std::wstring& source) { heldSource_ = source; }
+    const std::optional<std::wstring>& HeldSource() const { return heldSource_; }
+    std::optional<std::wstring> TakeHeldSource();
+
     const std::vector<ConnectionEntry>& Connections() const { return connections_; }
 
 private:
     Screen& screen_;
     Scripts& scripts_;
     std::vector<ConnectionEntry> connections_;
+    bool listedAtStart_ = false;
+    std::optional<std::wstring> heldSource_;
 };
 
 }  // namespace skyvane

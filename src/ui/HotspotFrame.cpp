@@ -56,14 +56,25 @@ HotspotFrame::HotspotFrame(wxWindow* parent, wxWindowID id, FrameServices servic
     session_->BeginFirstWork();
     controls_.runAtStartup->SetValue(!ReadStartupEntry().empty());
     FillLanguageList();
-    session_->LoadSavedState();
+    session_->LoadSavedSettings();
     session_->Clients().SetJoinNoticeSink([this](const std::wstring& text) { ShowJoinNotice(text); });
     ApplyLanguage();
     controls_.statusBar->SetStatusText(wxString("v") + product::kVersion, 1);
     screen.Header().countShown = session_->State().presentation.hotspotState == kHotspotStarted;
     screen.ShowHeader();
 
-    // Only now, with every control in place, may results and ticks reach the program's logic.
+    // The connections are listed once the window is on screen: the listing script may take
+    // Windows many seconds (up to its time limit), and the window must not wait for it.
+    CallAfter(&HotspotFrame::FinishStartUp);
+}
+
+void HotspotFrame::FinishStartUp() {
+    session_->ListConnectionsAtStart();
+    if (session_->State().ending) {
+        return;  // told to end while the listing ran: nothing more starts
+    }
+    // Only now, with every control in place and the choice filled, may results and ticks reach
+    // the program's logic.
     session_->Ready();
     monitorTimer_.Start(kMonitorIntervalMs);
 }

@@ -111,6 +111,9 @@ public:
 
 private:
     void CreateWindow(wxWindow* parent, wxWindowID id);
+    // From the event loop, once the window is shown: the connections listed, then the session
+    // made ready and the monitor started.
+    void FinishStartUp();
     void DisableUntilInspected();
     void BindEvents();
     void FinishGrid();

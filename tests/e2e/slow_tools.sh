@@ -1,5 +1,5 @@
 # The real program with slow and hung tools, in real time: a connection listing that never ends
-# at start still lets the window come; an end while the sharing script takes its time leaves
+# at start does not keep the window from coming; an end while the sharing script takes its time leaves
 # nothing on, also after the script's time; a termination request ends the program while a
 # message box is open.
 source "$(dirname "$0")/lib.sh"
@@ -20,11 +20,12 @@ run_program() {
     "$SKYVANE_BIN/skyvane" 2>>"$SKYVANE_HOST_ROOT/stderr.txt" &
 }
 
-# 1. The connection listing at start never ends: the window comes once its time limit is up.
+# 1. The connection listing at start never ends: the window comes at once, long before the
+#    listing's time limit (8 s) is up.
 simhost ctl fail lconn.vbs --delay 60000 --run --times 1 >/dev/null
 began=$SECONDS
 run_program
-wait_for 20 has_window || fail "no window while the listing hangs"
+wait_for 5 has_window || fail "no window within 5 s while the listing hangs"
 echo "window after $((SECONDS - began)) s with a hung listing"
 sleep 2
 kill -TERM "$(our_pids)"
