@@ -17,19 +17,10 @@ namespace {
 
 using test::FakeView;
 
-class LifecycleFlow : public testing::Test {
+class LifecycleFlow : public test::FlowTest {
 protected:
-    void SetUp() override {
-        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
-        test::TypeInputs(*session, view, L"Cycle-Net", L"12345678");
-    }
+    void SetUp() override { Boot(L"Cycle-Net"); }
 
-    bool Started() const { return host.StateJson()["hostednetwork"]["started"] == true; }
-    long Launches(const std::string& fragment) const {
-        return std::count_if(launcher.launched.begin(), launcher.launched.end(), [&](const auto& l) {
-            return l.commandLine.find(fragment) != std::string::npos;
-        });
-    }
     // Runs the clock until `done` holds (or nothing is left to run).
     template <typename Done>
     void RunUntil(Done done) {
@@ -43,13 +34,6 @@ protected:
         ASSERT_TRUE(session->Clients().ClientsRefreshRunning());
         RunUntil([&] { return !session->Clients().ClientsRefreshRunning(); });
     }
-
-    test::SimHost host;
-    test::ManualScheduler clock;
-    test::SimhostLauncher launcher{clock};
-    test::SimhostHiddenRunner runner{clock};
-    FakeView view;
-    std::unique_ptr<HotspotSession> session;
 };
 
 TEST_F(LifecycleFlow, AReadOfNotStartedBetweenTheSequencesStopAndSecondStartLeavesTheStartInCharge) {

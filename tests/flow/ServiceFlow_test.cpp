@@ -17,14 +17,9 @@
 namespace skyvane {
 namespace {
 
-using test::FakeView;
-
-class ServiceFlow : public testing::Test {
+class ServiceFlow : public test::FlowTest {
 protected:
-    void Boot() {
-        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
-        test::TypeInputs(*session, view, L"Service-Net", L"12345678");
-    }
+    void Boot() { FlowTest::Boot(L"Service-Net"); }
     void Click() {
         session->Hotspot().StartStopClicked();
         clock.RunAll();
@@ -35,13 +30,6 @@ protected:
         session->Clients().LoadClients();
         clock.RunAll();
     }
-    bool Started() const { return host.StateJson()["hostednetwork"]["started"] == true; }
-    long Launches(const std::string& fragment, std::size_t from = 0) const {
-        return std::count_if(
-            launcher.launched.begin() + static_cast<long>(from), launcher.launched.end(),
-            [&](const auto& l) { return l.commandLine.find(fragment) != std::string::npos; });
-    }
-    std::wstring Text(TextId entry) const { return session->Display().Text(entry); }
     // The network profiles Windows remembers (a start deletes the wireless ones).
     static std::size_t Profiles() {
         std::unique_ptr<platform::RegistryKey> key;
@@ -53,14 +41,6 @@ protected:
         key->EnumSubKeys(names);
         return names.size();
     }
-    const HotspotPresentation& State() const { return session->State().presentation; }
-
-    test::SimHost host;
-    test::ManualScheduler clock;
-    test::SimhostLauncher launcher{clock};
-    test::SimhostHiddenRunner runner{clock};
-    FakeView view;
-    std::unique_ptr<HotspotSession> session;
 };
 
 TEST_F(ServiceFlow, AServiceStoppedWhileRunningIsSeenAndTheNextStartStartsIt) {

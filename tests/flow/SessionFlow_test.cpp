@@ -15,16 +15,12 @@
 namespace skyvane {
 namespace {
 
-using test::FakeView;
-
-class SessionFlow : public testing::Test {
+class SessionFlow : public test::FlowTest {
 protected:
     void SetUp() override {
         view.options[OptionBox::AutoRestart] = true;
-        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
-        test::TypeInputs(*session, view, L"Flow-Net", L"12345678");
+        Boot(L"Flow-Net");
     }
-    void TearDown() override { session.reset(); }
 
     void Click() { session->Hotspot().StartStopClicked(); }
     // One monitor tick, then a second of virtual time.
@@ -51,15 +47,6 @@ protected:
         const std::vector<std::string> log = host.LoggedCommands();
         return {log.begin() + static_cast<long>(std::min(from, log.size())), log.end()};
     }
-    bool Started() const { return host.StateJson()["hostednetwork"]["started"] == true; }
-    const HotspotPresentation& State() const { return session->State().presentation; }
-
-    test::SimHost host;
-    test::ManualScheduler clock;
-    test::SimhostLauncher launcher{clock};
-    test::SimhostHiddenRunner runner{clock};
-    FakeView view;
-    std::unique_ptr<HotspotSession> session;
 };
 
 TEST_F(SessionFlow, TheFirstInspectionApprovesTheAdapter) {

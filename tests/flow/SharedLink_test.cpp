@@ -14,14 +14,9 @@
 namespace skyvane {
 namespace {
 
-using test::FakeView;
-
-class SharedLink : public testing::Test {
+class SharedLink : public test::FlowTest {
 protected:
-    void SetUp() override {
-        session = test::BootSession(view, clock, {&clock, &launcher, &runner});
-        test::TypeInputs(*session, view, L"Link-Net", L"12345678");
-    }
+    void SetUp() override { Boot(L"Link-Net"); }
     void StartWith(const std::wstring& source) {
         session->InternetSource().SelectByText(source);
         ASSERT_GE(view.selection, 0);
@@ -38,21 +33,8 @@ protected:
     void Cable(const char* status) {
         ASSERT_EQ(host.Ctl({"adapter-status", "Ethernet", status}).exitCode, 0);
     }
-    long TableReads() const {
-        return std::count_if(launcher.launched.begin(), launcher.launched.end(), [](const auto& l) {
-            return l.commandLine.find("interface show interface") != std::string::npos;
-        });
-    }
-    bool Started() const { return host.StateJson()["hostednetwork"]["started"] == true; }
+    long TableReads() const { return Launches("interface show interface"); }
     nlohmann::json Shared() const { return host.StateJson()["sharing"]; }
-    std::wstring Text(TextId entry) const { return session->Display().Text(entry); }
-
-    test::SimHost host;
-    test::ManualScheduler clock;
-    test::SimhostLauncher launcher{clock};
-    test::SimhostHiddenRunner runner{clock};
-    FakeView view;
-    std::unique_ptr<HotspotSession> session;
 };
 
 TEST_F(SharedLink, ThePulledCableIsSaidAndTheHotspotAndItsSharingStay) {
