@@ -1,10 +1,13 @@
 ' ics.vbs - switches Internet Connection Sharing between two connections.
 '
 '   cscript ics.vbs "<internet connection>" "<hotspot connection>" true|false
+'   cscript ics.vbs list
 '
 ' The internet connection becomes the public side, the hotspot's virtual connection the
 ' private side; "false" takes sharing off both. Skyvane redirects the console output into a
-' file and looks for "Shared_successfully." in it.
+' file and looks for "Shared_successfully." in it. "list" changes nothing: it prints each
+' shared connection as "Shared_public:<name>" or "Shared_private:<name>", then "Listed.",
+' each name as its UTF-16 units in four hex digits apiece, which no console code page alters.
 '
 ' Connection names arrive from Windows and may hold any character; they are only ever
 ' compared with the names Windows reports, never placed in a command.
@@ -21,6 +24,13 @@ Const SUCCESS_TEXT = "Shared_successfully. Enable:"
 Dim publicName, privateName, switchText, enable
 Dim manager, privateFound, publicFound, failed, failure
 
+If WScript.Arguments.Count = 1 Then
+    If LCase(WScript.Arguments(0)) = "list" Then
+        OpenManager
+        ListSharing
+        WScript.Quit
+    End If
+End If
 If WScript.Arguments.Count < 3 Then
     WScript.Echo USAGE_ERROR
     WScript.Quit
@@ -40,19 +50,7 @@ Select Case LCase(switchText)
         WScript.Quit
 End Select
 
-' Without ICS on this system the object cannot be created or SharingInstalled is Null.
-On Error Resume Next
-Set manager = CreateObject("HNetCfg.HNetShare.1")
-failed = (Err.Number <> 0)
-On Error GoTo 0
-If failed Then
-    WScript.Echo PLATFORM_ERROR
-    WScript.Quit
-End If
-If IsNull(manager.SharingInstalled) Then
-    WScript.Echo PLATFORM_ERROR
-    WScript.Quit
-End If
+OpenManager
 
 ' The hotspot side first, then the internet side: when Windows refuses the first, the
 ' internet connection is left as it was. A refusal ends the script with no message on
@@ -106,6 +104,47 @@ Function SwitchSharing(wanted, sharingType)
             End If
             SwitchSharing = True
         End If
+    Next
+End Function
+
+' Without ICS on this system the object cannot be created or SharingInstalled is Null.
+Sub OpenManager()
+    On Error Resume Next
+    Set manager = CreateObject("HNetCfg.HNetShare.1")
+    failed = (Err.Number <> 0)
+    On Error GoTo 0
+    If failed Then
+        WScript.Echo PLATFORM_ERROR
+        WScript.Quit
+    End If
+    If IsNull(manager.SharingInstalled) Then
+        WScript.Echo PLATFORM_ERROR
+        WScript.Quit
+    End If
+End Sub
+
+' Every connection Windows shares, with its side; "Listed." only once all were read.
+Sub ListSharing()
+    Dim connection, configuration
+    For Each connection In manager.EnumEveryConnection
+        Set configuration = manager.INetSharingConfigurationForINetConnection(connection)
+        If configuration.SharingEnabled Then
+            If configuration.SharingConnectionType = SHARING_PUBLIC Then
+                WScript.Echo "Shared_public:" & HexUnits(manager.NetConnectionProps(connection).Name)
+            Else
+                WScript.Echo "Shared_private:" & HexUnits(manager.NetConnectionProps(connection).Name)
+            End If
+        End If
+    Next
+    WScript.Echo "Listed."
+End Sub
+
+' "Wi-Fi" -> "00570069002D00460069". AscW is negative from U+8000 on; Hex gives its 16 bits.
+Function HexUnits(text)
+    Dim i
+    HexUnits = ""
+    For i = 1 To Len(text)
+        HexUnits = HexUnits & Right("000" & Hex(AscW(Mid(text, i, 1))), 4)
     Next
 End Function
 

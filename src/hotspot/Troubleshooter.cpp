@@ -155,7 +155,7 @@ void Troubleshooter::ApplyFix(int index) {
         view_->ShowBusy(true);
     }
     const auto at = static_cast<std::size_t>(index);
-    RunCommands(FixCommands(fix), kFixCommandLimitMs, [this, at, fix](std::vector<CommandRun> fixRuns) {
+    auto checkAgain = [this, at, fix](std::vector<CommandRun> fixRuns) {
         RunCheck(at, true, [this, at, fix, fixRuns] {
             const bool worked = results_[at].outcome == CheckOutcome::Passed;
             const std::wstring detail = worked ? std::wstring() : FailedStep(fixRuns);
@@ -166,7 +166,23 @@ void Troubleshooter::ApplyFix(int index) {
             }
             Finished();
         });
-    });
+    };
+    if (fix == FixKind::ShareChosenPair) {
+        // Never inside the click: the sharing script waits for its end while events go on.
+        scheduler_.After(0, [this, checkAgain, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.expired()) {
+                return;
+            }
+            CommandRun run;
+            run.commandLine = "ics.vbs \"" + platform::ToSystemCodePage(facts_.chosenConnection) + "\" \"" +
+                              platform::ToSystemCodePage(facts_.hotspotConnection) + "\" true";
+            run.started = static_cast<bool>(sharePair_);
+            run.exitCode = sharePair_ && sharePair_() ? 0 : 1;
+            checkAgain({run});
+        });
+        return;
+    }
+    RunCommands(FixCommands(fix), kFixCommandLimitMs, checkAgain);
 }
 
 void Troubleshooter::RunCommands(std::vector<std::string> commands, int limitMs, RunsDone done) {

@@ -39,6 +39,9 @@ public:
     Troubleshooter& operator=(const Troubleshooter&) = delete;
 
     void SetView(TroubleshooterView* view) { view_ = view; }
+    // Carries out FixKind::ShareChosenPair: shares the chosen connection with the hotspot's the
+    // way a start does, and says whether Windows did.
+    void SetPairSharer(std::function<bool()> sharePair) { sharePair_ = std::move(sharePair); }
 
     // Runs every check again from the first; ignored while checks or a fix run.
     void Run();
@@ -68,6 +71,7 @@ private:
     Scheduler& scheduler_;
     Scheduler& limits_;
     std::function<TroubleshootFacts()> factsSource_;
+    std::function<bool()> sharePair_;
     TroubleshooterView* view_ = nullptr;
     TroubleshootFacts facts_;
     std::vector<CheckResult> results_;

@@ -148,6 +148,8 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
           *launcher_, *scheduler_, [this] { return TroubleshootingFacts(); }, services.limits) {
     state_.paths = FormPaths();
     state_.texts.FillTextTable();
+    troubleshooter_.SetPairSharer(
+        [this] { return sharing_.ShareNow(internetSource_.SelectedInternetSource()); });
 }
 
 // Children still running report to nobody once the launcher is gone, and steps not yet run
@@ -219,7 +221,7 @@ void HotspotSession::OptionBoxClicked(OptionBox box, bool checked) {
     SetOptionBox(screen_, box, checked);
 }
 
-TroubleshootFacts HotspotSession::TroubleshootingFacts() const {
+TroubleshootFacts HotspotSession::TroubleshootingFacts() {
     TroubleshootFacts facts;
     facts.mobileHotspot = ways_.MobileHotspotInUse();
     facts.chosenConnection = internetSource_.SelectedInternetSource();
@@ -229,6 +231,14 @@ TroubleshootFacts HotspotSession::TroubleshootingFacts() const {
     const std::string& prefix = mobileCommandPrefix_;
     facts.capabilityCommand = prefix + CapabilityRequest(EncodeUtf8(facts.chosenConnection));
     facts.clientsCommand = prefix + ClientsRequest();
+    // Written again from the program's own bytes; a script that cannot be trusted is not run.
+    if (!facts.mobileHotspot &&
+        scripts_.RefreshScript(scripts_.SharingScriptPath(), kSharingScriptResource)) {
+        facts.sharingScript = scripts_.SharingScriptPath();
+    }
+    if (sharing_.SharingApplied()) {
+        facts.ownSharedConnection = sharing_.SharedConnectionName();
+    }
     return facts;
 }
 

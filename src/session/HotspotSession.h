@@ -161,7 +161,7 @@ private:
     skyvane::Troubleshooter troubleshooter_;
 
     // What the troubleshooter's checks need to know of the way in use and the connections.
-    TroubleshootFacts TroubleshootingFacts() const;
+    TroubleshootFacts TroubleshootingFacts();
 
     void LaunchStopAtExit();
     // After the exit a finished command only lets a waiting stop go out, then moves on; false

@@ -118,6 +118,22 @@ void Sharing::ApplySharingAfterStart() {
     }
 }
 
+bool Sharing::ShareNow(const std::wstring& source) {
+    if (source.empty() || removedAtExit_ || switchingOn_) {
+        return false;
+    }
+    refused_ = false;
+    switchingOn_ = true;
+    const bool switchedOn = RunSharingScript(source, screen_.State().adapter.connectionName, "true");
+    switchingOn_ = false;
+    if (!switchedOn || removedAtExit_) {
+        return false;
+    }
+    chosenInternetSource_ = source;
+    RecordSharingOn();
+    return true;
+}
+
 void Sharing::RecordSharingOn() {
     sharedConnectionName_ = chosenInternetSource_;
     sharingApplied_ = true;

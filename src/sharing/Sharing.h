@@ -34,6 +34,10 @@ public:
     void PrepareSharingOnStart(const std::wstring& chosenSource);
     // After the first start succeeded: refreshes the connections and switches sharing on.
     void ApplySharingAfterStart();
+    // Outside a start (the troubleshooter's fix): shares `source` with the hotspot's connection
+    // now and remembers it as a start's switch-on does; Windows drops whatever pair it shared
+    // before. True when Windows shared it.
+    bool ShareNow(const std::wstring& source);
     // At exit: switches sharing off without waiting and forgets it. An exit that comes while
     // sharing is being switched on sees that switch through first, then switches it off.
     void RemoveSharingAtExit();

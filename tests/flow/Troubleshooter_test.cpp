@@ -232,6 +232,18 @@ INSTANTIATE_TEST_SUITE_P(
                            text_entry::kSharingPolicyForbids,
                            FixKind::None,
                            {}},
+                    // Hyper-V's default switch holds sharing, as its own NAT, on the private side.
+                    Broken{"SharingHeldByAnotherPair",
+                           {{"adapter-add", "vEthernet (Default Switch)", "Hyper-V Virtual Ethernet Adapter",
+                             "2", "5000"},
+                            {"sharing-set", "Ethernet", "public"},
+                            {"sharing-set", "vEthernet (Default Switch)", "private"}},
+                           false,
+                           CheckKind::SharedPair,
+                           CheckOutcome::Problem,
+                           text_entry::kSharingHeldElsewhere,
+                           FixKind::ShareChosenPair,
+                           {"ics.vbs\" \"Ethernet\" \"Local Area Connection* 12\" true"}},
                     Broken{"HyperVSwitchOverTheChosenConnection",
                            {{"adapter-add", "vEthernet (External)", "Hyper-V Virtual Ethernet Adapter", "2",
                              "15", "--internet"}},
@@ -290,6 +302,54 @@ TEST_F(TroubleshooterFlow, AfterTheSharingServiceFixTheNextStartShares) {
     clock.RunAll();
     EXPECT_TRUE(host->StateJson()["hostednetwork"]["started"].get<bool>()) << host->Ctl({"log"}).out;
     EXPECT_EQ(host->StateJson()["sharing"]["Ethernet"], "public") << host->StateJson()["sharing"].dump();
+}
+
+TEST_F(TroubleshooterFlow, SharingTakenOverByAVpnIsSharedBackAndKeptByTheProgram) {
+    // The program shared Ethernet at its last run; a VPN client has since shared itself instead.
+    Boot({{"adapter-add", "Office VPN", "WAN Miniport (IKEv2)", "2", "35"},
+          {"reg-set", "SOFTWARE\\Skyvane", "SharedConnection", "REG_SZ", "Ethernet"},
+          {"sharing-set", "Office VPN", "public"},
+          {"sharing-set", "Local Area Connection* 12", "private"}});
+    ASSERT_TRUE(session->SharingState().SharingApplied());
+    RunChecks();
+    const CheckResult* found = Find(CheckKind::SharedPair);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->outcome, CheckOutcome::Problem);
+    EXPECT_EQ(found->first, L"\"Office VPN\"");
+    const std::wstring text = ExplanationText(*found, session->State().texts, 0);
+    EXPECT_NE(text.find(L"internet side \"Office VPN\", local side \"Local Area Connection* 12\""),
+              std::wstring::npos);
+    const int index = static_cast<int>(found - session->Troubleshoot().Results().data());
+    ASSERT_EQ(session->Troubleshoot().FirstFix(), index);
+    session->Troubleshoot().ApplyFix(index);
+    clock.RunAll();
+    ASSERT_EQ(checks.fixes.size(), 1u);
+    EXPECT_TRUE(checks.fixes[0].worked);
+    EXPECT_EQ(host->StateJson()["sharing"],
+              (nlohmann::json{{"Ethernet", "public"}, {"Local Area Connection* 12", "private"}}));
+    EXPECT_EQ(session->SharingState().SharedConnectionName(), L"Ethernet");
+    // The program knows it shares: the start adds nothing, and the exit switches it off.
+    host->Ctl({"log-clear"});
+    session->Hotspot().StartStopClicked();
+    clock.RunAll();
+    EXPECT_TRUE(host->StateJson()["hostednetwork"]["started"].get<bool>());
+    EXPECT_EQ(host->Ctl({"log"}).out.find("ics.vbs"), std::string::npos) << host->Ctl({"log"}).out;
+    EXPECT_EQ(host->StateJson()["sharing"]["Ethernet"], "public");
+}
+
+TEST_F(TroubleshooterFlow, SharingFixThatWindowsRefusesSaysSoAndRecordsNothing) {
+    Boot({{"adapter-add", "Office VPN", "WAN Miniport (IKEv2)", "2", "35"},
+          {"sharing-set", "Office VPN", "public"}});
+    RunChecks();
+    ASSERT_EQ(host->Ctl({"set", "sharing-refuses", "yes"}).exitCode, 0);
+    session->Troubleshoot().ApplyFix(session->Troubleshoot().FirstFix());
+    clock.RunAll();
+    ASSERT_EQ(checks.fixes.size(), 1u);
+    EXPECT_FALSE(checks.fixes[0].worked);
+    EXPECT_NE(checks.fixes[0].detail.find(L"ics.vbs \"Ethernet\" \"Local Area Connection* 12\" true"),
+              std::wstring::npos);
+    EXPECT_EQ(Find(CheckKind::SharedPair)->outcome, CheckOutcome::Problem);
+    EXPECT_FALSE(session->SharingState().SharingApplied());
 }
 
 // A launcher whose children matching `hangs` never end (nor say so).

@@ -164,6 +164,39 @@ TEST_F(SimhostTest, SharingRefusesTakesOnlyYesOrNo) {
     EXPECT_EQ(Ctl({"set", "sharing-refuses", "maybe"}).exitCode, 2);
 }
 
+TEST_F(SimhostTest, SharingScriptListsTheSharedPairAndChangesNothing) {
+    WriteFile("ics.vbs", "");
+    RunResult result = Exec("cscript //NoLogo ics.vbs list");
+    EXPECT_EQ(Lines(result.out), std::vector<std::string>{"Listed."});
+    MustCtl({"adapter-add",
+             "Office VPN \xC5\x81\xC4\x85"
+             "cze",
+             "WAN Miniport (IKEv2)", "2", "35"});
+    MustCtl({"sharing-set",
+             "Office VPN \xC5\x81\xC4\x85"
+             "cze",
+             "public"});
+    MustCtl({"sharing-set", "Local Area Connection* 12", "private"});
+    const std::string before = SharingOf(Ctl({"state"}).out);
+    result = Exec("cscript //NoLogo ics.vbs LIST");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    // Each name in UTF-16 units, in the adapters' order: the hosted adapter came with the machine.
+    EXPECT_EQ(
+        Lines(result.out),
+        (std::vector<std::string>{
+            "Shared_private:"
+            "004C006F00630061006C0020004100720065006100200043006F006E006E0065006300740069006F006E"
+            "002A002000310032",
+            "Shared_public:004F00660066006900630065002000560050004E0020014101050063007A0065", "Listed."}));
+    EXPECT_EQ(SharingOf(Ctl({"state"}).out), before);
+    // "list" among other arguments is still a bad switch.
+    EXPECT_TRUE(HasLine(Exec("cscript //NoLogo ics.vbs a b list").out,
+                        "Error_001x1: Invalid usage of Internet Connection Sharing Service(ICS)."));
+    MustCtl({"set", "sharing-available", "no"});
+    EXPECT_TRUE(HasLine(Exec("cscript //NoLogo ics.vbs list").out,
+                        "Error_001x2: Connection Sharing is not available on this platform."));
+}
+
 TEST_F(SimhostTest, MissingScriptIsAnInputError) {
     const RunResult result = Exec("cmd /c cscript //nologo missing.vbs");
     EXPECT_EQ(result.exitCode, 1);

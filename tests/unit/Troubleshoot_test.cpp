@@ -1,6 +1,10 @@
 // The troubleshooter's readers of sc, netsh, reg and arp output, its judgements and its report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
 #include "core/hotspot/MobileHotspotReply.h"
 #include "core/troubleshoot/ToolReports.h"
 #include "core/troubleshoot/TroubleshootChecks.h"
@@ -282,6 +286,131 @@ TEST(TroubleshootChecks, InternetConnectionAndVirtualSwitchFromTheConnectionList
     EXPECT_EQ(result.second, L"vEthernet (External)");
     facts.chosenConnection = L"vEthernet (External)";
     EXPECT_EQ(JudgeCheck(CheckKind::HyperVSwitch, {}, facts).outcome, CheckOutcome::Passed);
+}
+
+// ics.vbs list's lines for these names.
+std::string SharedList(const std::vector<std::pair<std::string, std::wstring>>& shared) {
+    std::string out;
+    for (const auto& [side, name] : shared) {
+        out += "Shared_" + side + ":";
+        for (const wchar_t unit : name) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(unit));
+            out += hex;
+        }
+        out += "\r\n";
+    }
+    return out + "Listed.\r\n";
+}
+
+TEST(TroubleshootChecks, SharedConnectionsReadAsUtf16UnitsWhateverTheConsoleCodePage) {
+    const auto shared = ParseSharedConnections(
+        "Shared_public:014101050063007A006500202603\r\nShared_private:004C0041004E0020\r\nListed.\r\n");
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->publicSide, std::vector<std::wstring>{L"\u0141\u0105cze \u2603"});
+    EXPECT_EQ(shared->privateSide, std::vector<std::wstring>{L"LAN "});  // its trailing blank kept
+    EXPECT_TRUE(ParseSharedConnections("Listed.\r\n"));
+    for (const char* broken :
+         {"", "Shared_public:0045\r\n", "Error_001x2: Connection Sharing is not available",
+          "Shared_public:004\r\nListed.\r\n", "Shared_public:00G5\r\nListed.\r\n",
+          "Shared_public:0000\r\nListed.\r\n"}) {
+        SCOPED_TRACE(broken);
+        EXPECT_FALSE(ParseSharedConnections(broken));
+    }
+}
+
+TEST(TroubleshootChecks, SharingHeldByAnotherPairIsFoundAndTheChosenPairOffered) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::wstring>> shared;
+        std::wstring ownShared;
+        CheckOutcome outcome;
+        FixKind fix;
+        std::wstring first;
+        std::wstring second;
+    };
+    const std::vector<Case> cases = {
+        {"nothing shared", {}, L"", CheckOutcome::Passed, FixKind::None, L"", L""},
+        {"the chosen pair",
+         {{"public", L"Ethernet"}, {"private", L"Local Area Connection* 12"}},
+         L"Ethernet",
+         CheckOutcome::Passed,
+         FixKind::None,
+         L"",
+         L""},
+        {"a VPN shared with the hotspot",
+         {{"public", L"Office VPN"}, {"private", L"Local Area Connection* 12"}},
+         L"",
+         CheckOutcome::Problem,
+         FixKind::ShareChosenPair,
+         L"\"Office VPN\"",
+         L"\"Local Area Connection* 12\""},
+        {"Hyper-V's default switch as the private side",
+         {{"public", L"Ethernet"}, {"private", L"vEthernet (Default Switch)"}},
+         L"",
+         CheckOutcome::Problem,
+         FixKind::ShareChosenPair,
+         L"\"Ethernet\"",
+         L"\"vEthernet (Default Switch)\""},
+        {"another public side alone",
+         {{"public", L"Office VPN"}},
+         L"",
+         CheckOutcome::Problem,
+         FixKind::ShareChosenPair,
+         L"\"Office VPN\"",
+         L"-"},
+        {"what this program shared before the choice changed: the next start moves it",
+         {{"public", L"Wi-Fi"}, {"private", L"Local Area Connection* 12"}},
+         L"Wi-Fi",
+         CheckOutcome::Passed,
+         FixKind::None,
+         L"",
+         L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TroubleshootFacts facts = HostedFacts();
+        facts.sharingScript = "C:\\ProgramData\\Skyvane\\ics.vbs";
+        facts.ownSharedConnection = c.ownShared;
+        EXPECT_EQ(CheckCommands(CheckKind::SharedPair, facts),
+                  std::vector<std::string>{"cscript //NoLogo \"C:\\ProgramData\\Skyvane\\ics.vbs\" list"});
+        const CheckResult result = JudgeCheck(CheckKind::SharedPair, {Ran(SharedList(c.shared))}, facts);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.fix, c.fix);
+        EXPECT_EQ(result.first, c.first);
+        EXPECT_EQ(result.second, c.second);
+        if (c.outcome == CheckOutcome::Problem) {
+            EXPECT_EQ(result.explanation, text_entry::kSharingHeldElsewhere);
+        }
+    }
+
+    TroubleshootFacts facts = HostedFacts();
+    facts.sharingScript = "C:\\ProgramData\\Skyvane\\ics.vbs";
+    const auto vpn = Ran(SharedList({{"public", L"Office VPN"}}));
+    // No fix without a hotspot connection to share with, nor for a name the script cannot take.
+    facts.hotspotConnection.clear();
+    EXPECT_EQ(JudgeCheck(CheckKind::SharedPair, {vpn}, facts).fix, FixKind::None);
+    facts = HostedFacts();
+    facts.chosenConnection = L"Eth\"ernet";
+    EXPECT_EQ(JudgeCheck(CheckKind::SharedPair, {vpn}, facts).fix, FixKind::None);
+    // A script that fails, or one that could not be written, is no pass.
+    EXPECT_EQ(JudgeCheck(CheckKind::SharedPair, {Ran("", 1)}, facts).outcome, CheckOutcome::NotChecked);
+    facts.sharingScript.clear();
+    EXPECT_TRUE(CheckCommands(CheckKind::SharedPair, facts).empty());
+    EXPECT_EQ(JudgeCheck(CheckKind::SharedPair, {}, facts).outcome, CheckOutcome::NotChecked);
+    facts.sharingScript = "C:\\Pro\"gram\\ics.vbs";
+    EXPECT_TRUE(CheckCommands(CheckKind::SharedPair, facts).empty());
+    // Only where this start shares: not for an ad-hoc hotspot, not in the mobile way.
+    facts = HostedFacts();
+    auto has = [](const std::vector<CheckKind>& kinds) {
+        return std::find(kinds.begin(), kinds.end(), CheckKind::SharedPair) != kinds.end();
+    };
+    EXPECT_TRUE(has(ChecksFor(facts)));
+    facts.chosenConnection.clear();
+    EXPECT_FALSE(has(ChecksFor(facts)));
+    facts = HostedFacts();
+    facts.mobileHotspot = true;
+    EXPECT_FALSE(has(ChecksFor(facts)));
 }
 
 TEST(TroubleshootChecks, DevicesWithoutAnAddressInTheSharingScope) {

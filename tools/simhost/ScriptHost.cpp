@@ -55,19 +55,50 @@ constexpr const char* kSharingServiceDisabled =
     "0x80070422 The service cannot be started, either because it is disabled or because it has no enabled "
     "devices associated with it.";
 
+// A name as ics.vbs lists it: each UTF-16 unit in four upper-case hex digits.
+std::string HexUnits(const std::string& utf8) {
+    static const char* const kDigits = "0123456789ABCDEF";
+    const auto bytes = Utf8ToUtf16Le(utf8);
+    std::string hex;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const unsigned unit = bytes[i] | (static_cast<unsigned>(bytes[i + 1]) << 8);
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            hex += kDigits[(unit >> shift) & 0xF];
+        }
+    }
+    return hex;
+}
+
 int SwitchSharing(ToolContext& ctx, const std::vector<std::string>& args, bool console) {
     auto echo = [&](const std::string& line) {
         if (console) {
             ctx.Out(line);
         }
     };
+    HostStore& store = ctx.Store();
+    if (args.size() == 1 && AsciiLower(args[0]) == "list") {
+        if (!store.SharingAvailable()) {
+            echo("Error_001x2: Connection Sharing is not available on this platform.");
+            return 0;
+        }
+        // In the order Windows enumerates the connections: the adapters'.
+        const auto sharing = store.Sharing();
+        for (const auto& adapter : store.Adapters()) {
+            const auto shared = sharing.find(adapter.name);
+            if (shared != sharing.end()) {
+                echo((shared->second == "public" ? "Shared_public:" : "Shared_private:") +
+                     HexUnits(adapter.name));
+            }
+        }
+        echo("Listed.");
+        return 0;
+    }
     // Anything but three arguments ending in a clear true or false is refused, as ics.vbs does.
     const std::string switchText = args.size() >= 3 ? AsciiLower(args[2]) : "";
     if (switchText != "true" && switchText != "false") {
         echo("Error_001x1: Invalid usage of Internet Connection Sharing Service(ICS).");
         return 0;
     }
-    HostStore& store = ctx.Store();
     if (!store.SharingAvailable()) {
         echo("Error_001x2: Connection Sharing is not available on this platform.");
         return 0;

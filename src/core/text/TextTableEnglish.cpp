@@ -385,9 +385,12 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 340 */ L"Result",
     /* 341 */ L"Applying the fix...",
     /* 342 */ L"Devices connected: %1",
-    /* 343 */ L"",
-    /* 344 */ L"",
-    /* 345 */ L"",
+    /* 343 */ L"Shared connections",
+    /* 344 */
+    L"Windows shares another pair of connections: internet side %1, local side %2 (another program, a VPN or "
+    L"Hyper-V took connection sharing over), so the hotspot's devices get no internet through the chosen "
+    L"connection. Fix: share the chosen connection with the hotspot instead.",
+    /* 345 */ L"Windows now shares the chosen connection with the hotspot.",
     /* 346 */ L"",
     /* 347 */ L"",
     /* 348 */ L"",

@@ -393,9 +393,16 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 340 */ L"Résultat",
     /* 341 */ L"Application de la correction...",
     /* 342 */ L"Appareils connectés\u00A0: %1",
-    /* 343 */ L"",
-    /* 344 */ L"",
-    /* 345 */ L"",
+    /* 343 */ L"Connexions partagées",
+    /* 344 */
+    L"Windows partage une autre paire de connexions\u00A0: côté Internet %1, côté local %2 (un autre "
+    L"programme, "
+    L"un VPN ou Hyper-V a pris le partage de connexion), si bien que les appareils du point d'accès n'ont "
+    L"pas "
+    L"Internet par la connexion choisie. Correction\u00A0: partager plutôt la connexion choisie avec le "
+    L"point "
+    L"d'accès.",
+    /* 345 */ L"Windows partage désormais la connexion choisie avec le point d'accès.",
     /* 346 */ L"",
     /* 347 */ L"",
     /* 348 */ L"",

@@ -391,9 +391,12 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 340 */ L"Wynik",
     /* 341 */ L"Stosowanie poprawki...",
     /* 342 */ L"Połączone urządzenia: %1",
-    /* 343 */ L"",
-    /* 344 */ L"",
-    /* 345 */ L"",
+    /* 343 */ L"Udostępnione połączenia",
+    /* 344 */
+    L"Windows udostępnia inną parę połączeń: strona internetowa %1, strona lokalna %2 (inny program, VPN lub "
+    L"Hyper-V przejął udostępnianie połączenia), więc urządzenia punktu dostępu nie mają internetu przez "
+    L"wybrane połączenie. Poprawka: udostępnić zamiast tego wybrane połączenie punktowi dostępu.",
+    /* 345 */ L"Windows udostępnia teraz wybrane połączenie punktowi dostępu.",
     /* 346 */ L"",
     /* 347 */ L"",
     /* 348 */ L"",

@@ -390,9 +390,12 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 340 */ L"Rezultat",
     /* 341 */ L"Se aplică remedierea...",
     /* 342 */ L"Dispozitive conectate: %1",
-    /* 343 */ L"",
-    /* 344 */ L"",
-    /* 345 */ L"",
+    /* 343 */ L"Conexiuni partajate",
+    /* 344 */
+    L"Windows partajează altă pereche de conexiuni: partea de Internet %1, partea locală %2 (alt program, un "
+    L"VPN sau Hyper-V a preluat partajarea conexiunii), așa că dispozitivele hotspotului nu au Internet prin "
+    L"conexiunea aleasă. Remediere: partajarea conexiunii alese cu hotspotul în locul ei.",
+    /* 345 */ L"Windows partajează acum conexiunea aleasă cu hotspotul.",
     /* 346 */ L"",
     /* 347 */ L"",
     /* 348 */ L"",

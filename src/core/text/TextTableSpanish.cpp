@@ -395,9 +395,13 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 340 */ L"Resultado",
     /* 341 */ L"Aplicando la corrección...",
     /* 342 */ L"Dispositivos conectados: %1",
-    /* 343 */ L"",
-    /* 344 */ L"",
-    /* 345 */ L"",
+    /* 343 */ L"Conexiones compartidas",
+    /* 344 */
+    L"Windows comparte otro par de conexiones: lado de Internet %1, lado local %2 (otro programa, una VPN o "
+    L"Hyper-V se quedó con la conexión compartida), así que los dispositivos de la zona con cobertura no "
+    L"tienen Internet por la conexión elegida. Corrección: compartir en su lugar la conexión elegida con la "
+    L"zona con cobertura.",
+    /* 345 */ L"Windows comparte ahora la conexión elegida con la zona con cobertura.",
     /* 346 */ L"",
     /* 347 */ L"",
     /* 348 */ L"",

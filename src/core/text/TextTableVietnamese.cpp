@@ -386,9 +386,13 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 340 */ L"Kết quả",
     /* 341 */ L"Đang áp dụng cách sửa...",
     /* 342 */ L"Thiết bị đã kết nối: %1",
-    /* 343 */ L"",
-    /* 344 */ L"",
-    /* 345 */ L"",
+    /* 343 */ L"Kết nối được chia sẻ",
+    /* 344 */
+    L"Windows đang chia sẻ một cặp kết nối khác: phía Internet %1, phía cục bộ %2 (một chương trình khác, "
+    L"VPN "
+    L"hoặc Hyper-V đã chiếm việc chia sẻ kết nối), nên thiết bị của điểm phát sóng không có Internet qua kết "
+    L"nối đã chọn. Cách sửa: chia sẻ kết nối đã chọn với điểm phát sóng thay vào đó.",
+    /* 345 */ L"Windows giờ chia sẻ kết nối đã chọn với điểm phát sóng.",
     /* 346 */ L"",
     /* 347 */ L"",
     /* 348 */ L"",

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/clients/ArpTable.h"
+#include "core/text/Utf16.h"
 
 namespace skyvane {
 namespace {
@@ -43,6 +44,34 @@ std::optional<std::string> LabelValue(const std::string& line, const std::string
         return std::nullopt;
     }
     return TrimLeft(trimmed.substr(at + 1));
+}
+
+// "0045" per UTF-16 unit, as ics.vbs prints a name; nullopt for anything else.
+std::optional<std::wstring> NameFromHexUnits(const std::string& hex) {
+    if (hex.empty() || hex.size() % 4 != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t at = 0; at < hex.size(); at += 4) {
+        unsigned unit = 0;
+        for (std::size_t i = at; i < at + 4; ++i) {
+            const char ch = hex[i];
+            const int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
+                              : ch >= 'A' && ch <= 'F'                     ? ch - 'A' + 10
+                              : ch >= 'a' && ch <= 'f'                     ? ch - 'a' + 10
+                                                                           : -1;
+            if (digit < 0) {
+                return std::nullopt;
+            }
+            unit = unit * 16 + static_cast<unsigned>(digit);
+        }
+        if (unit == 0) {
+            return std::nullopt;  // a name holds no NUL
+        }
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    return FromUtf16Le(bytes);
 }
 
 bool Contains(const std::string& text, const char* word) {
@@ -141,6 +170,37 @@ std::optional<std::uint32_t> ParseRegDword(const std::string& regQuery, const st
         }
     }
     return std::nullopt;
+}
+
+std::optional<SharedConnections> ParseSharedConnections(const std::string& listOutput) {
+    SharedConnections shared;
+    bool listed = false;
+    std::istringstream stream(listOutput);
+    for (std::string line; std::getline(stream, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
+            line.pop_back();
+        }
+        std::vector<std::wstring>* side = nullptr;
+        std::string hex;
+        if (line.rfind("Shared_public:", 0) == 0) {
+            side = &shared.publicSide;
+            hex = line.substr(14);
+        } else if (line.rfind("Shared_private:", 0) == 0) {
+            side = &shared.privateSide;
+            hex = line.substr(15);
+        } else if (line == "Listed.") {
+            listed = true;
+            continue;
+        } else {
+            continue;
+        }
+        const auto name = NameFromHexUnits(hex);
+        if (!name) {
+            return std::nullopt;
+        }
+        side->push_back(*name);
+    }
+    return listed ? std::optional<SharedConnections>(shared) : std::nullopt;
 }
 
 std::vector<std::string> MacsWithAddress(const std::string& arpOutput, const std::string& prefix) {

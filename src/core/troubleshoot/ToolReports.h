@@ -1,6 +1,6 @@
 // Reading what the tools the troubleshooter runs print: `sc query` and `sc qc` for a service,
 // `netsh wlan show interfaces` for the radio, the hosted network's mode, a DWORD from
-// `reg query`, and the addresses `arp -a` holds.
+// `reg query`, the shared connections `ics.vbs list` names, and the addresses `arp -a` holds.
 //
 // Input is captured standard output in the system code page; lines may end in CR LF, carry
 // leading indentation and trailing blanks. Labels are the tools' English ones.
@@ -32,6 +32,16 @@ HostedMode ParseHostedMode(const std::string& showHostedNetwork);
 
 // The value `name` of a `reg query KEY /v NAME` output when it is a REG_DWORD ("0x1" or decimal).
 std::optional<std::uint32_t> ParseRegDword(const std::string& regQuery, const std::string& name);
+
+// What `ics.vbs list` printed: the connections Windows shares, by side. Each name comes as its
+// UTF-16 units in four hex digits apiece ("Shared_public:00450074..."), which no console code
+// page can garble. Nullopt without the closing "Listed." (the script failed, sharing is not
+// available) or with a name that is not such hex.
+struct SharedConnections {
+    std::vector<std::wstring> publicSide;
+    std::vector<std::wstring> privateSide;
+};
+std::optional<SharedConnections> ParseSharedConnections(const std::string& listOutput);
 
 // The MACs ("aa:bb:...", lower case) that `arp -a` lists with an address starting with `prefix`
 // ("192.168.137."): the devices the sharing service has given an address.

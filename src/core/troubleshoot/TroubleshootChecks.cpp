@@ -7,6 +7,7 @@
 #include "core/hotspot/MobileHotspotTexts.h"
 #include "core/hotspot/MobileHotspotTypes.h"
 #include "core/hotspot/NetshParser.h"
+#include "core/sharing/SharingCommand.h"
 #include "core/troubleshoot/ToolReports.h"
 
 namespace skyvane {
@@ -187,6 +188,51 @@ CheckResult JudgeInternet(const TroubleshootFacts& facts) {
     return result;
 }
 
+// Windows shares one public connection with one private one at a time. Another program, a VPN
+// client or Hyper-V's default switch may have taken sharing over for another pair, and then the
+// hotspot's devices get nothing through the chosen connection, even where this program believes
+// it shared it.
+CheckResult JudgeSharedPair(const CommandRun& run, const TroubleshootFacts& facts) {
+    const auto shared = ParseSharedConnections(run.out);
+    if (!shared) {
+        return NotChecked(CheckKind::SharedPair, run, text_entry::kCheckUnreadable);
+    }
+    auto others = [](const std::vector<std::wstring>& side, const std::wstring& ours) {
+        std::vector<std::wstring> found;
+        for (const auto& name : side) {
+            if (name != ours) {
+                found.push_back(name);
+            }
+        }
+        return found;
+    };
+    auto otherPublic = others(shared->publicSide, facts.chosenConnection);
+    if (!facts.ownSharedConnection.empty()) {
+        otherPublic = others(otherPublic, facts.ownSharedConnection);
+    }
+    const auto otherPrivate = others(shared->privateSide, facts.hotspotConnection);
+    if (otherPublic.empty() && otherPrivate.empty()) {
+        return Passed(CheckKind::SharedPair);
+    }
+    // Sharing the chosen pair takes the public side over from any other (Windows switches the
+    // previous one off itself), and the private side likewise.
+    const bool canShare = !facts.hotspotConnection.empty() && IsSafeScriptArgument(facts.chosenConnection) &&
+                          IsSafeScriptArgument(facts.hotspotConnection);
+    CheckResult result =
+        Result(CheckKind::SharedPair, CheckOutcome::Problem, text_entry::kSharingHeldElsewhere,
+               canShare ? FixKind::ShareChosenPair : FixKind::None);
+    auto names = [](const std::vector<std::wstring>& side) {
+        std::wstring text;
+        for (const auto& name : side) {
+            text += (text.empty() ? L"\"" : L", \"") + name + L"\"";
+        }
+        return text.empty() ? std::wstring(L"-") : text;
+    };
+    result.first = names(shared->publicSide);
+    result.second = names(shared->privateSide);
+    return result;
+}
+
 // Hyper-V's external switch takes the physical adapter over: its traffic, and its address, go
 // through "vEthernet (<switch>)" from then on, so sharing the physical adapter shares nothing.
 CheckResult JudgeVirtualSwitch(const TroubleshootFacts& facts) {
@@ -219,9 +265,15 @@ std::vector<CheckKind> ChecksFor(const TroubleshootFacts& facts) {
                 CheckKind::SharingPolicy, CheckKind::MobileHotspotCapability, CheckKind::InternetConnection,
                 CheckKind::HyperVSwitch,  CheckKind::ClientsWithoutAddress};
     }
-    return {CheckKind::WlanService,       CheckKind::SharingService,    CheckKind::WifiRadio,
-            CheckKind::HostedNetworkMode, CheckKind::SharingPolicy,     CheckKind::InternetConnection,
-            CheckKind::HyperVSwitch,      CheckKind::RebootPersistence, CheckKind::ClientsWithoutAddress};
+    std::vector<CheckKind> checks = {CheckKind::WlanService, CheckKind::SharingService, CheckKind::WifiRadio,
+                                     CheckKind::HostedNetworkMode, CheckKind::SharingPolicy};
+    // Which pair Windows shares matters only when this start is to share one.
+    if (!facts.chosenConnection.empty()) {
+        checks.push_back(CheckKind::SharedPair);
+    }
+    checks.insert(checks.end(), {CheckKind::InternetConnection, CheckKind::HyperVSwitch,
+                                 CheckKind::RebootPersistence, CheckKind::ClientsWithoutAddress});
+    return checks;
 }
 
 std::vector<std::string> CheckCommands(CheckKind kind, const TroubleshootFacts& facts) {
@@ -238,6 +290,14 @@ std::vector<std::string> CheckCommands(CheckKind kind, const TroubleshootFacts& 
             return {"cmd /d /c netsh wlan show hostednetwork"};
         case CheckKind::SharingPolicy:
             return {kPolicyQuery};
+        case CheckKind::SharedPair:
+            // Started without cmd: only a quote or a control character could split the line.
+            if (facts.sharingScript.empty() ||
+                std::any_of(facts.sharingScript.begin(), facts.sharingScript.end(),
+                            [](char ch) { return ch == '"' || static_cast<unsigned char>(ch) < 0x20; })) {
+                return {};
+            }
+            return {"cscript //NoLogo \"" + facts.sharingScript + "\" list"};
         case CheckKind::MobileHotspotCapability:
             return {facts.capabilityCommand};
         case CheckKind::RebootPersistence:
@@ -287,6 +347,16 @@ CheckResult JudgeCheck(CheckKind kind, const std::vector<CommandRun>& runs, cons
             break;
         case CheckKind::SharingPolicy:
             result = JudgePolicy(runs[0]);
+            break;
+        case CheckKind::SharedPair:
+            if (runs.empty()) {
+                // The script could not be written where it may run.
+                CommandRun missing;
+                missing.commandLine = "ics.vbs list";
+                result = NotChecked(kind, missing, text_entry::kCheckNoAnswer);
+            } else {
+                result = JudgeSharedPair(runs[0], facts);
+            }
             break;
         case CheckKind::MobileHotspotCapability:
             result = JudgeCapability(runs[0]);
@@ -371,6 +441,7 @@ std::vector<std::string> FixCommands(FixKind fix) {
             return {
                 "reg add \"HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedAccess\" /v "
                 "EnableRebootPersistConnection /t REG_DWORD /d 1 /f"};
+        case FixKind::ShareChosenPair:
         case FixKind::None:
             break;
     }
@@ -387,6 +458,8 @@ TextId FixDoneText(FixKind fix) {
             return text_entry::kFixedSharingService;
         case FixKind::AllowHostedNetwork:
             return text_entry::kFixedHostedMode;
+        case FixKind::ShareChosenPair:
+            return text_entry::kFixedSharedPair;
         case FixKind::KeepSharingOnRestart:
         case FixKind::None:
             break;
@@ -408,6 +481,8 @@ TextId CheckTitle(CheckKind kind) {
             return text_entry::kCheckHostedMode;
         case CheckKind::SharingPolicy:
             return text_entry::kCheckSharingPolicy;
+        case CheckKind::SharedPair:
+            return text_entry::kCheckSharedPair;
         case CheckKind::MobileHotspotCapability:
             return text_entry::kCheckMobileCapability;
         case CheckKind::InternetConnection:

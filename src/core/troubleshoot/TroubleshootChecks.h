@@ -19,6 +19,7 @@ enum class CheckKind {
     WifiRadio,
     HostedNetworkMode,
     SharingPolicy,
+    SharedPair,
     MobileHotspotCapability,
     InternetConnection,
     HyperVSwitch,
@@ -34,7 +35,10 @@ enum class FixKind {
     AllowMobileHotspotService,
     EnableSharingService,
     AllowHostedNetwork,
-    KeepSharingOnRestart
+    KeepSharingOnRestart,
+    // Shares the chosen connection with the hotspot's, through the program's own sharing (no
+    // commands of its own here: see FixCommands).
+    ShareChosenPair
 };
 
 // What the program knows that the checks need besides the commands' answers.
@@ -46,6 +50,10 @@ struct TroubleshootFacts {
     std::string scopeAddress;        // what sharing gives the hotspot side, e.g. 192.168.137.1
     std::string capabilityCommand;   // the mobile hotspot's capability request
     std::string clientsCommand;      // the mobile hotspot's clients request
+    std::string sharingScript;       // the sharing script's path (system code page), freshly written
+    // The internet connection this program has shared with the hotspot (empty: none); the next
+    // start moves sharing from it to the chosen one by itself.
+    std::wstring ownSharedConnection;
 };
 
 // A command's end as the feature saw it.
@@ -96,6 +104,7 @@ CheckResult JudgeDevicesWithoutAddress(const std::vector<std::string>& refusedMa
                                        const std::vector<CommandRun>& runs, const TroubleshootFacts& facts);
 
 // The commands of a fix, in order (each an elevated change; full paths come from the launcher).
+// Empty for ShareChosenPair, which the program's sharing carries out as it does at a start.
 std::vector<std::string> FixCommands(FixKind fix);
 // What a fix that worked changed, in plain words.
 TextId FixDoneText(FixKind fix);
