@@ -159,7 +159,8 @@ void ClientsPage::ClientsLoaded(const std::string& stdoutText, const std::string
         }
         ShowCount(count > 0 ? count : 0);
     } else {
-        if (state.statusTextEntry == text_entry::kHotspotRunning) {
+        if (state.statusTextEntry == text_entry::kHotspotRunning ||
+            state.statusTextEntry == text_entry::kSharingFailedHotspotRunning) {
             screen_.ShowStatusEntry(text_entry::kReadyToManage, kStatusInfo);
         }
         ShowNoHotspot();

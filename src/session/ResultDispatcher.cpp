@@ -138,10 +138,14 @@ void ResultDispatcher::CreateAndStartFailed() {
 void ResultDispatcher::CreateAndStartEnded() {
     HotspotPresentation& state = screen_.Presentation();
     if (ways_.InUse().UsesSharingScript() && sharing_.SharingRefused()) {
+        // The hotspot is up, but its devices get no internet: a failure, said in red (and with
+        // the troubleshooter's hint) where the box has gone once it is closed.
+        screen_.ShowStatusEntry(text_entry::kSharingFailedHotspotRunning, kStatusError);
         screen_.ShowMessageBox(screen_.Text(text_entry::kSharingRefusedAdHoc),
                                screen_.Text(text_entry::kInformationCaption));
+    } else {
+        screen_.ShowStatusEntry(text_entry::kHotspotRunning, kStatusInfo);
     }
-    screen_.ShowStatusEntry(text_entry::kHotspotRunning, kStatusInfo);
     state.hotspotRunning = true;
     screen_.State().runningSsid = screen_.State().lastStatus.ssid;
     screen_.Feed(LifecycleEvent::StartSucceeded);

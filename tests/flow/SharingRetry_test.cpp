@@ -68,6 +68,10 @@ TEST_F(SharingRetry, ARefusedSwitchOnAfterASwitchOffIsSaidAndTriedAgain) {
     StartWith(kOther);
     EXPECT_EQ(Shared(), nlohmann::json::object());
     EXPECT_EQ(Boxes(text_entry::kSharingRefusedAdHoc), 1) << "the refusal was silent";
+    // The status bar keeps saying it in red once the box is closed, through the status reads.
+    ASSERT_FALSE(view.messages.empty());
+    EXPECT_EQ(view.messages.back().text, Text(text_entry::kSharingFailedHotspotRunning));
+    EXPECT_EQ(view.messages.back().kind, kStatusError);
     EXPECT_EQ(session->SharingState().SharedConnectionName(), L"") << "a name Windows never shared";
     EXPECT_FALSE(session->SharingState().SharingApplied());
 
@@ -88,6 +92,7 @@ TEST_F(SharingRetry, ARefusedSwitchOnAfterASwitchOffIsSaidAndTriedAgain) {
     EXPECT_TRUE(Shared().contains(EncodeUtf8(kOther))) << Shared().dump();
     EXPECT_EQ(session->SharingState().SharedConnectionName(), kOther);
     EXPECT_EQ(Boxes(text_entry::kSharingRefusedAdHoc), 1);
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kHotspotRunning));
 }
 
 TEST_F(SharingRetry, TheRestartAfterARefusedSwitchOnKeepsTheUsersSource) {

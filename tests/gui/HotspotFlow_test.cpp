@@ -13,12 +13,14 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include "engine/WxScheduler.h"
 #include "support/GuiTestMain.h"
 #include "support/QuickScheduler.h"
 #include "support/SimHost.h"
 #include "ui/ControlIds.h"
 #include "ui/HotspotFrame.h"
 #include "ui/Messages.h"
+#include "ui/TroubleshooterWindow.h"
 
 namespace skyvane {
 namespace {
@@ -32,7 +34,9 @@ class HotspotFlow : public testing::Test {
 protected:
     // Builds the window once the machine is set up as the test wants it.
     void Open() {
-        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{{&pauses}, &messages});
+        SessionServices services{&pauses};
+        services.limits = &limits;  // the troubleshooter's commands keep their real time limits
+        frame = new HotspotFrame(nullptr, wxID_ANY, FrameServices{services, &messages});
         // These tests follow the hotspot queue alone; the clients page's own refreshes would add
         // their queries and pauses at moments of the timer's choosing.
         frame->Session().State().options.autoRefreshClients = false;
@@ -87,6 +91,7 @@ protected:
 
     test::SimHost host;
     test::QuickScheduler pauses;
+    WxScheduler limits;
     RecordingPresenter messages;
     HotspotFrame* frame = nullptr;
 };
@@ -267,6 +272,44 @@ TEST_F(HotspotFlow, FirstStartFailsBecauseTheAdapterIsNotInTheRightState) {
     EXPECT_NE(messages.messages[0].text.Find("not in the correct state"), wxNOT_FOUND);
     EXPECT_FALSE(Logged("stop hostednetwork"));
     EXPECT_EQ(frame->Session().State().presentation.hotspotState, kHotspotNone);
+}
+
+// The hotspot comes up but Windows will not share: a failure all the same, in red with the
+// troubleshooter's hint while the box says why, and a click on it finds the cause.
+TEST_F(HotspotFlow, StartThatFailsOnlyToShareIsAFailureTheTroubleshooterLooksInto) {
+    host.Ctl({"set", "service", "SharedAccess", "stopped", "disabled"});
+    Open();
+    Type("Net", "12345678");
+    frame->Session().InternetSource().SelectByText(L"Ethernet");
+    ASSERT_EQ(frame->Controls().internetSource->GetStringSelection(), "Ethernet");
+    ClickStartStop();
+    EXPECT_EQ(Network()["started"], true);
+    EXPECT_EQ(host.StateJson()["sharing"], nlohmann::json::object());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text,
+              "The internet sharing could not be applied. The running hotspot is ad hoc.");
+    EXPECT_EQ(StatusMessage(), wxString("Hotspot running, but internet sharing failed") + kTroubleshootHint);
+    EXPECT_EQ(StatusColour(), *wxRED);
+    EXPECT_EQ(frame->Session().State().presentation.ledState, kLedGreen) << "the hotspot itself runs";
+
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetEventObject(frame->Controls().statusMessage);
+    frame->Controls().statusMessage->GetEventHandler()->ProcessEvent(up);
+    TroubleshooterWindow* window = FindTroubleshooter(frame);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return !frame->Session().Troubleshoot().Busy(); }, 20s));
+    const auto& results = frame->Session().Troubleshoot().Results();
+    const int first = frame->Session().Troubleshoot().FirstFix();
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(results[static_cast<std::size_t>(first)].kind, CheckKind::SharingService);
+
+    // A start that shares says so in blue, as before.
+    host.Ctl({"set", "service", "SharedAccess", "stopped", "demand"});
+    ClickStartStop();
+    ClickStartStop();
+    EXPECT_EQ(host.StateJson()["sharing"]["Ethernet"], "public");
+    EXPECT_EQ(StatusMessage(), "A hotspot is currently running on this computer");
+    EXPECT_EQ(StatusColour(), *wxBLUE);
 }
 
 TEST_F(HotspotFlow, SecondStartWritingToStandardError) {

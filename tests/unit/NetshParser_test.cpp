@@ -272,9 +272,12 @@ TEST(StatusPresentation, StartedSteps) {
     running.statusTextEntry = text_entry::kHotspotRunning;
     WindowFacts busy = fresh;
     busy.operationInProgress = true;
+    WindowFacts unshared = running;  // started, but Windows refused its sharing
+    unshared.statusTextEntry = text_entry::kSharingFailedHotspotRunning;
     const Row rows[] = {
         {"fresh window", fresh, {true, true, true, true}},
         {"already started", running, {false, false, false, false}},
+        {"started without its sharing", unshared, {false, false, false, false}},
         {"during an operation", busy, {true, true, false, false}},
     };
     for (const Row& row : rows) {

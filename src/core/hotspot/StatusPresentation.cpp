@@ -6,8 +6,10 @@ StartedSteps PlanStartedPresentation(const WindowFacts& facts) {
     StartedSteps steps;
     steps.resetClientCount = facts.clientCountIsDash;
     steps.clearNoHotspotLabel = !facts.noHotspotLabelEmpty;
-    steps.showRunningMessage =
-        facts.statusTextEntry != text_entry::kHotspotRunning && !facts.operationInProgress;
+    // A hotspot that runs without the sharing it was started with keeps saying so.
+    steps.showRunningMessage = facts.statusTextEntry != text_entry::kHotspotRunning &&
+                               facts.statusTextEntry != text_entry::kSharingFailedHotspotRunning &&
+                               !facts.operationInProgress;
     steps.relabelStop = !facts.buttonReadsStop && !facts.operationInProgress;
     return steps;
 }

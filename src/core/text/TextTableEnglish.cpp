@@ -391,7 +391,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     L"Hyper-V took connection sharing over), so the hotspot's devices get no internet through the chosen "
     L"connection. Fix: share the chosen connection with the hotspot instead.",
     /* 345 */ L"Windows now shares the chosen connection with the hotspot.",
-    /* 346 */ L"",
+    /* 346 */ L"Hotspot running, but internet sharing failed",
     /* 347 */ L"",
     /* 348 */ L"",
     /* 349 */ L"",

@@ -403,7 +403,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     L"point "
     L"d'accès.",
     /* 345 */ L"Windows partage désormais la connexion choisie avec le point d'accès.",
-    /* 346 */ L"",
+    /* 346 */ L"Le hotspot est actif, mais le partage Internet a échoué",
     /* 347 */ L"",
     /* 348 */ L"",
     /* 349 */ L"",

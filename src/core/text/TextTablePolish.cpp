@@ -397,7 +397,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     L"Hyper-V przejął udostępnianie połączenia), więc urządzenia punktu dostępu nie mają internetu przez "
     L"wybrane połączenie. Poprawka: udostępnić zamiast tego wybrane połączenie punktowi dostępu.",
     /* 345 */ L"Windows udostępnia teraz wybrane połączenie punktowi dostępu.",
-    /* 346 */ L"",
+    /* 346 */ L"Hotspot działa, ale udostępnianie internetu się nie powiodło",
     /* 347 */ L"",
     /* 348 */ L"",
     /* 349 */ L"",

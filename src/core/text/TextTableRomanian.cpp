@@ -396,7 +396,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     L"VPN sau Hyper-V a preluat partajarea conexiunii), așa că dispozitivele hotspotului nu au Internet prin "
     L"conexiunea aleasă. Remediere: partajarea conexiunii alese cu hotspotul în locul ei.",
     /* 345 */ L"Windows partajează acum conexiunea aleasă cu hotspotul.",
-    /* 346 */ L"",
+    /* 346 */ L"Hotspot-ul rulează, dar partajarea internetului a eșuat",
     /* 347 */ L"",
     /* 348 */ L"",
     /* 349 */ L"",

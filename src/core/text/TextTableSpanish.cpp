@@ -402,7 +402,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     L"tienen Internet por la conexión elegida. Corrección: compartir en su lugar la conexión elegida con la "
     L"zona con cobertura.",
     /* 345 */ L"Windows comparte ahora la conexión elegida con la zona con cobertura.",
-    /* 346 */ L"",
+    /* 346 */ L"El punto de acceso funciona, pero falló la conexión compartida",
     /* 347 */ L"",
     /* 348 */ L"",
     /* 349 */ L"",

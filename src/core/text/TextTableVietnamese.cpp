@@ -393,7 +393,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     L"hoặc Hyper-V đã chiếm việc chia sẻ kết nối), nên thiết bị của điểm phát sóng không có Internet qua kết "
     L"nối đã chọn. Cách sửa: chia sẻ kết nối đã chọn với điểm phát sóng thay vào đó.",
     /* 345 */ L"Windows giờ chia sẻ kết nối đã chọn với điểm phát sóng.",
-    /* 346 */ L"",
+    /* 346 */ L"Điểm truy cập đang chạy nhưng chia sẻ Internet thất bại",
     /* 347 */ L"",
     /* 348 */ L"",
     /* 349 */ L"",

@@ -514,9 +514,10 @@ TextId OutcomeText(CheckOutcome outcome) {
 }
 
 std::vector<TextId> FailuresToTroubleshoot() {
-    std::vector<TextId> failures = {text_entry::kHotspotNotStarted,         text_entry::kHotspotNotCreated,
-                                    text_entry::kHotspotFirstStartFailed,   text_entry::kHotspotNotStopped,
-                                    text_entry::kWirelessServiceNotStarted, text_entry::kNoWirelessAdapter};
+    std::vector<TextId> failures = {text_entry::kHotspotNotStarted,          text_entry::kHotspotNotCreated,
+                                    text_entry::kHotspotFirstStartFailed,    text_entry::kHotspotNotStopped,
+                                    text_entry::kWirelessServiceNotStarted,  text_entry::kNoWirelessAdapter,
+                                    text_entry::kSharingFailedHotspotRunning};
     for (int value = 0; value < kTetheringCapabilityCount; ++value) {
         const auto capability = TetheringCapabilityFromValue(value);
         if (capability && *capability != TetheringCapability::Enabled) {
