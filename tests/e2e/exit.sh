@@ -43,7 +43,7 @@ window=$(our_windows | head -n 1)
 sleep 2   # the first inspection enables the button
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 80)) $((Y + 28 + 202)) click 1
-start_sent() { simhost ctl log | grep -q 'start hostednetwork'; }
+start_sent() { simhost ctl log | grep 'start hostednetwork' >/dev/null; }
 wait_for 20 start_sent || fail "the start did not begin"
 kill -TERM "$(our_pids)"
 wait_for 15 no_process || fail "the program did not end on SIGTERM during a start"

@@ -33,7 +33,7 @@ assert n["key"] == "pass|w&rd(1)", n
 assert s["sharing"].get("Ethernet") == "public", s["sharing"]
 PY
 [[ "$(simhost ctl reg-get 'SOFTWARE\Skyvane' SharedConnection)" == *Ethernet* ]] || fail "SharedConnection not remembered"
-simhost ctl log | grep -qF 'key="pass|w&rd(1)"' || fail "the key did not reach netsh intact"
+simhost ctl log | grep -F 'key="pass|w&rd(1)"' >/dev/null || fail "the key did not reach netsh intact"
 
 sleep 2   # the monitor enables "Stop Wi-Fi" at its next tick
 start_button

@@ -28,7 +28,7 @@ start_program
 wait_for 30 on || fail "the saved hotspot did not start as a mobile hotspot"
 [[ "$(mobile ssid)" == Cafe-Mobile ]] || fail "the mobile hotspot's name is $(mobile ssid)"
 [[ "$(mobile passphrase)" == mobile-pass-2026 ]] || fail "the mobile hotspot's passphrase is $(mobile passphrase)"
-simhost ctl log | grep -q 'hostednetwork mode=allow' && fail "the hosted network was configured on a driver without it"
+simhost ctl log | grep 'hostednetwork mode=allow' >/dev/null && fail "the hosted network was configured on a driver without it"
 
 # The Connected clients page, where the list is asked for every two seconds.
 xdotool windowactivate --sync "$window"

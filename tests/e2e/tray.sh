@@ -82,7 +82,7 @@ ended() { [[ ! -e /proc/$1 || "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)
 window_hidden() { ! has_window; }
 last_page() { awk -F'\t' '$1 == "page" { page = $2 } END { print page }' "$probe"; }
 tab_centre() { awk -F'\t' -v label="$1" '$1 == "tab" && $2 == label { pos = $3 " " $4 } END { print pos }' "$probe"; }
-inspected() { simhost ctl log | grep -q 'setting=security'; }
+inspected() { simhost ctl log | grep 'setting=security' >/dev/null; }
 
 # Starts the hotspot from the menu's Start line (in the language given), as a user would: a click
 # while the program is between two of its own commands is ignored, and the user clicks again.

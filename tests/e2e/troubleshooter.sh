@@ -32,7 +32,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT of
 sleep 2   # the first inspection enables the fields
 page_y=$((Y + 28))
 start_button() { xdotool mousemove $((X + 80)) $((page_y + 202)) click 1; }
-logged() { simhost ctl log | grep -qP "$1"; }
+logged() { simhost ctl log | grep -P "$1" >/dev/null; }
 
 start_button
 start_failed() { logged '^1\tcmd /d /c netsh wlan start hostednetwork'; }

@@ -4,7 +4,8 @@
 //
 //   window-inspector find TITLE          exit 0 when a visible top-level window has that title
 //   window-inspector describe TITLE      prints "title:", "state:", "tab:", "status:" and
-//                                        "control:" lines (class, text, screen rectangle), and
+//                                        "control:" lines (class, text, screen rectangle,
+//                                        visible or hidden, enabled or disabled), and
 //                                        "tabrect:" and "treeitem:" lines (text, screen rectangle)
 //                                        and "tabselected:" (the index of the tab in front)
 //   window-inspector fits TITLE          measures every visible text of the window's controls
@@ -287,8 +288,10 @@ BOOL CALLBACK Describe(HWND child, LPARAM) {
     }
     RECT r{};
     GetWindowRect(child, &r);
-    std::printf("control: %s|%s|%ld,%ld,%ld,%ld|%s\n", Utf8(kind).c_str(), Utf8(Text(child)).c_str(), r.left,
-                r.top, r.right - r.left, r.bottom - r.top, IsWindowVisible(child) ? "visible" : "hidden");
+    std::printf("control: %s|%s|%ld,%ld,%ld,%ld|%s|%s\n", Utf8(kind).c_str(), Utf8(Text(child)).c_str(),
+                r.left, r.top, r.right - r.left, r.bottom - r.top,
+                IsWindowVisible(child) ? "visible" : "hidden",
+                IsWindowEnabled(child) ? "enabled" : "disabled");
     return TRUE;
 }
 

@@ -11,21 +11,36 @@ wait_for() {  # wait_for SECONDS command...
         sleep 0.2
     done
 }
-inspector() { "$wine" "$build/bin/window_inspector.exe" "$@" 2>/dev/null | tr -d '\r'; }
-# The centre of the first visible control of CLASS with TEXT in the main window (a check box's
-# class is Button), of its tab TEXT, or of the section list's item TEXT: "x y".
+# The inspector's own exit code is the function's: a reader that stops once it has what it wants
+# (`grep -q`, awk's `exit`) cuts the tr short with SIGPIPE, which under pipefail would otherwise
+# read as a failure of the inspection.
+inspector() {
+    "$wine" "$build/bin/window_inspector.exe" "$@" 2>/dev/null | tr -d '\r'
+    return "${PIPESTATUS[0]}"
+}
+# The centre of the first visible, enabled control of CLASS with TEXT in the main window (a check
+# box's class is Button), of its tab TEXT, or of the section list's item TEXT: "x y".
 centre_of() {  # centre_of CLASS|tab|treeitem TEXT
     inspector describe "$product" | awk -F'|' -v kind="$1" -v text="$2" '
         kind == "tab" && $1 == "tabrect: " text { split($2, r, ",") }
         kind == "treeitem" && $1 == "treeitem: " text { split($2, r, ",") }
-        kind != "tab" && kind != "treeitem" && $1 == "control: " kind && $2 == text && $4 == "visible" {
-            split($3, r, ",") }
+        kind != "tab" && kind != "treeitem" && $1 == "control: " kind && $2 == text && $4 == "visible" &&
+            $5 == "enabled" { split($3, r, ",") }
         4 in r { print int(r[1] + r[3] / 2), int(r[2] + r[4] / 2); exit }'
+}
+# The same, once there is one: a control the program has not enabled yet takes no click, and how
+# soon it is enabled depends on how busy the machine is. At most 30 s.
+centre_when_ready() {  # centre_when_ready CLASS|tab|treeitem TEXT
+    local at end=$((SECONDS + 30))
+    until at=$(centre_of "$@"); [[ -n $at ]]; do
+        ((SECONDS < end)) || return 1
+        sleep 0.2
+    done
+    echo "$at"
 }
 click_on() {  # click_on CLASS|tab|treeitem TEXT
     local at
-    at=$(centre_of "$@")
-    [[ -n $at ]] || return 1
+    at=$(centre_when_ready "$@") || return 1
     # shellcheck disable=SC2086 # "x y"
     xdotool mousemove $at click 1
 }
