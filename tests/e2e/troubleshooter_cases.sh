@@ -64,7 +64,7 @@ sleep 1   # the window manager frames it
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT of the client area
 sleep 2   # the first inspection enables the fields
 page_y=$((Y + 28))
-logged() { simhost ctl log | grep -qP "$1"; }
+logged() { simhost ctl log | grep -P "$1" >/dev/null; }
 state_holds() { simhost ctl state | python3 -c "import json, sys; s = json.load(sys.stdin); sys.exit(0 if ($1) else 1)"; }
 configuration_tab() { xdotool windowactivate --sync "$window" 2>/dev/null || true; xdotool mousemove $((X + 55)) $((Y - 7)) click 1; sleep 0.5; }
 start_button() { xdotool mousemove $((X + 80)) $((page_y + 202)) click 1; }
@@ -91,8 +91,8 @@ report() {
     python3 -c 'import tkinter; t = tkinter.Tk(); t.withdraw(); print(t.clipboard_get())' 2>/dev/null
 }
 checks_done() { local r; r=$(report) && [[ $r == *"] $title"* && $r != *"[Checking...]"* ]]; }
-names_it() { report | tr -d '\r' | grep -qxF "[$outcome] $title"; }
-passes() { report | tr -d '\r' | grep -qxF "[Passed] $title"; }
+names_it() { report | tr -d '\r' | grep -xF "[$outcome] $title" >/dev/null; }
+passes() { report | tr -d '\r' | grep -xF "[Passed] $title" >/dev/null; }
 
 case $opening in
     status)
@@ -130,7 +130,7 @@ xdotool windowactivate --sync "$(troubleshooter)" key Return
 if [[ $mended == - ]]; then
     # No fix offered: Return changes nothing on the machine.
     sleep 3
-    if simhost ctl log | tail -n +$((before + 1)) | grep -qP '\t(sc config|net start|reg add|cmd /d /c netsh wlan set)|ics\.vbs.* true'; then
+    if simhost ctl log | tail -n +$((before + 1)) | grep -P '\t(sc config|net start|reg add|cmd /d /c netsh wlan set)|ics\.vbs.* true' >/dev/null; then
         fail "Return changed the machine where no fix is offered: $(simhost ctl log | tail -n +$((before + 1)))"
     fi
 else
