@@ -7,6 +7,7 @@
 #include <wx/log.h>
 
 #include "core/hotspot/HotspotCommands.h"
+#include "core/hotspot/HotspotSteps.h"
 #include "core/hotspot/Validation.h"
 #include "engine/ProcessLauncher.h"
 #include "engine/QueueRunner.h"
@@ -20,7 +21,7 @@ namespace skyvane {
 namespace {
 
 // The adapter is given a moment between the cache clearing and the start or stop.
-constexpr int kStartStopPauseMs = 500;
+constexpr int kStartStopPauseMs = PauseAfter(HotspotStep::Click);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "hotspot/Monitor.h"
 
 #include "clients/ClientsPage.h"
+#include "core/hotspot/HotspotSteps.h"
 #include "engine/QueueRunner.h"
 #include "engine/Scripts.h"
 #include "hotspot/HotspotControl.h"
@@ -141,7 +142,7 @@ bool Monitor::ChooseRestartSource() {
         internetSource_.Select(static_cast<int>(items.size()) - 1);
         return true;
     }
-    internetSource_.Rediscover(50);
+    internetSource_.Rediscover(PauseAfter(HotspotStep::ListingBeforeRestart));
     internetSource_.SelectByText(chosen);
     if (view.SourceSelection() < 0) {
         internetSource_.Select(0);

@@ -1,6 +1,7 @@
 #include "session/HotspotSession.h"
 
 #include "core/hotspot/HotspotCommands.h"
+#include "core/hotspot/HotspotSteps.h"
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "core/text/Utf8.h"
 #include "engine/ChildProcessLauncher.h"
@@ -36,11 +37,11 @@ public:
                     session_.sharing_.ApplySharingAfterStart();
                     next();
                     break;
-                case AfterStep::Pause400:
-                    session_.scheduler_->After(400, next);
+                case AfterStep::PauseFirstStartFailed:
+                    session_.scheduler_->After(PauseAfter(HotspotStep::FirstStartFailed), next);
                     break;
-                case AfterStep::Pause1000:
-                    session_.scheduler_->After(1000, next);
+                case AfterStep::PauseStopBetweenStarts:
+                    session_.scheduler_->After(PauseAfter(HotspotStep::StopBetweenStarts), next);
                     break;
                 case AfterStep::None:
                     next();
@@ -189,7 +190,7 @@ void HotspotSession::LoadSavedSettings() {
 }
 
 void HotspotSession::ListConnectionsAtStart() {
-    internetSource_.ListAtStart(50);
+    internetSource_.ListAtStart(PauseAfter(HotspotStep::ListingAtStartUp));
     ApplyHeldInternetSource(screen_, internetSource_);
 }
 

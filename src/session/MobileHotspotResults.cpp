@@ -4,6 +4,7 @@
 
 #include "clients/ClientsPage.h"
 #include "core/engine/OperationNames.h"
+#include "core/hotspot/HotspotSteps.h"
 #include "core/hotspot/MobileHotspotReply.h"
 #include "core/hotspot/MobileHotspotTexts.h"
 #include "core/hotspot/MobileQueueGroups.h"
@@ -20,9 +21,9 @@ namespace skyvane {
 namespace {
 
 // A start's status is asked again while Windows still reports the hotspot in transition.
-constexpr int kTransitionCheckMs = 1000;
+constexpr int kTransitionCheckMs = PauseAfter(HotspotStep::MobileTransitionCheck);
 constexpr int kTransitionChecks = 10;
-constexpr int kBeforeStoppedMs = 200;
+constexpr int kBeforeStoppedMs = PauseAfter(HotspotStep::MobileStopShown);
 
 // The answer as a reply: a command that never reached the helper, or a helper that did not
 // answer, is an unreachable mobile hotspot; anything unreadable is an unreadable answer.

@@ -8,6 +8,7 @@
 #include "clients/ClientsPage.h"
 #include "core/engine/OperationNames.h"
 #include "core/hotspot/HotspotCommands.h"
+#include "core/hotspot/HotspotSteps.h"
 #include "core/hotspot/NetshParser.h"
 #include "core/hotspot/StatusPresentation.h"
 #include "core/sharing/ConnectionLinks.h"
@@ -29,11 +30,12 @@ constexpr const char* kServiceNotRunning = "The Wireless AutoConfig Service (wla
 constexpr const char* kNotInCorrectState =
     "The group or resource is not in the correct state to perform the requested operation";
 
-// The fixed pauses of the reactions: the adapter and the status need a moment to settle.
-constexpr int kAfterStatusMs = 900;
-constexpr int kBeforeRunningMs = 250;
-constexpr int kAfterFirstStartFailedMs = 500;
-constexpr int kBeforeStoppedMs = 200;
+// The fixed pauses of the reactions (the adapter and the status need a moment to settle) are the
+// steps' own, in core/hotspot/HotspotSteps.h.
+constexpr int kAfterStatusMs = PauseAfter(HotspotStep::Status);
+constexpr int kBeforeRunningMs = PauseAfter(HotspotStep::SecondStart);
+constexpr int kAfterFirstStartFailedMs = PauseAfter(HotspotStep::FirstStartFailedShown);
+constexpr int kBeforeStoppedMs = PauseAfter(HotspotStep::StopShown);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/engine/OutputBound.h"
+#include "core/hotspot/HotspotSteps.h"
 #include "core/sharing/InternetSource.h"
 #include "core/text/Utf16.h"
 #include "engine/FileChecks.h"
@@ -103,7 +104,7 @@ void InternetSourcePicker::RefreshConnections() {
     }
     HotspotView& view = screen_.View();
     view.EnableControl(Control::RefreshSources, false);
-    Rediscover(250);
+    Rediscover(PauseAfter(HotspotStep::ListingOnRefresh));
     // A start may have come during the listing's wait: the button then stays as the start left it.
     if (screen_.Presentation().lifecycle == LifecyclePhase::Idle) {
         view.EnableControl(Control::RefreshSources, true);

@@ -4,6 +4,7 @@
 
 #include "core/engine/OutputBound.h"
 #include "core/engine/ScriptEngine.h"
+#include "core/hotspot/HotspotSteps.h"
 #include "core/sharing/SharingCommand.h"
 #include "engine/HiddenRunner.h"
 #include "engine/Scripts.h"
@@ -67,7 +68,7 @@ bool Sharing::RunSharingScript(const std::wstring& internetName, const std::wstr
     if (!scripts.RefreshScript(scripts.SharingScriptPath(), kSharingScriptResource)) {
         return false;
     }
-    runner_.RunHiddenAndWait(L"open", L"cmd", *parameters, L"", 500);
+    runner_.RunHiddenAndWait(L"open", L"cmd", *parameters, L"", PauseAfter(HotspotStep::SharingScript));
     return ReportsSuccess(scripts.SharingOutputPath());
 }
 
@@ -96,7 +97,7 @@ bool Sharing::SharingRefused() const {
 
 void Sharing::ApplySharingAfterStart() {
     // The hotspot's own connection has only now come up; list again before sharing with it.
-    internetSource_.Rediscover(400);
+    internetSource_.Rediscover(PauseAfter(HotspotStep::ListingBeforeSharing));
     refused_ = false;
     // An exit during the listing above has nothing switched on to undo, and nothing is now.
     if (applySharingNeeded_ && !removedAtExit_) {

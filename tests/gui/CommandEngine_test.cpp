@@ -92,9 +92,9 @@ TEST_F(CommandEngine, CreateAndStartRunsInOrderAndReportsEachGroup) {
     ASSERT_TRUE(PumpUntil([&] { return hooks.results.size() == 3; }, 30s));
 
     EXPECT_EQ(hooks.Ids(), (std::vector<std::string>{op::kCreateAndStart, op::kStatus, op::kSecurity}));
-    EXPECT_EQ(hooks.steps,
-              (std::vector<AfterStep>{AfterStep::None, AfterStep::ApplySharing, AfterStep::Pause1000,
-                                      AfterStep::None, AfterStep::None, AfterStep::None}));
+    EXPECT_EQ(hooks.steps, (std::vector<AfterStep>{AfterStep::None, AfterStep::ApplySharing,
+                                                   AfterStep::PauseStopBetweenStarts, AfterStep::None,
+                                                   AfterStep::None, AfterStep::None}));
     EXPECT_NE(hooks.results[1].out.find("Started"), std::string::npos);
     EXPECT_NE(hooks.results[2].out.find("User security key      : a&b|c(d)"), std::string::npos)
         << hooks.results[2].out;

@@ -178,9 +178,9 @@ TEST(OperationQueue, EntriesWithoutAClosingMarkerAreRefused) {
 
 TEST(OperationQueue, AfterSteps) {
     EXPECT_EQ(AfterStepFor(op::kFirstStart, 0, ""), AfterStep::ApplySharing);
-    EXPECT_EQ(AfterStepFor(op::kFirstStart, 1, ""), AfterStep::Pause400);
-    EXPECT_EQ(AfterStepFor(op::kFirstStart, 0, "warning\n"), AfterStep::Pause400);
-    EXPECT_EQ(AfterStepFor(op::kStopBetweenStarts, 1, "x\n"), AfterStep::Pause1000);
+    EXPECT_EQ(AfterStepFor(op::kFirstStart, 1, ""), AfterStep::PauseFirstStartFailed);
+    EXPECT_EQ(AfterStepFor(op::kFirstStart, 0, "warning\n"), AfterStep::PauseFirstStartFailed);
+    EXPECT_EQ(AfterStepFor(op::kStopBetweenStarts, 1, "x\n"), AfterStep::PauseStopBetweenStarts);
     EXPECT_EQ(AfterStepFor(op::kSecondStart, 0, ""), AfterStep::None);
 }
 

@@ -6,10 +6,11 @@ namespace skyvane {
 
 AfterStep AfterStepFor(const std::string& finishedId, int exitCode, const std::string& stderrText) {
     if (finishedId == op::kFirstStart) {
-        return (exitCode == 0 && stderrText.empty()) ? AfterStep::ApplySharing : AfterStep::Pause400;
+        return (exitCode == 0 && stderrText.empty()) ? AfterStep::ApplySharing
+                                                     : AfterStep::PauseFirstStartFailed;
     }
     if (finishedId == op::kStopBetweenStarts) {
-        return AfterStep::Pause1000;
+        return AfterStep::PauseStopBetweenStarts;
     }
     return AfterStep::None;
 }

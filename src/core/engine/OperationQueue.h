@@ -37,12 +37,13 @@ struct Completion {
     std::string reportId;      // the group name when the group ended, else finishedId
 };
 
-// Extra work the hotspot queue does after certain commands, before reacting.
+// Extra work the hotspot queue does after certain commands, before reacting. The pauses' lengths
+// are the steps' (core/hotspot/HotspotSteps.h).
 enum class AfterStep {
     None,
-    ApplySharing,  // the first start succeeded: switch sharing on now
-    Pause400,      // the first start failed: give the adapter a moment
-    Pause1000,     // the hosted network was stopped inside create-and-start
+    ApplySharing,            // the first start succeeded: switch sharing on now
+    PauseFirstStartFailed,   // the first start failed: give the adapter a moment
+    PauseStopBetweenStarts,  // the hosted network was stopped inside create-and-start
 };
 AfterStep AfterStepFor(const std::string& finishedId, int exitCode, const std::string& stderrText);
 

@@ -12,17 +12,17 @@ std::optional<std::string> BuildCreateCommand(const std::wstring& name, const st
 }
 
 std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand) {
-    return {
-        {createCommand, op::kCreate},
-        {kStartHostedNetwork, op::kFirstStart},
-        {kStopHostedNetwork, op::kStopBetweenStarts},
-        {kStartHostedNetwork, op::kSecondStart},
-        {op::kCreateAndStart, kGroupMarkerId},
-        {kShowHostedNetwork, op::kStatus},
-        {op::kStatus, kGroupMarkerId},
-        {kShowHostedNetworkSecurity, op::kSecurity},
-        {op::kSecurity, kGroupMarkerId},
-    };
+    std::vector<QueueEntry> groups;
+    for (const HotspotStepRow& row : kHotspotSteps) {
+        if (row.operation == nullptr) {
+            continue;  // a pause of the flow, not a queued command
+        }
+        groups.push_back({row.commandLine != nullptr ? row.commandLine : createCommand, row.operation});
+        if (row.endsGroup != nullptr) {
+            groups.push_back({row.endsGroup, kGroupMarkerId});
+        }
+    }
+    return groups;
 }
 
 std::vector<QueueEntry> InspectionGroups() {

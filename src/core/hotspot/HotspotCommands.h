@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "core/engine/OperationQueue.h"
+#include "core/hotspot/HotspotSteps.h"
 #include "core/hotspot/Validation.h"
 
 namespace skyvane {
 
-// Every cmd line passes /d: without it cmd first runs the AutoRun commands kept under HKCU, which
-// any unelevated program of the user can set, with our elevation.
-inline constexpr const char* kStartHostedNetwork = "cmd /d /c netsh wlan start hostednetwork";
-inline constexpr const char* kStopHostedNetwork = "cmd /d /c netsh wlan stop hostednetwork";
-inline constexpr const char* kShowHostedNetwork = "cmd /d /c netsh wlan show hostednetwork";
-inline constexpr const char* kShowHostedNetworkSecurity = "netsh wlan show hostednetwork setting=security";
+// The start's own command lines are with its steps, in HotspotSteps.h.
 inline constexpr const char* kShowDrivers = "cmd /d /c netsh wlan show drivers";
 
 // `cmd /d /c netsh wlan set hostednetwork mode=allow ssid="<name>" key="<password>"` in the system
@@ -27,11 +23,9 @@ inline constexpr const char* kShowDrivers = "cmd /d /c netsh wlan show drivers";
 std::optional<std::string> BuildCreateCommand(const std::wstring& name, const std::wstring& password,
                                               CodePageEncoder encode = DefaultCodePageEncoder);
 
-// The nine entries of a start: create, start, stop and start again as the group
-// op::kCreateAndStart, then the status query (op::kStatus) and the security query
-// (op::kSecurity), each as its own group. Starting twice is deliberate: sharing can only be
-// switched on once the hosted network's adapter is up (after the first start), and takes hold at
-// the restart.
+// The nine entries of a start, from kHotspotSteps: create, start, stop and start again as the
+// group op::kCreateAndStart, then the status query (op::kStatus) and the security query
+// (op::kSecurity), each as its own group.
 std::vector<QueueEntry> CreateAndStartGroups(const std::string& createCommand);
 
 // The stop command as its own group op::kStop.
