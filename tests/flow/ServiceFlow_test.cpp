@@ -70,6 +70,33 @@ TEST_F(ServiceFlow, AServiceStoppedWhileRunningIsSeenAndTheNextStartStartsIt) {
     EXPECT_EQ(view.LastMessage(), Text(text_entry::kHotspotRunning));
 }
 
+// The monitor's own refresh finds it: within one refresh interval (6 s while the window is
+// active) of the service stopping, the lamp is red and the status says why.
+TEST_F(ServiceFlow, AServiceStoppedWhileRunningIsSeenWithinOneMonitorCycle) {
+    Boot();
+    Click();
+    ASSERT_EQ(State().lifecycle, LifecyclePhase::Running);
+    ASSERT_EQ(view.lamp, Lamp::Green);
+    session->State().options.autoRefreshClients = true;
+    view.active = true;
+    // The first tick of an active window refreshes at once; let that one pass.
+    session->MonitorTick();
+    clock.RunAll();
+    ASSERT_EQ(host.Ctl({"set", "wlansvc", "stopped"}).exitCode, 0);
+    int ticks = 0;
+    while (State().lifecycle == LifecyclePhase::Running && ticks < 10) {
+        clock.Advance(1000);
+        session->MonitorTick();
+        clock.RunAll();
+        ++ticks;
+    }
+    EXPECT_LE(ticks, 6) << "not seen within one refresh interval";
+    EXPECT_EQ(State().lifecycle, LifecyclePhase::Idle);
+    EXPECT_NE(State().hotspotState, kHotspotStarted);
+    EXPECT_EQ(view.lamp, Lamp::Red);
+    EXPECT_EQ(view.LastMessage(), Text(text_entry::kWirelessServiceStopped));
+}
+
 TEST_F(ServiceFlow, ARefusedServiceStartEndsTheStartInOneRedMessage) {
     Boot();
     ASSERT_EQ(host.Ctl({"set", "service", "wlansvc", "stopped", "disabled"}).exitCode, 0);
