@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/text/Base64.h"
+#include "core/text/HexDigits.h"
 #include "core/text/Utf8.h"
 
 namespace skyvane {
@@ -101,19 +102,6 @@ std::optional<std::string> ReadUtf8Text(const MobileHotspotReply& reply, std::st
         return std::nullopt;
     }
     return text;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 }  // namespace
@@ -391,11 +379,11 @@ std::optional<std::string> NormaliseMacAddress(std::string_view text) {
             return std::nullopt;
         }
         for (std::size_t k = 0; k < 2; ++k) {
-            const int digit = HexDigit(text[at + k]);
+            const int digit = HexDigitValue(text[at + k]);
             if (digit < 0) {
                 return std::nullopt;
             }
-            mac += "0123456789abcdef"[digit];
+            mac += kLowerHexDigits[digit];
         }
         if (pair < 5) {
             mac += ':';
@@ -505,7 +493,7 @@ std::optional<std::uint32_t> ReadErrorHresult(const MobileHotspotReply& reply) {
     }
     std::uint32_t value = 0;
     for (std::size_t i = 2; i < text->size(); ++i) {
-        const int digit = HexDigit((*text)[i]);
+        const int digit = HexDigitValue((*text)[i]);
         if (digit < 0) {
             return std::nullopt;
         }

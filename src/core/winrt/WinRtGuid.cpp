@@ -1,5 +1,6 @@
 #include "core/winrt/WinRtGuid.h"
 
+#include "core/text/HexDigits.h"
 #include "core/winrt/Sha1.h"
 
 namespace skyvane {
@@ -7,19 +8,6 @@ namespace {
 
 // The namespace WinRT hashes every parameterized type's signature under.
 constexpr const char* kParameterizedNamespace = "11f47ad5-7b73-42c0-abae-878b1e16adee";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 // The GUID's 16 bytes in network order, as the UUID rules hash and stamp them.
 std::array<std::uint8_t, 16> Bytes(const Guid& guid) {
@@ -67,8 +55,8 @@ std::optional<Guid> ParseGuid(std::string_view text) {
             }
             continue;
         }
-        const int high = HexDigit(text[i]);
-        const int low = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
+        const int high = HexDigitValue(text[i]);
+        const int low = i + 1 < text.size() ? HexDigitValue(text[i + 1]) : -1;
         if (high < 0 || low < 0) {
             return std::nullopt;
         }
@@ -79,15 +67,14 @@ std::optional<Guid> ParseGuid(std::string_view text) {
 }
 
 std::string FormatGuid(const Guid& guid) {
-    static const char* const kHex = "0123456789abcdef";
     const std::array<std::uint8_t, 16> bytes = Bytes(guid);
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) {
             text += '-';
         }
-        text += kHex[bytes[i] >> 4];
-        text += kHex[bytes[i] & 0x0F];
+        text += kLowerHexDigits[bytes[i] >> 4];
+        text += kLowerHexDigits[bytes[i] & 0x0F];
     }
     return text;
 }
