@@ -13,25 +13,8 @@ class WinRtTethering : public TetheringSystem {
 public:
     WinRtTethering() = default;
 
-    std::string Unavailable() override;
-    TetheringCall<std::vector<ConnectionProfileFacts>> Profiles() override;
-    TetheringCall<std::optional<ConnectionProfileFacts>> InternetProfile() override;
-    std::string AdapterIdOfConnection(const std::string& connectionNameUtf8) override;
-    TetheringCall<int> Capability(std::size_t profile) override;
-    TetheringCall<Done> OpenManager(std::size_t profile) override;
-    bool HasIdleSwitch() override;
-    TetheringCall<bool> IdleSwitchEnabled() override;
-    TetheringCall<Done> SetIdleSwitch(bool enabled) override;
-    TetheringCall<TetheringManagerFacts> Manager() override;
-    TetheringCall<AccessPointFacts> AccessPoint() override;
-    bool HasBands() override;
-    bool HasAuthentication() override;
-    TetheringCall<bool> IsBandSupported(int band) override;
-    TetheringCall<bool> IsAuthenticationKindSupported(int kind) override;
-    TetheringCall<Done> Configure(const AccessPointFacts& configuration) override;
-    TetheringCall<skyvane::TetheringOperationResult> Start() override;
-    TetheringCall<skyvane::TetheringOperationResult> Stop() override;
-    TetheringCall<std::vector<TetheringClientFacts>> Clients() override;
+#define SKYVANE_TETHERING_CALL(Result, Name, Parameters) Result Name Parameters override;
+#include "core/mobilehelper/TetheringSystemCalls.def"
 
 private:
     ConnectionProfileFacts Describe(ConnectionProfile* profile, std::size_t handle);

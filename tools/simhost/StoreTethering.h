@@ -14,25 +14,8 @@ class StoreTethering : public TetheringSystem {
 public:
     explicit StoreTethering(HostStore& store) : store_(store) {}
 
-    std::string Unavailable() override;
-    TetheringCall<std::vector<ConnectionProfileFacts>> Profiles() override;
-    TetheringCall<std::optional<ConnectionProfileFacts>> InternetProfile() override;
-    std::string AdapterIdOfConnection(const std::string& connectionNameUtf8) override;
-    TetheringCall<int> Capability(std::size_t profile) override;
-    TetheringCall<Done> OpenManager(std::size_t profile) override;
-    bool HasIdleSwitch() override;
-    TetheringCall<bool> IdleSwitchEnabled() override;
-    TetheringCall<Done> SetIdleSwitch(bool enabled) override;
-    TetheringCall<TetheringManagerFacts> Manager() override;
-    TetheringCall<AccessPointFacts> AccessPoint() override;
-    bool HasBands() override;
-    bool HasAuthentication() override;
-    TetheringCall<bool> IsBandSupported(int band) override;
-    TetheringCall<bool> IsAuthenticationKindSupported(int kind) override;
-    TetheringCall<Done> Configure(const AccessPointFacts& configuration) override;
-    TetheringCall<TetheringOperationResult> Start() override;
-    TetheringCall<TetheringOperationResult> Stop() override;
-    TetheringCall<std::vector<TetheringClientFacts>> Clients() override;
+#define SKYVANE_TETHERING_CALL(Result, Name, Parameters) Result Name Parameters override;
+#include "core/mobilehelper/TetheringSystemCalls.def"
 
 private:
     int Build() const;  // 0 before Windows 10

@@ -74,36 +74,12 @@ class TetheringSystem {
 public:
     virtual ~TetheringSystem() = default;
 
-    // Empty when the tethering types can be reached; else what stood in the way.
-    virtual std::string Unavailable() = 0;
-
-    // NetworkInformation: every profile (connected or only remembered), and the internet one.
-    virtual TetheringCall<std::vector<ConnectionProfileFacts>> Profiles() = 0;
-    virtual TetheringCall<std::optional<ConnectionProfileFacts>> InternetProfile() = 0;
-    // The adapter id that a connection's name (as the internet-source choice shows it) belongs to,
-    // from the registry where Windows keeps connection names; empty when none has that name.
-    virtual std::string AdapterIdOfConnection(const std::string& connectionNameUtf8) = 0;
-
-    // NetworkOperatorTetheringManager's statics.
-    virtual TetheringCall<int> Capability(std::size_t profile) = 0;  // TetheringCapability
-    // Opens the manager for the profile; later manager calls use the one opened last.
-    virtual TetheringCall<Done> OpenManager(std::size_t profile) = 0;
-    virtual bool HasIdleSwitch() = 0;  // Statics4 (build 19041)
-    virtual TetheringCall<bool> IdleSwitchEnabled() = 0;
-    virtual TetheringCall<Done> SetIdleSwitch(bool enabled) = 0;
-
-    // The manager opened last.
-    virtual TetheringCall<TetheringManagerFacts> Manager() = 0;
-    virtual TetheringCall<AccessPointFacts> AccessPoint() = 0;
-    virtual bool HasBands() = 0;           // Configuration2 (build 19041)
-    virtual bool HasAuthentication() = 0;  // Configuration3 (build 26100)
-    virtual TetheringCall<bool> IsBandSupported(int band) = 0;
-    virtual TetheringCall<bool> IsAuthenticationKindSupported(int kind) = 0;
-    // Writes the configuration (band and kind only where given and the build has them).
-    virtual TetheringCall<Done> Configure(const AccessPointFacts& configuration) = 0;
-    virtual TetheringCall<TetheringOperationResult> Start() = 0;
-    virtual TetheringCall<TetheringOperationResult> Stop() = 0;
-    virtual TetheringCall<std::vector<TetheringClientFacts>> Clients() = 0;
+#define SKYVANE_TETHERING_CALL(Result, Name, Parameters) virtual Result Name Parameters = 0;
+#include "core/mobilehelper/TetheringSystemCalls.def"
 };
+
+// An implementation overrides every call the same way:
+//   #define SKYVANE_TETHERING_CALL(Result, Name, Parameters) Result Name Parameters override;
+//   #include "core/mobilehelper/TetheringSystemCalls.def"
 
 }  // namespace skyvane
