@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "core/winrt/TetheringIids.h"
+#include "helper/ComObject.h"
 #include "helper/Iids.h"
 
 // The handlers implement COM interfaces, which are released, never deleted through a pointer.
@@ -14,7 +15,7 @@ namespace {
 // The handler: its own reference count and event, so a completion that comes after the bound
 // finds both alive.
 template <typename Interface, typename Source>
-class CompletionHandler final : public Interface {
+class CompletionHandler final : public ComObject<Interface> {
 public:
     explicit CompletionHandler(const GUID& iid)
         : iid_(iid), event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
@@ -26,19 +27,11 @@ public:
         }
         if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, iid_) || IsEqualGUID(riid, agile)) {
             *object = static_cast<Interface*>(this);
-            AddRef();
+            this->AddRef();
             return S_OK;
         }
         *object = nullptr;
         return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
     }
     HRESULT STDMETHODCALLTYPE Invoke(Source*, int status) override {
         status_ = status;
@@ -50,11 +43,10 @@ public:
     int Status() const { return status_; }
 
 private:
-    ~CompletionHandler() { CloseHandle(event_); }
+    ~CompletionHandler() override { CloseHandle(event_); }
 
     GUID iid_;
     HANDLE event_;
-    std::atomic<ULONG> references_{1};
     std::atomic<int> status_{kAsyncStarted};
 };
 

@@ -8,20 +8,20 @@
 // as the console tools' stand-in does. What the simulated build lacks (Statics4, Configuration2
 // and 3) is refused by QueryInterface, as Windows does; an operation the machine says never
 // completes stays Started until it is cancelled. Completions come from another thread.
-#include <winsock2.h>
-
 #include <windows.h>
 
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "ListenerClient.h"
 #include "core/text/Base64.h"
+#include "core/text/Utf8.h"
 #include "core/winrt/TetheringIids.h"
+#include "helper/ComObject.h"
 #include "helper/Iids.h"
 #include "helper/WinRtAbi.h"
 
@@ -35,72 +35,16 @@ namespace {
 
 // --- the simulated host ---------------------------------------------------------------------------
 
-bool SendAll(SOCKET s, const std::string& bytes) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const int n = send(s, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
-        if (n <= 0) {
-            return false;
-        }
-        sent += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool ReceiveAll(SOCKET s, std::string& bytes, std::size_t size) {
-    bytes.assign(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        const int n = recv(s, bytes.data() + got, static_cast<int>(size - got), 0);
-        if (n <= 0) {
-            return false;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-std::string Framed(const std::string& bytes) {
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    return std::string(reinterpret_cast<const char*>(&size), 4) + bytes;
-}
-
-bool ReceiveFramed(SOCKET s, std::string& bytes) {
-    std::string size;
-    std::uint32_t length = 0;
-    if (!ReceiveAll(s, size, 4)) {
-        return false;
-    }
-    std::memcpy(&length, size.data(), 4);
-    return ReceiveAll(s, bytes, length);
-}
-
 using Answer = std::multimap<std::string, std::string>;
 
-// One call to the simulated machine: its KEY=VALUE lines. `reached` false when no one answered.
-Answer Call(const std::string& call, bool* reached = nullptr) {
+// One call to the simulated machine: its KEY=VALUE lines; none when no one answered.
+Answer Call(const std::string& call) {
     Answer answer;
-    const char* port = std::getenv("SKYVANE_SIMHOST_PORT");
-    WSADATA wsa;
-    bool ok = port != nullptr && WSAStartup(MAKEWORD(2, 2), &wsa) == 0;
-    SOCKET s = ok ? socket(AF_INET, SOCK_STREAM, IPPROTO_TCP) : INVALID_SOCKET;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<u_short>(port != nullptr ? std::atoi(port) : 0));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string code, out, err;
-    ok = ok && s != INVALID_SOCKET &&
-         connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-         SendAll(s, Framed("run") + Framed("winrt-tethering " + call) + Framed("/") + Framed("")) &&
-         ReceiveAll(s, code, 4) && ReceiveFramed(s, out) && ReceiveFramed(s, err);
-    if (s != INVALID_SOCKET) {
-        closesocket(s);
-    }
-    if (reached != nullptr) {
-        *reached = ok;
-    }
+    const wine_stage::ListenerAnswer reply =
+        wine_stage::RunOnSimulatedHost("winrt-tethering " + call, "/", "");
+    const std::string& out = reply.out;
     std::size_t at = 0;
-    while (ok && at < out.size()) {
+    while (reply.failure == wine_stage::ListenerFailure::None && at < out.size()) {
         std::size_t end = out.find('\n', at);
         std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at = end == std::string::npos ? out.size() : end + 1;
@@ -152,31 +96,9 @@ const Strings& Hstrings() {
     return strings;
 }
 
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return wide;
-}
-
-std::string Utf8(const std::wstring& wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
-}
-
 HRESULT NewString(const std::string& utf8, HString* out) {
     *out = nullptr;
-    const std::wstring wide = Wide(utf8);
+    const std::wstring wide = DecodeUtf8KeepingLoneSurrogates(utf8).value_or(std::wstring());
     return wide.empty() ? S_OK : Hstrings().create(wide.c_str(), static_cast<UINT32>(wide.size()), out);
 }
 
@@ -186,25 +108,37 @@ std::string TextOf(HString text) {
     }
     UINT32 length = 0;
     const wchar_t* raw = Hstrings().raw(text, &length);
-    return raw != nullptr ? Utf8(std::wstring(raw, length)) : std::string();
+    return raw != nullptr ? EncodeUtf8(std::wstring(raw, length)) : std::string();
 }
 
 // --- objects ----------------------------------------------------------------------------------------
 
-// IUnknown and IInspectable for an object whose interfaces are listed by IID; `Find` gives the
-// pointer to hand out for an IID.
-class Object {
+bool Is(REFIID iid, const char* text) {
+    return IsEqualGUID(iid, Iid(text));
+}
+
+// What every object answers for: IUnknown, IInspectable and IAgileObject (calls come from any
+// thread); an activation factory also IActivationFactory.
+bool IsBase(REFIID iid) {
+    static const GUID inspectable = Iid("af86e2e0-b12d-4c6a-9c5a-d7aa65101e90");
+    return IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, inspectable) ||
+           Is(iid, winrt_iid::kAgileObject);
+}
+
+bool IsFactory(REFIID iid) {
+    static const GUID factory = Iid("00000035-0000-0000-c000-000000000046");
+    return IsBase(iid) || IsEqualGUID(iid, factory);
+}
+
+// IUnknown (its count in ComObject) and IInspectable, once for all the interfaces an object
+// implements (the first of them stands for IUnknown). By default it answers for the first interface's IID,
+// given at construction; an object of more interfaces gives each of theirs in its own `Find`.
+template <typename First, typename... More>
+class Implements : public ComObject<First, More...> {
 public:
-    virtual ~Object() = default;
-    ULONG Add() { return ++references_; }
-    ULONG Drop() {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-    HRESULT Query(REFIID iid, void** object) {
+    explicit Implements(const GUID& iid = GUID{}) : iid_(iid) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (object == nullptr) {
             return E_POINTER;
         }
@@ -212,51 +146,32 @@ public:
         if (*object == nullptr) {
             return E_NOINTERFACE;
         }
-        Add();
+        this->AddRef();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, GUID** iids) override {
+        *count = 0;
+        *iids = nullptr;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HString* name) override {
+        *name = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetTrustLevel(int* level) override {
+        *level = 0;
         return S_OK;
     }
 
 protected:
-    virtual void* Find(REFIID iid) = 0;
+    First* Self() { return static_cast<First*>(this); }
+    virtual void* Find(REFIID iid) { return IsBase(iid) || IsEqualGUID(iid, iid_) ? Self() : nullptr; }
 
 private:
-    std::atomic<ULONG> references_{1};
+    GUID iid_;
 };
 
-#define SKYVANE_OBJECT_BODY                                                        \
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override { \
-        return Query(iid, object);                                                 \
-    }                                                                              \
-    ULONG STDMETHODCALLTYPE AddRef() override {                                    \
-        return Add();                                                              \
-    }                                                                              \
-    ULONG STDMETHODCALLTYPE Release() override {                                   \
-        return Drop();                                                             \
-    }                                                                              \
-    HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, GUID** iids) override {        \
-        *count = 0;                                                                \
-        *iids = nullptr;                                                           \
-        return S_OK;                                                               \
-    }                                                                              \
-    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HString* name) override {        \
-        *name = nullptr;                                                           \
-        return E_NOTIMPL;                                                          \
-    }                                                                              \
-    HRESULT STDMETHODCALLTYPE GetTrustLevel(int* level) override {                 \
-        *level = 0;                                                                \
-        return S_OK;                                                               \
-    }
-
-bool Is(REFIID iid, const char* text) {
-    return IsEqualGUID(iid, Iid(text));
-}
-
-bool IsBase(REFIID iid) {
-    static const GUID inspectable = Iid("af86e2e0-b12d-4c6a-9c5a-d7aa65101e90");
-    return IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, inspectable) ||
-           Is(iid, winrt_iid::kAgileObject);
-}
-
+// A slot of Windows' interface that the helper never calls.
 HRESULT NotCalled() {
     return E_NOTIMPL;
 }
@@ -274,16 +189,31 @@ Build AskBuild() {
                  Value(answer, "SECURITY") == "1"};
 }
 
+// Comma-separated fields; a missing one reads as empty.
+std::vector<std::string> Fields(const std::string& line, std::size_t count) {
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', at);
+        parts.push_back(line.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (comma == std::string::npos) {
+            break;
+        }
+        at = comma + 1;
+    }
+    parts.resize(count);
+    return parts;
+}
+
 template <typename T>
-class List : public VectorView<T>, public Object {
+class List : public Implements<VectorView<T>> {
 public:
-    List(const GUID& iid, std::vector<T*> items) : iid_(iid), items_(std::move(items)) {}
+    List(const GUID& iid, std::vector<T*> items) : Implements<VectorView<T>>(iid), items_(std::move(items)) {}
     ~List() override {
         for (T* item : items_) {
             item->Release();
         }
     }
-    SKYVANE_OBJECT_BODY
     HRESULT STDMETHODCALLTYPE GetAt(UINT32 index, T** item) override {
         if (index >= items_.size()) {
             return static_cast<HRESULT>(0x8000000BL);  // E_BOUNDS
@@ -297,20 +227,13 @@ public:
         return S_OK;
     }
 
-protected:
-    void* Find(REFIID iid) override {
-        return IsBase(iid) || IsEqualGUID(iid, iid_) ? static_cast<VectorView<T>*>(this) : nullptr;
-    }
-
 private:
-    GUID iid_;
     std::vector<T*> items_;
 };
 
-class Adapter : public NetworkAdapter, public Object {
+class Adapter : public Implements<NetworkAdapter> {
 public:
-    explicit Adapter(const GUID& id) : id_(id) {}
-    SKYVANE_OBJECT_BODY
+    explicit Adapter(const GUID& id) : Implements(Iid(winrt_iid::kNetworkAdapter)), id_(id) {}
     HRESULT STDMETHODCALLTYPE Unused6() override { return NotCalled(); }
     HRESULT STDMETHODCALLTYPE Unused7() override { return NotCalled(); }
     HRESULT STDMETHODCALLTYPE Unused8() override { return NotCalled(); }
@@ -320,37 +243,20 @@ public:
         return S_OK;
     }
 
-protected:
-    void* Find(REFIID iid) override {
-        return IsBase(iid) || Is(iid, winrt_iid::kNetworkAdapter) ? static_cast<NetworkAdapter*>(this)
-                                                                  : nullptr;
-    }
-
 private:
     GUID id_;
 };
 
 // "PROFILE=<handle>,<connectivity>,<adapter id>,<name base64>"
-class Profile : public ConnectionProfile, public Object {
+class Profile : public Implements<ConnectionProfile> {
 public:
-    explicit Profile(const std::string& line) {
-        std::vector<std::string> parts;
-        std::size_t at = 0;
-        for (;;) {
-            const std::size_t comma = line.find(',', at);
-            parts.push_back(line.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
-            if (comma == std::string::npos) {
-                break;
-            }
-            at = comma + 1;
-        }
-        parts.resize(4);
+    explicit Profile(const std::string& line) : Implements(Iid(winrt_iid::kConnectionProfile)) {
+        const std::vector<std::string> parts = Fields(line, 4);
         handle = std::atoi(parts[0].c_str());
         connectivity_ = std::atoi(parts[1].c_str());
         adapterId_ = parts[2].empty() ? std::optional<Guid>() : ParseGuid(parts[2]);
         name_ = Decoded(parts[3]);
     }
-    SKYVANE_OBJECT_BODY
     HRESULT STDMETHODCALLTYPE get_ProfileName(HString* value) override { return NewString(name_, value); }
     HRESULT STDMETHODCALLTYPE GetNetworkConnectivityLevel(int* value) override {
         *value = connectivity_;
@@ -366,12 +272,6 @@ public:
 
     int handle = 0;
 
-protected:
-    void* Find(REFIID iid) override {
-        return IsBase(iid) || Is(iid, winrt_iid::kConnectionProfile) ? static_cast<ConnectionProfile*>(this)
-                                                                     : nullptr;
-    }
-
 private:
     int connectivity_ = 0;
     std::optional<Guid> adapterId_;
@@ -383,9 +283,9 @@ int HandleOf(ConnectionProfile* profile) {
     return static_cast<Profile*>(profile)->handle;
 }
 
-class InformationFactory : public NetworkInformationStatics, public Object {
+class InformationFactory : public Implements<NetworkInformationStatics> {
 public:
-    SKYVANE_OBJECT_BODY
+    InformationFactory() : Implements(Iid(winrt_iid::kNetworkInformationStatics)) {}
     HRESULT STDMETHODCALLTYPE GetConnectionProfiles(VectorView<ConnectionProfile>** value) override {
         std::vector<ConnectionProfile*> profiles;
         const Answer answer = Call("profiles");
@@ -402,39 +302,17 @@ public:
     }
 
 protected:
-    void* Find(REFIID iid) override {
-        static const GUID factory = Iid("00000035-0000-0000-c000-000000000046");
-        return IsBase(iid) || IsEqualGUID(iid, factory) || Is(iid, winrt_iid::kNetworkInformationStatics)
-                   ? static_cast<NetworkInformationStatics*>(this)
-                   : nullptr;
-    }
+    void* Find(REFIID iid) override { return IsFactory(iid) ? Self() : Implements::Find(iid); }
 };
 
 // --- asynchronous operations ------------------------------------------------------------------------
 
 // Completes from a thread of its own once its handler is set, unless it never completes.
 template <typename Base, typename Handler>
-class Operation : public Base, public AsyncInfo, public Object {
+class Operation : public Implements<Base, AsyncInfo> {
 public:
-    Operation(const GUID& iid, bool never, HRESULT error) : iid_(iid), never_(never), error_(error) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return Query(iid, object);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return Add(); }
-    ULONG STDMETHODCALLTYPE Release() override { return Drop(); }
-    HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, GUID** iids) override {
-        *count = 0;
-        *iids = nullptr;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HString* name) override {
-        *name = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetTrustLevel(int* level) override {
-        *level = 0;
-        return S_OK;
-    }
+    Operation(const GUID& iid, bool never, HRESULT error)
+        : Implements<Base, AsyncInfo>(iid), never_(never), error_(error) {}
     HRESULT STDMETHODCALLTYPE put_Completed(Handler* handler) override {
         if (handler_ != nullptr) {
             return static_cast<HRESULT>(0x80000018L);  // E_ILLEGAL_DELEGATE_ASSIGNMENT
@@ -442,12 +320,12 @@ public:
         handler_ = handler;
         handler_->AddRef();
         if (!never_) {
-            Add();  // the thread's reference
+            this->AddRef();  // the thread's reference
             const HANDLE thread = CreateThread(nullptr, 0, Complete, this, 0, nullptr);
             if (thread != nullptr) {
                 CloseHandle(thread);
             } else {
-                Drop();
+                this->Release();
             }
         }
         return S_OK;
@@ -468,19 +346,15 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_ErrorCode(HRESULT* code) override {
-        *code = status_ == 3 ? error_ : S_OK;
+        *code = status_ == kAsyncError ? error_ : S_OK;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Cancel() override {
-        if (status_ == kAsyncStarted) {
-            status_ = kAsyncCanceled;
-            canceled = true;
-        }
+        int started = kAsyncStarted;
+        status_.compare_exchange_strong(started, kAsyncCanceled);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Close() override { return S_OK; }
-
-    std::atomic<bool> canceled{false};
 
 protected:
     ~Operation() override {
@@ -489,22 +363,21 @@ protected:
         }
     }
     void* Find(REFIID iid) override {
-        if (IsBase(iid) || IsEqualGUID(iid, iid_)) {
-            return static_cast<Base*>(this);
-        }
-        return Is(iid, winrt_iid::kAsyncInfo) ? static_cast<AsyncInfo*>(this) : nullptr;
+        return Is(iid, winrt_iid::kAsyncInfo) ? static_cast<AsyncInfo*>(this)
+                                              : Implements<Base, AsyncInfo>::Find(iid);
     }
 
 private:
+    static constexpr int kAsyncError = 3;
+
     static DWORD WINAPI Complete(void* self) {
         auto* operation = static_cast<Operation*>(self);
-        operation->status_ = FAILED(operation->error_) ? 3 : kAsyncCompleted;
+        operation->status_ = FAILED(operation->error_) ? kAsyncError : kAsyncCompleted;
         operation->handler_->Invoke(operation, operation->status_);
-        operation->Drop();
+        operation->Release();
         return 0;
     }
 
-    GUID iid_;
     bool never_;
     HRESULT error_;
     Handler* handler_ = nullptr;
@@ -513,26 +386,20 @@ private:
 
 class Action : public Operation<AsyncAction, AsyncActionCompletedHandler> {
 public:
-    explicit Action(HRESULT error = S_OK) : Operation(Iid(winrt_iid::kAsyncAction), false, error) {}
+    Action() : Operation(Iid(winrt_iid::kAsyncAction), false, S_OK) {}
     HRESULT STDMETHODCALLTYPE GetResults() override { return S_OK; }
 };
 
-class Result : public TetheringResult, public Object {
+class Result : public Implements<TetheringResult> {
 public:
-    Result(int status, std::string message) : status_(status), message_(std::move(message)) {}
-    SKYVANE_OBJECT_BODY
+    Result(int status, std::string message)
+        : Implements(Iid(winrt_iid::kOperationResult)), status_(status), message_(std::move(message)) {}
     HRESULT STDMETHODCALLTYPE get_Status(int* value) override {
         *value = status_;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_AdditionalErrorMessage(HString* value) override {
         return NewString(message_, value);
-    }
-
-protected:
-    void* Find(REFIID iid) override {
-        return IsBase(iid) || Is(iid, winrt_iid::kOperationResult) ? static_cast<TetheringResult*>(this)
-                                                                   : nullptr;
     }
 
 private:
@@ -558,36 +425,16 @@ private:
 
 // --- the tethering manager --------------------------------------------------------------------------
 
-class Configuration : public TetheringAccessPointConfiguration,
-                      public TetheringAccessPointConfiguration2,
-                      public TetheringAccessPointConfiguration3,
-                      public Object {
+class Configuration : public Implements<TetheringAccessPointConfiguration, TetheringAccessPointConfiguration2,
+                                        TetheringAccessPointConfiguration3> {
 public:
-    explicit Configuration(const Build& build) : build_(build) {
+    explicit Configuration(const Build& build)
+        : Implements(Iid(winrt_iid::kAccessPointConfiguration)), build_(build) {
         const Answer answer = Call("configuration");
         ssid = Decoded(Value(answer, "SSID_B64"));
         passphrase = Decoded(Value(answer, "PASSPHRASE_B64"));
         band = Value(answer, "BAND");
         security = Value(answer, "SECURITY");
-    }
-    // The three interfaces share IUnknown and IInspectable.
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return Query(iid, object);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return Add(); }
-    ULONG STDMETHODCALLTYPE Release() override { return Drop(); }
-    HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, GUID** iids) override {
-        *count = 0;
-        *iids = nullptr;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HString* name) override {
-        *name = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetTrustLevel(int* level) override {
-        *level = 0;
-        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_Ssid(HString* value) override { return NewString(ssid, value); }
     HRESULT STDMETHODCALLTYPE put_Ssid(HString value) override {
@@ -602,24 +449,14 @@ public:
     HRESULT STDMETHODCALLTYPE IsBandSupported(int value, Boolean* result) override {
         return Supported("band " + std::to_string(value), result);
     }
-    HRESULT STDMETHODCALLTYPE get_Band(int* value) override {
-        *value = std::atoi(band.c_str());
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE put_Band(int value) override {
-        band = std::to_string(value);
-        return S_OK;
-    }
+    HRESULT STDMETHODCALLTYPE get_Band(int* value) override { return Number(band, value); }
+    HRESULT STDMETHODCALLTYPE put_Band(int value) override { return SetNumber(band, value); }
     HRESULT STDMETHODCALLTYPE IsAuthenticationKindSupported(int value, Boolean* result) override {
         return Supported("security " + std::to_string(value), result);
     }
-    HRESULT STDMETHODCALLTYPE get_AuthenticationKind(int* value) override {
-        *value = std::atoi(security.c_str());
-        return S_OK;
-    }
+    HRESULT STDMETHODCALLTYPE get_AuthenticationKind(int* value) override { return Number(security, value); }
     HRESULT STDMETHODCALLTYPE put_AuthenticationKind(int value) override {
-        security = std::to_string(value);
-        return S_OK;
+        return SetNumber(security, value);
     }
     // Two interfaces declare a slot 7 that the helper never calls.
     HRESULT STDMETHODCALLTYPE Unused7() override { return NotCalled(); }
@@ -628,16 +465,13 @@ public:
 
 protected:
     void* Find(REFIID iid) override {
-        if (IsBase(iid) || Is(iid, winrt_iid::kAccessPointConfiguration)) {
-            return static_cast<TetheringAccessPointConfiguration*>(this);
-        }
         if (build_.bands && Is(iid, winrt_iid::kAccessPointConfiguration2)) {
             return static_cast<TetheringAccessPointConfiguration2*>(this);
         }
         if (build_.security && Is(iid, winrt_iid::kAccessPointConfiguration3)) {
             return static_cast<TetheringAccessPointConfiguration3*>(this);
         }
-        return nullptr;
+        return Implements::Find(iid);
     }
 
 private:
@@ -646,34 +480,36 @@ private:
         *result = Value(answer, "VALUE") == "1" ? 1 : 0;
         return FailureOf(answer);
     }
+    static HRESULT Number(const std::string& text, int* value) {
+        *value = std::atoi(text.c_str());
+        return S_OK;
+    }
+    static HRESULT SetNumber(std::string& text, int value) {
+        text = std::to_string(value);
+        return S_OK;
+    }
 
     Build build_;
 };
 
-class HostEntry : public HostName, public Object {
+class HostEntry : public Implements<HostName> {
 public:
-    explicit HostEntry(std::string name) : name_(std::move(name)) {}
-    SKYVANE_OBJECT_BODY
+    explicit HostEntry(std::string name) : Implements(Iid(winrt_iid::kHostName)), name_(std::move(name)) {}
     HRESULT STDMETHODCALLTYPE Unused6() override { return NotCalled(); }
     HRESULT STDMETHODCALLTYPE Unused7() override { return NotCalled(); }
     HRESULT STDMETHODCALLTYPE get_DisplayName(HString* value) override { return NewString(name_, value); }
-
-protected:
-    void* Find(REFIID iid) override {
-        return IsBase(iid) || Is(iid, winrt_iid::kHostName) ? static_cast<HostName*>(this) : nullptr;
-    }
 
 private:
     std::string name_;
 };
 
-class Client : public TetheringClient, public Object {
+// "CLIENT=<mac>,<host names base64, one a line>"
+class Client : public Implements<TetheringClient> {
 public:
-    explicit Client(const std::string& line) {
-        const std::size_t comma = line.find(',');
-        mac_ = line.substr(0, comma);
-        const std::string names =
-            comma == std::string::npos ? std::string() : Decoded(line.substr(comma + 1));
+    explicit Client(const std::string& line) : Implements(Iid(winrt_iid::kTetheringClient)) {
+        const std::vector<std::string> parts = Fields(line, 2);
+        mac_ = parts[0];
+        const std::string names = Decoded(parts[1]);
         std::size_t at = 0;
         while (at < names.size()) {
             std::size_t end = names.find('\n', at);
@@ -681,7 +517,6 @@ public:
             at = end == std::string::npos ? names.size() : end + 1;
         }
     }
-    SKYVANE_OBJECT_BODY
     HRESULT STDMETHODCALLTYPE get_MacAddress(HString* value) override { return NewString(mac_, value); }
     HRESULT STDMETHODCALLTYPE get_HostNames(VectorView<HostName>** value) override {
         std::vector<HostName*> names;
@@ -692,46 +527,16 @@ public:
         return S_OK;
     }
 
-protected:
-    void* Find(REFIID iid) override {
-        return IsBase(iid) || Is(iid, winrt_iid::kTetheringClient) ? static_cast<TetheringClient*>(this)
-                                                                   : nullptr;
-    }
-
 private:
     std::string mac_;
     std::vector<std::string> names_;
 };
 
-class Manager : public TetheringManager, public TetheringClientManager, public Object {
+class Manager : public Implements<TetheringManager, TetheringClientManager> {
 public:
-    explicit Manager(const Build& build) : build_(build) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return Query(iid, object);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return Add(); }
-    ULONG STDMETHODCALLTYPE Release() override { return Drop(); }
-    HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, GUID** iids) override {
-        *count = 0;
-        *iids = nullptr;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HString* name) override {
-        *name = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetTrustLevel(int* level) override {
-        *level = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE get_MaxClientCount(UINT32* value) override {
-        *value = static_cast<UINT32>(std::atoi(Value(Call("manager"), "MAX").c_str()));
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE get_ClientCount(UINT32* value) override {
-        *value = static_cast<UINT32>(std::atoi(Value(Call("manager"), "CLIENTS").c_str()));
-        return S_OK;
-    }
+    explicit Manager(const Build& build) : Implements(Iid(winrt_iid::kTetheringManager)), build_(build) {}
+    HRESULT STDMETHODCALLTYPE get_MaxClientCount(UINT32* value) override { return Count("MAX", value); }
+    HRESULT STDMETHODCALLTYPE get_ClientCount(UINT32* value) override { return Count("CLIENTS", value); }
     HRESULT STDMETHODCALLTYPE get_TetheringOperationalState(int* value) override {
         *value = std::atoi(Value(Call("manager"), "STATE").c_str());
         return S_OK;
@@ -768,14 +573,15 @@ public:
 
 protected:
     void* Find(REFIID iid) override {
-        if (IsBase(iid) || Is(iid, winrt_iid::kTetheringManager)) {
-            return static_cast<TetheringManager*>(this);
-        }
         return Is(iid, winrt_iid::kTetheringClientManager) ? static_cast<TetheringClientManager*>(this)
-                                                           : nullptr;
+                                                           : Implements::Find(iid);
     }
 
 private:
+    static HRESULT Count(const char* key, UINT32* value) {
+        *value = static_cast<UINT32>(std::atoi(Value(Call("manager"), key).c_str()));
+        return S_OK;
+    }
     static HRESULT Begin(const std::string& call, TetheringOperation** operation) {
         const Answer answer = Call(call);
         *operation =
@@ -787,27 +593,9 @@ private:
     Build build_;
 };
 
-class TetheringFactory : public TetheringManagerStatics2, public TetheringManagerStatics4, public Object {
+class TetheringFactory : public Implements<TetheringManagerStatics2, TetheringManagerStatics4> {
 public:
-    TetheringFactory() : build_(AskBuild()) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return Query(iid, object);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return Add(); }
-    ULONG STDMETHODCALLTYPE Release() override { return Drop(); }
-    HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, GUID** iids) override {
-        *count = 0;
-        *iids = nullptr;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HString* name) override {
-        *name = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetTrustLevel(int* level) override {
-        *level = 0;
-        return S_OK;
-    }
+    TetheringFactory() : Implements(Iid(winrt_iid::kTetheringManagerStatics2)), build_(AskBuild()) {}
     HRESULT STDMETHODCALLTYPE GetTetheringCapabilityFromConnectionProfile(ConnectionProfile* profile,
                                                                           int* capability) override {
         *capability =
@@ -829,31 +617,32 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE EnableNoConnectionsTimeoutAsync(AsyncAction** action) override {
-        Call("idle-set 1");
-        *action = new Action();
-        return S_OK;
+        return SetIdleSwitch(true, action);
     }
     HRESULT STDMETHODCALLTYPE DisableNoConnectionsTimeoutAsync(AsyncAction** action) override {
-        Call("idle-set 0");
-        *action = new Action();
-        return S_OK;
+        return SetIdleSwitch(false, action);
     }
     HRESULT STDMETHODCALLTYPE Unused7() override { return NotCalled(); }
     HRESULT STDMETHODCALLTYPE Unused9() override { return NotCalled(); }
 
 protected:
     void* Find(REFIID iid) override {
-        static const GUID factory = Iid("00000035-0000-0000-c000-000000000046");
-        if (IsBase(iid) || IsEqualGUID(iid, factory) || Is(iid, winrt_iid::kTetheringManagerStatics2)) {
-            return static_cast<TetheringManagerStatics2*>(this);
+        if (IsFactory(iid)) {
+            return Self();
         }
         // Build 19041's statics exist only from that build on.
         return build_.idle && Is(iid, winrt_iid::kTetheringManagerStatics4)
                    ? static_cast<TetheringManagerStatics4*>(this)
-                   : nullptr;
+                   : Implements::Find(iid);
     }
 
 private:
+    static HRESULT SetIdleSwitch(bool enabled, AsyncAction** action) {
+        Call(enabled ? "idle-set 1" : "idle-set 0");
+        *action = new Action();
+        return S_OK;
+    }
+
     Build build_;
 };
 

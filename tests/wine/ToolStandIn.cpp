@@ -1,22 +1,15 @@
 // Stands in for a Windows console tool (netsh, net, arp, ping, findstr, cscript, wscript)
 // inside the Wine prefix of the Windows test stage, so that the Windows build runs its
-// command lines against the simulated host. Wine cannot wait for a Linux program nor hand back its
-// output, so the line travels over TCP to a listener on 127.0.0.1 that runs `simhost exec`.
+// command lines against the simulated host: the line goes to the stage's listener
+// (ListenerClient.h), which runs it with `simhost exec`.
 //
 // Only the script hosts see a change to their line: the script's path in its Linux form.
-//
-// Frames are a 32-bit length and the bytes (text in UTF-8). A request opens with its mode:
-//   [run][line][Unix working directory][standard input]
-//       answer: 32-bit exit code, then [stdout][stderr].
-// Windows' sockets before the rest of Windows, which would otherwise bring the old ones.
-#include <winsock2.h>
-
 #include <windows.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "ListenerClient.h"
 
 namespace {
 
@@ -147,47 +140,6 @@ std::string StandardInput(const std::wstring& tool) {
     return bytes;
 }
 
-bool SendAll(SOCKET s, const std::string& bytes) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const int n = send(s, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
-        if (n <= 0) {
-            return false;
-        }
-        sent += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool ReceiveAll(SOCKET s, std::string& bytes, std::size_t size) {
-    bytes.assign(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        const int n = recv(s, bytes.data() + got, static_cast<int>(size - got), 0);
-        if (n <= 0) {
-            return false;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-std::string Framed(const std::string& bytes) {
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    std::string out(reinterpret_cast<const char*>(&size), 4);
-    return out + bytes;
-}
-
-bool ReceiveFramed(SOCKET s, std::string& bytes) {
-    std::string size;
-    if (!ReceiveAll(s, size, 4)) {
-        return false;
-    }
-    std::uint32_t length = 0;
-    memcpy(&length, size.data(), 4);
-    return ReceiveAll(s, bytes, length);
-}
-
 void WriteAll(DWORD which, const std::string& bytes) {
     const HANDLE handle = GetStdHandle(which);
     DWORD written = 0;
@@ -203,34 +155,23 @@ int main() {
     const bool scriptHost =
         _wcsicmp(tool.c_str(), L"cscript") == 0 || _wcsicmp(tool.c_str(), L"wscript") == 0;
     const std::string line = scriptHost ? ScriptHostLine(tool, Arguments()) : Utf8(tool + Arguments());
-    const char* port = std::getenv("SKYVANE_SIMHOST_PORT");
-    WSADATA wsa;
-    if (port == nullptr || WSAStartup(MAKEWORD(2, 2), &wsa) != 0) {
-        WriteAll(STD_ERROR_HANDLE, "stand-in: SKYVANE_SIMHOST_PORT is not set\r\n");
-        return 9009;
+    using skyvane::wine_stage::ListenerFailure;
+    const skyvane::wine_stage::ListenerAnswer answer =
+        skyvane::wine_stage::RunOnSimulatedHost(line, UnixWorkingDirectory(), StandardInput(tool));
+    switch (answer.failure) {
+        case ListenerFailure::None:
+            break;
+        case ListenerFailure::NoPort:
+            WriteAll(STD_ERROR_HANDLE, "stand-in: SKYVANE_SIMHOST_PORT is not set\r\n");
+            return 9009;
+        case ListenerFailure::NoListener:
+            WriteAll(STD_ERROR_HANDLE, "stand-in: no simulated host listening\r\n");
+            return 9009;
+        case ListenerFailure::NoAnswer:
+            WriteAll(STD_ERROR_HANDLE, "stand-in: the simulated host did not answer\r\n");
+            return 9009;
     }
-    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<u_short>(std::atoi(port)));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (s == INVALID_SOCKET || connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        WriteAll(STD_ERROR_HANDLE, "stand-in: no simulated host listening\r\n");
-        return 9009;
-    }
-    std::int32_t code = 0;
-    std::string exitCode, out, err;
-    const bool answered = SendAll(s, Framed("run") + Framed(line) + Framed(UnixWorkingDirectory()) +
-                                         Framed(StandardInput(tool))) &&
-                          ReceiveAll(s, exitCode, 4) && ReceiveFramed(s, out) && ReceiveFramed(s, err);
-    closesocket(s);
-    WSACleanup();
-    if (!answered) {
-        WriteAll(STD_ERROR_HANDLE, "stand-in: the simulated host did not answer\r\n");
-        return 9009;
-    }
-    WriteAll(STD_OUTPUT_HANDLE, out);
-    WriteAll(STD_ERROR_HANDLE, err);
-    memcpy(&code, exitCode.data(), 4);
-    return code;
+    WriteAll(STD_OUTPUT_HANDLE, answer.out);
+    WriteAll(STD_ERROR_HANDLE, answer.err);
+    return answer.exitCode;
 }
