@@ -19,6 +19,7 @@
 
 #include "ListenerClient.h"
 #include "core/text/Base64.h"
+#include "core/text/Split.h"
 #include "core/text/Utf8.h"
 #include "core/winrt/TetheringIids.h"
 #include "helper/ComObject.h"
@@ -191,16 +192,7 @@ Build AskBuild() {
 
 // Comma-separated fields; a missing one reads as empty.
 std::vector<std::string> Fields(const std::string& line, std::size_t count) {
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', at);
-        parts.push_back(line.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
-        if (comma == std::string::npos) {
-            break;
-        }
-        at = comma + 1;
-    }
+    std::vector<std::string> parts = SplitAt(line, ',');
     parts.resize(count);
     return parts;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/hotspot/MobileHotspotTypes.h"
+#include "core/text/Split.h"
 #include "store/MachineKeys.h"
 #include "store/Text.h"
 
@@ -30,17 +31,7 @@ TetheringCall<T> Failed(std::uint32_t hresult, const char* message) {
 }
 
 std::vector<std::string> SplitList(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',', start);
-        items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return items;
+    return text.empty() ? std::vector<std::string>() : SplitAt(text, ',');
 }
 
 bool Contains(const std::vector<std::string>& items, const std::string& item) {

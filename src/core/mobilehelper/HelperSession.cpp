@@ -6,6 +6,7 @@
 #include "core/hotspot/MobileHotspotTypes.h"
 #include "core/mobilehelper/ProfileChoice.h"
 #include "core/text/Base64.h"
+#include "core/text/Split.h"
 #include "core/text/Utf8.h"
 
 namespace skyvane {
@@ -107,16 +108,7 @@ MobileHotspotReply HelperUsage(const std::string& message) {
 }
 
 std::vector<std::string> SplitHelperRequest(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = line.find(' ', start);
-        words.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) {
-            return words;
-        }
-        start = end + 1;
-    }
+    return SplitAt(line, ' ');
 }
 
 MobileHotspotReply HelperSession::Handle(const std::vector<std::string>& words) {
