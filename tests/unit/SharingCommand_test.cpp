@@ -1,5 +1,7 @@
 #include "core/sharing/SharingCommand.h"
 #include "core/engine/ScriptEngine.h"
+#include "core/settings/ResetScript.h"
+#include "core/sharing/FixedAddressCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,53 @@ TEST(SharingCommand, ExitParametersRunTheScriptByItsHostAndQuoteTheSwitchToo) {
         EXPECT_EQ(SharingOffParameters(L"s.vbs", L"E", c.name).has_value(), c.safe) << Named(c.name);
     }
     EXPECT_FALSE(SharingOffParameters(L"C:\\%X%\\ics.vbs", L"E", L"H").has_value());
+}
+
+struct PathCase {
+    std::wstring path;
+    bool safe;
+};
+
+// Paths as they stand inside double quotes on the elevated lines. A backslash at the end would
+// escape the closing quote for the C runtime's and CommandLineToArgvW's parsers: "C:\dir\" x
+// reads as one argument, C:\dir" x.
+const PathCase kPaths[] = {
+    {L"C:\\ProgramData\\Skyvane\\ics.vbs", true},
+    {L"C:\\Program Files (x86)\\Tom & Jerry\\reset.bat", true},
+    {L"\\\\server\\share\\lconn.vbs", true},
+    {L"C:\\Users\\Zoë\\Pobrane\\ics_out", true},
+    {L"C:\\dir\\", false},
+    {L"C:\\", false},
+    {L"\\", false},
+    {L"C:\\dir\\\\", false},
+    {L"C:\\a\"b", false},
+    {L"C:\\%TEMP%\\x", false},
+    {L"C:\\a\nb", false},
+    {L"", false},
+};
+
+TEST(SharingCommand, AQuotedPathRefusesAQuoteAPercentSignAControlCharacterAndAClosingBackslash) {
+    for (const PathCase& c : kPaths) {
+        EXPECT_EQ(IsSafeQuotedPath(c.path), c.safe) << Named(c.path);
+        // Every elevated line that quotes a path takes the same ones.
+        EXPECT_EQ(ConnectionScriptParameters(c.path).has_value(), c.safe) << Named(c.path);
+        EXPECT_EQ(ResetScriptCommandParameters(c.path, L"Wi-Fi").has_value(), c.safe) << Named(c.path);
+        EXPECT_EQ(ImportBackupParameters(c.path).has_value(), c.safe) << Named(c.path);
+        EXPECT_EQ(ExportBackupParameters(AdapterTcpipKeyPath(L"{A}"), c.path).has_value(), c.safe)
+            << Named(c.path);
+        EXPECT_EQ(SharingOffParameters(c.path, L"E", L"H").has_value(), c.safe) << Named(c.path);
+        EXPECT_EQ(
+            SharingCommandParameters(kEngine, c.path, L"C:\\A\\ics_out", L"E", L"H", L"true").has_value(),
+            c.safe)
+            << Named(c.path);
+        EXPECT_EQ(
+            SharingCommandParameters(kEngine, L"C:\\A\\ics.vbs", c.path, L"E", L"H", L"true").has_value(),
+            c.safe)
+            << Named(c.path);
+        EXPECT_EQ(SharingCommandParameters(c.path, L"C:\\A\\ics.vbs", L"o", L"E", L"H", L"true").has_value(),
+                  c.safe)
+            << Named(c.path);
+    }
 }
 
 TEST(ScriptEngine, TheConnectionListingRunsByTheHostInBatchMode) {

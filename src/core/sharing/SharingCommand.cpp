@@ -23,7 +23,9 @@ bool IsSafeQuotedPath(const std::wstring& path) {
             return false;
         }
     }
-    return !path.empty();
+    // A backslash right before the closing quote escapes it for the argument parsers of the
+    // C runtime and CommandLineToArgvW ("C:\dir\" reads as C:\dir" followed by the rest of the line).
+    return !path.empty() && path.back() != L'\\';
 }
 
 std::optional<std::wstring> SharingCommandParameters(

@@ -19,7 +19,7 @@ namespace skyvane {
 bool IsSafeScriptArgument(const std::wstring& text);
 
 // A path that can stand inside double quotes on a cmd line: no quote, no percent sign, no
-// control character, not empty.
+// control character, not empty, no backslash at its end.
 bool IsSafeQuotedPath(const std::wstring& path);
 
 // /d /c ""<engine>" //NoLogo "<script>" "<internet>" "<hotspot>" <enable>>"<output>"", for the
