@@ -3,9 +3,10 @@
 ;   VERSION   product version (3.2.1)
 ;   EXE       path of the built Skyvane.exe
 ;   OUTFILE   path of the installer to write
-;   RESET     path of reset.bat (optional: installed as resources\reset.bat beside the program)
-;   HELPER    path of SkyvaneMobileHotspot.exe, the mobile hotspot's helper, installed beside it
 ;   INSTANCE  the running program's single-instance semaphore
+; Skyvane.exe is the whole program: it carries the Wi-Fi reset's batch file and the mobile
+; hotspot's helper inside itself and writes them into its protected data folder before they run.
+; Older versions installed both beside it; an upgrade removes them.
 ; The program runs elevated, so it goes only into Program Files, which only administrators can
 ; write: the folder is not asked for, and a /D= elsewhere is not taken.
 ; The program is 64-bit, and so is the installer: it runs where the program can.
@@ -58,6 +59,7 @@ RequestExecutionLevel admin
         Delete "${FOLDER}\lconn.vbs"
         Delete "${FOLDER}\mhotspot.ps1"
         Delete "${FOLDER}\reset.bat"
+        Delete "${FOLDER}\SkyvaneMobileHotspot.exe"
         Delete "${FOLDER}\conn.txt"
         Delete "${FOLDER}\ics_out"
         Delete "${FOLDER}\backup-tcpip-*.txt"
@@ -80,12 +82,10 @@ Section "Skyvane"
     SetRegView 64
     SetOutPath "$INSTDIR"
     File "/oname=Skyvane.exe" "${EXE}"
-    File "/oname=SkyvaneMobileHotspot.exe" "${HELPER}"
-!ifdef RESET
-    SetOutPath "$INSTDIR\resources"
-    File "/oname=reset.bat" "${RESET}"
-    SetOutPath "$INSTDIR"
-!endif
+    ; What older versions installed beside the program and it no longer uses.
+    Delete "$INSTDIR\SkyvaneMobileHotspot.exe"
+    Delete "$INSTDIR\resources\reset.bat"
+    RMDir "$INSTDIR\resources"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
 
     ; Shortcuts for every user: the program is installed for the whole machine.
@@ -106,9 +106,9 @@ SectionEnd
 Section "Uninstall"
     SetRegView 64
     SetShellVarContext all
-    ; What we installed and what the program wrote beside itself (its settings file and driver
-    ; report), its registry key, and the files it writes into its data folder (and wrote, in
-    ; older versions, into the user's application data), each by name.
+    ; What we installed (and older versions installed) and what the program wrote beside itself
+    ; (its settings file and driver report), its registry key, and the files it writes into its
+    ; data folder (and wrote, in older versions, into the user's application data), each by name.
     Delete "$INSTDIR\Skyvane.exe"
     Delete "$INSTDIR\SkyvaneMobileHotspot.exe"
     Delete "$INSTDIR\settings.dat"

@@ -4,9 +4,9 @@
 #include "core/hotspot/HotspotSteps.h"
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "core/text/Utf8.h"
+#include "engine/CarriedServeHelper.h"
 #include "engine/ChildProcessLauncher.h"
 #include "engine/HelperLocation.h"
-#include "engine/ServeHelper.h"
 #include "engine/WxScheduler.h"
 #include "hotspot/AdapterDiscovery.h"
 #include "platform/CodePage.h"
@@ -128,8 +128,8 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       runner_(ServiceOrOwn<HiddenRunner, ShellHiddenRunner>(services.runner, ownRunner_, *scheduler_)),
       scripts_(platform::ProtectedDataFolder(), *runner_),
       mobileCommandPrefix_(MobileCommandPrefix()),
-      helper_(ServiceOrOwn<HelperChannel, ServeHelper>(services.helper, ownHelper_, MobileServeCommandLine(),
-                                                       *scheduler_)),
+      helper_(ServiceOrOwn<HelperChannel, CarriedServeHelper>(services.helper, ownHelper_,
+                                                              MobileServeCommandLine(), *scheduler_)),
       routingLauncher_(*consoleLauncher_, *helper_, mobileCommandPrefix_),
       launcher_(&routingLauncher_),
       mainHooks_(std::make_unique<MainQueueHooks>(*this)),
