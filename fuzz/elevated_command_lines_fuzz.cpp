@@ -1,7 +1,8 @@
 // The cmd lines built from paths and connection names for what runs elevated (the fixed address's
 // export and import, the reset's batch file, the sharing script), read back the way cmd reads
-// them (the simulated host's reader): a line is built only from safe pieces, and then each piece
-// arrives whole, as the one argument it was meant to be, with nothing run besides.
+// them (the simulated host's reader) and the started program reads its arguments (the C
+// runtime's rules): a line is built only from safe pieces, and then each piece arrives whole, as
+// the one argument it was meant to be, with nothing run besides.
 #include <string>
 #include <vector>
 
@@ -18,7 +19,50 @@ using namespace skyvane;
 
 namespace {
 
-// cmd /d /c's reading of the parameters: the words of the one command the line runs.
+// How the program a line starts reads its own arguments (the C runtime's and
+// CommandLineToArgvW's rules): 2n backslashes before a quote are n and the quote counts, 2n+1 are
+// n and a literal quote, other backslashes are themselves, and "" inside quotes is one quote.
+std::vector<std::string> ArgvWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    const auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
+    for (;;) {
+        while (i < text.size() && blank(i)) {
+            ++i;
+        }
+        if (i == text.size()) {
+            return words;
+        }
+        std::string word;
+        bool quoted = false;
+        while (i < text.size() && (quoted || !blank(i))) {
+            std::size_t slashes = 0;
+            while (i < text.size() && text[i] == '\\') {
+                ++slashes;
+                ++i;
+            }
+            if (i < text.size() && text[i] == '"') {
+                word.append(slashes / 2, '\\');
+                if (slashes % 2 == 1 || (quoted && i + 1 < text.size() && text[i + 1] == '"')) {
+                    word += '"';
+                    i += slashes % 2 == 1 ? 1 : 2;
+                } else {
+                    quoted = !quoted;
+                    ++i;
+                }
+                continue;
+            }
+            word.append(slashes, '\\');
+            if (i < text.size() && (quoted || !blank(i))) {
+                word += text[i++];
+            }
+        }
+        words.push_back(word);
+    }
+}
+
+// cmd /d /c's reading of the parameters: the words of the one command the line runs, which that
+// command reads the same way by the argument rules of the C runtime.
 std::vector<std::string> CmdWords(const std::wstring& parameters, std::vector<simhost::Redirect>* redirects) {
     const std::string line = EncodeUtf8(parameters);
     FUZZ_CHECK(line.rfind("/d /c ", 0) == 0);
@@ -31,7 +75,9 @@ std::vector<std::string> CmdWords(const std::wstring& parameters, std::vector<si
     } else {
         FUZZ_CHECK(pipelines[0].commands[0].redirects.empty());
     }
-    return simhost::SplitWords(pipelines[0].commands[0].text);
+    std::vector<std::string> words = simhost::SplitWords(pipelines[0].commands[0].text);
+    FUZZ_CHECK(ArgvWords(pipelines[0].commands[0].text) == words);
+    return words;
 }
 
 std::wstring Piece(const std::uint8_t*& data, std::size_t& size) {
@@ -97,13 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto off = SharingOffParameters(path, name, other)) {
         // The script host reads its own arguments: the same blank-and-quote rule.
-        FUZZ_CHECK(simhost::SplitWords(EncodeUtf8(*off)) ==
-                   (std::vector<std::string>{"//B", "//NoLogo", EncodeUtf8(path), EncodeUtf8(name),
-                                             EncodeUtf8(other), "false"}));
+        const std::vector<std::string> expected{
+            "//B", "//NoLogo", EncodeUtf8(path), EncodeUtf8(name), EncodeUtf8(other), "false"};
+        FUZZ_CHECK(simhost::SplitWords(EncodeUtf8(*off)) == expected);
+        FUZZ_CHECK(ArgvWords(EncodeUtf8(*off)) == expected);
     }
     if (const auto listing = ConnectionScriptParameters(path)) {
-        FUZZ_CHECK(simhost::SplitWords(EncodeUtf8(*listing)) ==
-                   (std::vector<std::string>{"//B", "//NoLogo", EncodeUtf8(path)}));
+        const std::vector<std::string> expected{"//B", "//NoLogo", EncodeUtf8(path)};
+        FUZZ_CHECK(simhost::SplitWords(EncodeUtf8(*listing)) == expected);
+        FUZZ_CHECK(ArgvWords(EncodeUtf8(*listing)) == expected);
     }
     return 0;
 }
