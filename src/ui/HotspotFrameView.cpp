@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -24,6 +25,9 @@ namespace {
 constexpr int kDeviceColumn = 0;
 constexpr int kIpColumn = 1;
 constexpr int kMacColumn = 2;
+// What the status bar's message keeps free at its field's end: Windows inks a line of text a few
+// pixels wider than it measures it.
+constexpr int kStatusInkSlack = 8;
 
 }  // namespace
 
@@ -83,11 +87,37 @@ void HotspotFrame::ShowStatusMessage(const std::wstring& text, StatusKind kind) 
             statusShowsFailure_ = statusShowsFailure_ || (!known.empty() && text.rfind(known, 0) == 0);
         }
     }
-    label->SetLabel(statusShowsFailure_ ? text + Text(text_entry::kTroubleshootHint).ToStdWstring() : text);
+    wxRect field;
+    const bool hasField = controls_.statusBar->GetFieldRect(0, field);
+    if (statusShowsFailure_) {
+        // The hint always shows; a message too long to leave it room is shortened before it, and
+        // the whole of both is the label's tooltip.
+        const wxString hint = Text(text_entry::kTroubleshootHint);
+        const wxString whole = wxString(text) + hint;
+        wxString shown = whole;
+        if (hasField) {
+            wxClientDC dc(label);
+            dc.SetFont(label->GetFont());
+            const int room = field.width - 4 - kStatusInkSlack;
+            if (dc.GetTextExtent(whole).x > room) {
+                shown = wxControl::Ellipsize(wxString(text), dc, wxELLIPSIZE_END,
+                                             room - dc.GetTextExtent(hint).x, wxELLIPSIZE_FLAGS_NONE) +
+                        hint;
+            }
+        }
+        label->SetLabel(shown);
+        if (shown == whole) {
+            label->UnsetToolTip();
+        } else {
+            label->SetToolTip(whole);
+        }
+    } else {
+        label->SetLabel(text);
+        label->UnsetToolTip();
+    }
     // The whole first field, not the measured text: Windows' text drawing can take a few pixels
     // more than its measure, which would cut off the last letter.
-    wxRect field;
-    const int width = controls_.statusBar->GetFieldRect(0, field) ? field.width - 4 : label->GetBestSize().x;
+    const int width = hasField ? field.width - 4 : label->GetBestSize().x;
     label->SetSize(std::max(width, label->GetBestSize().x), label->GetBestSize().y);
     label->Move(2, 5);
     label->Show();

@@ -20,7 +20,7 @@
 namespace skyvane {
 namespace {
 
-constexpr int kTitleColumnWidth = 300;
+constexpr int kTitleColumnWidth = 360;  // the longest title: Spanish, the mobile hotspot service
 constexpr int kResultColumnWidth = 170;
 constexpr int kListHeight = 230;
 constexpr int kExplanationHeight = 190;

@@ -26,7 +26,7 @@ namespace skyvane {
 namespace {
 
 // What a failure the troubleshooter looks into ends with in the status bar.
-constexpr const char* kTroubleshootHint = " (click here to troubleshoot)";
+constexpr const char* kTroubleshootHint = " (click for help)";
 
 using namespace std::chrono_literals;
 

@@ -17,6 +17,7 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
@@ -27,10 +28,12 @@
 
 #include "core/hotspot/HotspotDetails.h"
 #include "core/text/TextTable.h"
+#include "core/troubleshoot/TroubleshootChecks.h"
 #include "support/GuiTestMain.h"
 #include "support/MainWindowFixture.h"
 #include "ui/HotspotDetailsWindow.h"
 #include "ui/HotspotFrame.h"
+#include "ui/TroubleshooterWindow.h"
 
 namespace skyvane {
 namespace {
@@ -262,6 +265,25 @@ public:
         }
     }
 
+    // A report list's column titles and every row's texts, each inside its column with the list's
+    // margin on both sides.
+    void List(const std::string& name, wxListCtrl* list, int margin) {
+        const wxFont font = list->GetFont();
+        for (int col = 0; col < list->GetColumnCount(); ++col) {
+            wxListItem column;
+            column.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(col, column);
+            const int width = list->GetColumnWidth(col);
+            Check(name + " column " + std::to_string(col) + " title", column.GetText(),
+                  Extent(list, column.GetText(), font).x + 2 * margin, width);
+            for (long row = 0; row < list->GetItemCount(); ++row) {
+                const wxString text = list->GetItemText(row, col);
+                Check(name + " row " + std::to_string(row) + " column " + std::to_string(col), text,
+                      Extent(list, text, font).x + 2 * margin, width);
+            }
+        }
+    }
+
     std::string Report() const {
         std::ostringstream out;
         for (const Misfit& misfit : misfits_) {
@@ -309,6 +331,8 @@ constexpr int kTabPadding = 9;
 constexpr int kFieldMargin = 2;
 // A grid cell's text starts two pixels in from its edge.
 constexpr int kCellMargin = 2;
+// A report list's text keeps this far from its column's edges.
+constexpr int kListMargin = 4;
 // A value after its label keeps at least this far from the label's text.
 constexpr int kMinLabelGap = 2;
 
@@ -326,6 +350,18 @@ TEST_F(TextsFit, EveryControlOfTheMainWindowInEveryLanguage) {
             frame->ShowStatusMessage(text.ToStdWstring(), kStatusInfo);
             measure.StatusBar(c.statusBar, c.statusMessage, text, kFieldMargin);
         }
+        // A failure the troubleshooter looks into ends with its hint, which always shows whole.
+        const wxString hint = frame->Text(kTroubleshootHint);
+        for (const TextId entry : FailuresToTroubleshoot()) {
+            frame->ShowStatusMessage(frame->Text(entry).ToStdWstring(), kStatusError);
+            const wxString shown = c.statusMessage->GetLabel();
+            measure.StatusBar(c.statusBar, c.statusMessage, shown, kFieldMargin);
+            if (!shown.EndsWith(hint)) {
+                report += "\n  " + std::string(kLanguageNames[language]) + ": the failure \"" +
+                          shown.utf8_string() + "\" does not end with its hint";
+            }
+        }
+        frame->ShowStatusMessage(frame->Text(kReadyToManage).ToStdWstring(), kStatusInfo);
         report += measure.Report();
         // Two slips a text's width alone does not show: the internet-source list starts where the
         // fields above it do, and the client count keeps clear of its label's colon.
@@ -372,6 +408,38 @@ TEST_F(TextsFit, TheDetailsWindowInEveryLanguage) {
         measure.Walk(window);
         report += measure.Report();
         ToggleHotspotDetails(frame, texts, language, details);
+        test::PumpFor(20ms);
+    }
+    EXPECT_TRUE(report.empty()) << "texts wider than their controls:" << report;
+}
+
+// The troubleshooter's window: its buttons, and its list with every check's title and every
+// result there is, in each language.
+TEST_F(TextsFit, TheTroubleshooterWindowInEveryLanguage) {
+    std::vector<CheckResult> results;
+    constexpr CheckOutcome kOutcomes[] = {CheckOutcome::Running, CheckOutcome::Passed, CheckOutcome::Problem,
+                                          CheckOutcome::Advice, CheckOutcome::NotChecked};
+    for (int kind = 0; kind <= static_cast<int>(CheckKind::ClientsWithoutAddress); ++kind) {
+        CheckResult result;
+        result.kind = static_cast<CheckKind>(kind);
+        result.outcome = kOutcomes[static_cast<std::size_t>(kind) % std::size(kOutcomes)];
+        results.push_back(result);
+    }
+    ASSERT_GE(results.size(), std::size(kOutcomes));
+    std::string report;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        ChooseLanguageAndDraw(language);
+        // Built in the language, as the program opens it; filled without running a check.
+        auto* window = new TroubleshooterWindow(frame, frame->Session());
+        window->Show();
+        window->ShowChecks(results);
+        test::PumpFor(20ms);
+        ASSERT_EQ(window->Checks()->GetItemCount(), static_cast<int>(results.size()));
+        Measurer measure(kLanguageNames[language], window);
+        measure.List("checks", window->Checks(), kListMargin);
+        measure.Walk(window);
+        report += measure.Report();
+        window->Destroy();
         test::PumpFor(20ms);
     }
     EXPECT_TRUE(report.empty()) << "texts wider than their controls:" << report;

@@ -140,7 +140,22 @@ TEST_F(TroubleshooterWindowTest, AFailureInTheStatusBarEndsWithTheHintAndAClickO
     EXPECT_EQ(message->GetLabel(), "All is well");
 
     frame->ShowStatusMessage(L"Hotspot couldn't be started", kStatusError);
-    EXPECT_EQ(message->GetLabel(), "Hotspot couldn't be started (click here to troubleshoot)");
+    EXPECT_EQ(message->GetLabel(), "Hotspot couldn't be started (click for help)");
+    EXPECT_EQ(message->GetToolTipText(), "");
+    // Too long for the field with its hint: shortened before the hint, whole in the tooltip.
+    const std::wstring longer =
+        L"Hotspot couldn't be started: the wireless local area network interface is powered down and doesn't "
+        L"support the requested operation";
+    frame->ShowStatusMessage(longer, kStatusError);
+    EXPECT_TRUE(message->GetLabel().EndsWith(" (click for help)")) << message->GetLabel();
+    EXPECT_TRUE(message->GetLabel().StartsWith("Hotspot couldn't be started: the wireless"))
+        << message->GetLabel();
+    EXPECT_LT(message->GetLabel().length(), wxString(longer).length());
+    EXPECT_EQ(message->GetToolTipText(), wxString(longer) + " (click for help)");
+    wxRect field;
+    ASSERT_TRUE(frame->Controls().statusBar->GetFieldRect(0, field));
+    EXPECT_LE(message->GetPosition().x + message->GetTextExtent(message->GetLabel()).x, field.GetRight());
+    frame->ShowStatusMessage(L"Hotspot couldn't be started", kStatusError);
     message->GetEventHandler()->ProcessEvent(up);
     TroubleshooterWindow* window = FindTroubleshooter(frame);
     ASSERT_NE(window, nullptr);

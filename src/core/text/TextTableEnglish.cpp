@@ -377,7 +377,7 @@ const wchar_t* const kEnglish[kEntryCount] = {
     /* 332 */ L"This command did not answer in time: %1",
     /* 333 */ L"This command could not be run: %1",
     /* 334 */ L"The answer of this command could not be read: %1",
-    /* 335 */ L" (click here to troubleshoot)",
+    /* 335 */ L" (click for help)",
     /* 336 */ L"Skyvane troubleshooter report",
     /* 337 */ L"No problem found.",
     /* 338 */ L"Commands run:",

@@ -385,7 +385,7 @@ const wchar_t* const kFrench[kEntryCount] = {
     /* 332 */ L"Cette commande n'a pas répondu à temps\u00A0: %1",
     /* 333 */ L"Cette commande n'a pas pu être exécutée\u00A0: %1",
     /* 334 */ L"La réponse de cette commande est illisible\u00A0: %1",
-    /* 335 */ L" (cliquez ici pour un dépannage)",
+    /* 335 */ L" (cliquez\u00A0: aide)",
     /* 336 */ L"Rapport de dépannage de Skyvane",
     /* 337 */ L"Aucun problème trouvé.",
     /* 338 */ L"Commandes exécutées\u00A0:",

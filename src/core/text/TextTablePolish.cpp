@@ -383,7 +383,7 @@ const wchar_t* const kPolish[kEntryCount] = {
     /* 332 */ L"To polecenie nie odpowiedziało na czas: %1",
     /* 333 */ L"Nie można uruchomić tego polecenia: %1",
     /* 334 */ L"Nie można odczytać odpowiedzi tego polecenia: %1",
-    /* 335 */ L" (kliknij tutaj, aby rozwiązać problem)",
+    /* 335 */ L" (kliknij: pomoc)",
     /* 336 */ L"Raport rozwiązywania problemów Skyvane",
     /* 337 */ L"Nie znaleziono problemów.",
     /* 338 */ L"Uruchomione polecenia:",

@@ -382,7 +382,7 @@ const wchar_t* const kRomanian[kEntryCount] = {
     /* 332 */ L"Această comandă nu a răspuns la timp: %1",
     /* 333 */ L"Această comandă nu a putut fi rulată: %1",
     /* 334 */ L"Răspunsul acestei comenzi nu a putut fi citit: %1",
-    /* 335 */ L" (clic aici pentru depanare)",
+    /* 335 */ L" (clic: ajutor)",
     /* 336 */ L"Raport de depanare Skyvane",
     /* 337 */ L"Nu s-a găsit nicio problemă.",
     /* 338 */ L"Comenzi rulate:",

@@ -387,7 +387,7 @@ const wchar_t* const kSpanish[kEntryCount] = {
     /* 332 */ L"Este comando no respondió a tiempo: %1",
     /* 333 */ L"No se pudo ejecutar este comando: %1",
     /* 334 */ L"No se pudo leer la respuesta de este comando: %1",
-    /* 335 */ L" (haga clic aquí para solucionarlo)",
+    /* 335 */ L" (clic: ayuda)",
     /* 336 */ L"Informe del solucionador de problemas de Skyvane",
     /* 337 */ L"No se encontró ningún problema.",
     /* 338 */ L"Comandos ejecutados:",

@@ -378,7 +378,7 @@ const wchar_t* const kVietnamese[kEntryCount] = {
     /* 332 */ L"Lệnh này không trả lời kịp: %1",
     /* 333 */ L"Không chạy được lệnh này: %1",
     /* 334 */ L"Không đọc được kết quả của lệnh này: %1",
-    /* 335 */ L" (bấm vào đây để khắc phục)",
+    /* 335 */ L" (bấm: trợ giúp)",
     /* 336 */ L"Báo cáo khắc phục sự cố của Skyvane",
     /* 337 */ L"Không tìm thấy vấn đề nào.",
     /* 338 */ L"Các lệnh đã chạy:",
