@@ -9,8 +9,10 @@
 //                                        "tabrect:" and "treeitem:" lines (text, screen rectangle)
 //                                        and "tabselected:" (the index of the tab in front)
 //   window-inspector fits TITLE          measures every visible text of the window's controls
-//                                        in the control's own font against the room it has;
-//                                        prints a "misfit:" line for each that is wider, exit 3
+//                                        in the control's own font against the room it has (a
+//                                        report list's column titles and cells against their
+//                                        column's width); prints a "misfit:" line for each that
+//                                        is wider, exit 3
 //   window-inspector choose TITLE CURRENT INDEX
 //                                        selects item INDEX of the drop-down list that shows
 //                                        CURRENT, as a click on the item would (the parent hears
@@ -147,6 +149,68 @@ std::vector<std::wstring> TabLabels(HWND tabs) {
     }
     CloseHandle(process);
     return labels;
+}
+
+// A report list's columns: each one's title and width, and the texts of its cells, row by row.
+struct ListColumn {
+    std::wstring title;
+    int width = 0;
+    std::vector<std::wstring> cells;
+};
+
+std::vector<ListColumn> ListColumns(HWND list) {
+    std::vector<ListColumn> columns;
+    const HANDLE process = OpenOwner(list);
+    if (process == nullptr) {
+        return columns;
+    }
+    constexpr std::size_t kChars = 512;
+    RemoteBuffer remote(process, sizeof(LVCOLUMNW) + sizeof(LVITEMW) + kChars * sizeof(wchar_t));
+    auto* remoteText =
+        reinterpret_cast<wchar_t*>(static_cast<char*>(remote.Get()) + sizeof(LVCOLUMNW) + sizeof(LVITEMW));
+    const std::size_t textOffset = sizeof(LVCOLUMNW) + sizeof(LVITEMW);
+    auto readText = [&](std::wstring& into) {
+        wchar_t text[kChars] = {};
+        if (!remote.Read(text, sizeof text - sizeof(wchar_t), textOffset)) {
+            return false;
+        }
+        into = text;
+        return true;
+    };
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const int count = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int col = 0; col < count && remote.Get() != nullptr; ++col) {
+        ListColumn column;
+        column.width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(col), 0));
+        const wchar_t empty[kChars] = {};
+        LVCOLUMNW title{};
+        title.mask = LVCF_TEXT;
+        title.cchTextMax = kChars;
+        title.pszText = remoteText;
+        if (remote.Write(&title, sizeof title) && remote.Write(empty, sizeof empty, textOffset) &&
+            SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(col),
+                         reinterpret_cast<LPARAM>(remote.Get()))) {
+            readText(column.title);
+        }
+        for (int row = 0; row < rows; ++row) {
+            LVITEMW item{};
+            item.iSubItem = col;
+            item.cchTextMax = kChars;
+            item.pszText = remoteText;
+            std::wstring text;
+            if (remote.Write(&item, sizeof item, sizeof(LVCOLUMNW)) &&
+                remote.Write(empty, sizeof empty, textOffset)) {
+                SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                             reinterpret_cast<LPARAM>(static_cast<char*>(remote.Get()) + sizeof(LVCOLUMNW)));
+                readText(text);
+            }
+            column.cells.push_back(text);
+        }
+        columns.push_back(column);
+    }
+    CloseHandle(process);
+    return columns;
 }
 
 std::vector<std::wstring> StatusFields(HWND bar) {
@@ -550,8 +614,10 @@ BOOL CALLBACK FitOne(HWND child, LPARAM data) {
     const bool tabs = kind.find(L"SysTabCtl32") != std::wstring::npos;
     const bool tree = kind.find(L"SysTreeView32") != std::wstring::npos;
     const bool bar = kind == STATUSCLASSNAMEW;
+    const bool report =
+        kind == WC_LISTVIEWW && (GetWindowLongW(child, GWL_STYLE) & LVS_TYPEMASK) == LVS_REPORT;
     const bool labelled = !text.empty() && (kind == L"Static" || kind == L"Button" || kind == L"ComboBox");
-    if (!labelled && !tabs && !tree && !bar) {
+    if (!labelled && !tabs && !tree && !bar && !report) {
         if (font != nullptr) {
             DeleteObject(font);
         }
@@ -612,6 +678,17 @@ BOOL CALLBACK FitOne(HWND child, LPARAM data) {
         for (const TreeItem& item : TreeItems(child)) {
             Report(measure, L"tree item", item.text, item.rect.left + Extent(dc, font, item.text).cx,
                    client.right);
+        }
+    } else if (report) {
+        // A cell's text keeps the list's margin (about 6 pixels) from both edges of its column.
+        for (const ListColumn& column : ListColumns(child)) {
+            Report(measure, L"list column title", column.title, Extent(dc, font, column.title).cx + 2 * 6,
+                   column.width);
+            for (const std::wstring& cell : column.cells) {
+                if (!cell.empty()) {
+                    Report(measure, L"list cell", cell, Extent(dc, font, cell).cx + 2 * 6, column.width);
+                }
+            }
         }
     } else if (bar) {
         const std::vector<std::wstring> fields = StatusFields(child);
