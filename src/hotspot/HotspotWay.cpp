@@ -4,6 +4,7 @@
 #include "core/hotspot/HotspotCommands.h"
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "core/hotspot/MobileQueueGroups.h"
+#include "core/hotspot/SecurityChoice.h"
 #include "core/hotspot/Validation.h"
 #include "core/text/Utf8.h"
 #include "platform/CodePage.h"
@@ -57,7 +58,10 @@ std::vector<QueueEntry> MobileHotspotWay::StartGroups(const std::wstring& name, 
         return {};
     }
     const std::optional<TetheringWiFiBand> band = BandForStart(band_, supportedBands_);
-    return MobileStartGroups(prefix_, ConfigureRequest(EncodeUtf8(name), EncodeUtf8(password), band),
+    const std::optional<TetheringWiFiAuthenticationKind> security =
+        SecurityForStart(security_, supportedSecurities_);
+    return MobileStartGroups(prefix_,
+                             ConfigureRequest(EncodeUtf8(name), EncodeUtf8(password), band, security),
                              StartRequest(EncodeUtf8(source)), StatusRequest());
 }
 

@@ -82,11 +82,18 @@ public:
     // otherwise Windows keeps its own.
     void SetBand(std::optional<TetheringWiFiBand> band) { band_ = band; }
     void SetSupportedBands(std::vector<TetheringWiFiBand> bands) { supportedBands_ = std::move(bands); }
+    // The same for the security (Windows 11 24H2 and later; SecurityForStart).
+    void SetSecurity(std::optional<TetheringWiFiAuthenticationKind> security) { security_ = security; }
+    void SetSupportedSecurities(std::vector<TetheringWiFiAuthenticationKind> kinds) {
+        supportedSecurities_ = std::move(kinds);
+    }
 
 private:
     std::string prefix_;
     std::optional<TetheringWiFiBand> band_;
     std::vector<TetheringWiFiBand> supportedBands_;
+    std::optional<TetheringWiFiAuthenticationKind> security_;
+    std::vector<TetheringWiFiAuthenticationKind> supportedSecurities_;
 };
 
 }  // namespace skyvane

@@ -142,7 +142,7 @@ HotspotSession::HotspotSession(HotspotView& view, SessionServices services)
       hotspot_(screen_, mainQueue_, *launcher_, *scheduler_, ways_, internetSource_),
       clients_(screen_, clientsQueue_, *launcher_, sharing_, ways_),
       monitor_(screen_, hotspot_, clients_, sharing_, internetSource_, scripts_, mainQueue_),
-      dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_, ways_),
+      dispatcher_(screen_, mainQueue_, *scheduler_, sharing_, clients_, ways_, internetSource_),
       fixedAddress_(screen_, scripts_, *runner_),
       wifiReset_(screen_, *runner_, scripts_),
       troubleshooter_(
@@ -197,11 +197,13 @@ void HotspotSession::ListConnectionsAtStart() {
 void HotspotSession::LoadSettingsOrDefaults() {
     skyvane::LoadSettingsOrDefaults(screen_, internetSource_);
     ways_.MobileHotspot().SetBand(state_.options.band);
+    ways_.MobileHotspot().SetSecurity(state_.options.security);
 }
 
 void HotspotSession::LoadSettings() {
     skyvane::LoadSettings(screen_, internetSource_);
     ways_.MobileHotspot().SetBand(state_.options.band);
+    ways_.MobileHotspot().SetSecurity(state_.options.security);
 }
 
 bool HotspotSession::SaveSettings() {
@@ -209,12 +211,14 @@ bool HotspotSession::SaveSettings() {
 }
 
 HotspotPreferences HotspotSession::Preferences() const {
-    return HotspotPreferences{state_.options.band, state_.options.joinNotice};
+    return HotspotPreferences{state_.options.band, state_.options.joinNotice, state_.options.security};
 }
 
 void HotspotSession::SetPreferences(const HotspotPreferences& preferences) {
     state_.options.band = preferences.band;
+    state_.options.security = preferences.security;
     ways_.MobileHotspot().SetBand(preferences.band);
+    ways_.MobileHotspot().SetSecurity(preferences.security);
     SetOptionBox(screen_, OptionBox::JoinNotice, preferences.joinNotice);
 }
 

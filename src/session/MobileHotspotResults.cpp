@@ -15,6 +15,7 @@
 #include "platform/CodePage.h"
 #include "platform/HostSystem.h"
 #include "session/ResultDispatcher.h"
+#include "sharing/InternetSourcePicker.h"
 #include "state/Screen.h"
 
 namespace skyvane {
@@ -112,8 +113,12 @@ void ResultDispatcher::MobileCapabilityRead(const MobileHotspotReply& reply) {
         return;
     }
     ways_.UseMobileHotspot();
+    // Its "without internet" is the internet connection: the choice says so.
+    internetSource_.ShowAlwaysShared(true);
     screen_.State().mobileBands = capability->bands;
     ways_.MobileHotspot().SetSupportedBands(capability->bands);
+    screen_.State().mobileSecurities = capability->securities;
+    ways_.MobileHotspot().SetSupportedSecurities(capability->securities);
     ApproveAdapter(text_entry::kMobileHotspotReady);
     // A mobile hotspot may be on already (from Windows' settings, or a run before).
     const bool queued = mainQueue_.Enqueue(ways_.InUse().RefreshGroups());

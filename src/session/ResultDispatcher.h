@@ -11,6 +11,7 @@ namespace skyvane {
 
 class ClientsPage;
 class HotspotWays;
+class InternetSourcePicker;
 struct HostedNetworkReport;
 struct MobileHotspotReply;
 class QueueRunner;
@@ -23,13 +24,14 @@ public:
     using Done = std::function<void()>;
 
     ResultDispatcher(Screen& screen, QueueRunner& mainQueue, Scheduler& scheduler, const Sharing& sharing,
-                     ClientsPage& clients, HotspotWays& ways)
+                     ClientsPage& clients, HotspotWays& ways, InternetSourcePicker& internetSource)
         : screen_(screen),
           mainQueue_(mainQueue),
           scheduler_(scheduler),
           sharing_(sharing),
           clients_(clients),
-          ways_(ways) {}
+          ways_(ways),
+          internetSource_(internetSource) {}
 
     // Called by both queues when a group ends or a command fails. Ids without a reaction are
     // ignored. It may refill the hotspot queue but never starts it: `done`, called once the
@@ -79,6 +81,7 @@ private:
     const Sharing& sharing_;
     ClientsPage& clients_;
     HotspotWays& ways_;
+    InternetSourcePicker& internetSource_;
     int transitionChecks_ = 0;
     // A start was configured and sent; the next start status decides it, whatever a clients
     // refresh has shown in between.

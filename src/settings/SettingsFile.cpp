@@ -189,6 +189,7 @@ void LoadSettings(Screen& screen, InternetSourcePicker& internetSource) {
     }
     if (decoded.hasHotspot) {
         options.band = r.hotspot.band;
+        options.security = r.hotspot.security;
     }
 }
 
@@ -254,6 +255,7 @@ bool SaveSettingsFromWindow(Screen& screen, const InternetSourcePicker& internet
     record.source = InternetSourceSettingText(screen, internetSource);
     record.language = state.languageIndex;
     record.hotspot.band = options.band;
+    record.hotspot.security = options.security;
     for (const SettingsFlag& flag : kSettingsFlags) {
         const bool on = view.OptionChecked(flag.box);
         flag.stored.In(record) = on;

@@ -54,12 +54,19 @@ void InternetSourcePicker::FillInternetSourceChoice() {
     HotspotView& view = screen_.View();
     const int remembered = view.SourceSelection();
     const ProgramState& state = screen_.State();
-    const auto texts =
-        InternetSourceItemTexts(InternetSourceItems(connections_), state.texts, state.languageIndex);
+    const auto texts = InternetSourceItemTexts(InternetSourceItems(connections_, alwaysShared_), state.texts,
+                                               state.languageIndex);
     view.SetSourceItems(texts);
     // A list that got shorter than the remembered position lands on "without internet", never
     // on a connection the user did not pick (see SelectionAfterRefill).
     Select(SelectionAfterRefill(remembered, static_cast<int>(texts.size())));
+}
+
+void InternetSourcePicker::ShowAlwaysShared(bool alwaysShared) {
+    if (alwaysShared_ != alwaysShared) {
+        alwaysShared_ = alwaysShared;
+        FillInternetSourceChoice();  // as many items as before: the selection stays
+    }
 }
 
 void InternetSourcePicker::Select(int index) {

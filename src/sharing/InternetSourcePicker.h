@@ -21,6 +21,9 @@ public:
     bool LoadConnectionList();
     // Rebuilds the choice's items from the table in the current language.
     void FillInternetSourceChoice();
+    // Windows' mobile hotspot always shares a connection: its last item then says that the
+    // internet connection is shared instead of "without internet". Refills, keeping the selection.
+    void ShowAlwaysShared(bool alwaysShared);
     // The best connected connection's name, or empty.
     std::wstring BestConnectionName() const;
     // The connection the choice stands for; empty when nothing is to be shared.
@@ -56,6 +59,7 @@ private:
     std::vector<ConnectionEntry> connections_;
     bool listedAtStart_ = false;
     std::optional<std::wstring> heldSource_;
+    bool alwaysShared_ = false;
 };
 
 }  // namespace skyvane

@@ -57,6 +57,8 @@ struct ProgramState {
     // The bands Windows' mobile hotspot reports as supported (empty: it cannot tell, or the
     // hosted network is in use).
     std::vector<TetheringWiFiBand> mobileBands;
+    // The securities it offers (Windows 11 24H2 and later; empty before).
+    std::vector<TetheringWiFiAuthenticationKind> mobileSecurities;
     // The wireless service is started at most once per run by the first inspection (a start
     // tries again each time).
     bool serviceStartAllowed = true;

@@ -55,6 +55,9 @@ enum ControlId : int {
     ID_STATICTEXT10,
     ID_CHECKBOX8,
     ID_BUTTON8,  // the Application section's "Troubleshooter..."
+    ID_STATICTEXT11,
+    ID_CHOICE4,
+    ID_STATICTEXT14,
 };
 
 }  // namespace skyvane

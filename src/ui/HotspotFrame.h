@@ -15,6 +15,7 @@
 
 #include "core/app/Ending.h"
 #include "core/hotspot/BandChoice.h"
+#include "core/hotspot/SecurityChoice.h"
 #include "session/HotspotSession.h"
 #include "state/HotspotView.h"
 #include "ui/Bitmaps.h"
@@ -155,6 +156,9 @@ private:
     // offers no choice, greyed with the reason. Redrawn only when something changed, unless `always`.
     void ShowBandChoice(bool always);
     void OnBandChosen(wxCommandEvent& event);
+    // The same for the security (Windows 11 24H2 and later).
+    void ShowSecurityChoice(bool always);
+    void OnSecurityChosen(wxCommandEvent& event);
     void ShowJoinNotice(const std::wstring& text);
 
     std::unique_ptr<MessagePresenter> ownMessages_;
@@ -166,9 +170,8 @@ private:
     std::unique_ptr<UpdateCheck> updateCheck_;
     bool passwordShown_ = false;
     std::unique_ptr<TrayIcon> tray_;
-    BandChoice shownBandChoice_;
-    std::optional<TetheringWiFiBand> shownBand_;
-    bool bandChoiceDrawn_ = false;
+    DrawnChoice<TetheringWiFiBand> drawnBand_;
+    DrawnChoice<TetheringWiFiAuthenticationKind> drawnSecurity_;
     bool statusShowsFailure_ = false;
 };
 

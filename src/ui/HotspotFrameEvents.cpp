@@ -52,6 +52,7 @@ void HotspotFrame::BindEvents() {
 #endif
     Bind(wxEVT_TIMER, &HotspotFrame::OnMonitorTick, this, kMonitorTimerId);
     Bind(wxEVT_CHOICE, &HotspotFrame::OnBandChosen, this, ID_CHOICE3);
+    Bind(wxEVT_CHOICE, &HotspotFrame::OnSecurityChosen, this, ID_CHOICE4);
     // Each box the settings file keeps: a click sets its option with it.
     for (const OptionBoxControl& option : controls_.optionBoxes) {
         if (FlagFor(option.box) != nullptr) {
@@ -155,6 +156,7 @@ void HotspotFrame::OnMonitorTick(wxTimerEvent& /*event*/) {
         tray_->UpdateTooltip();
     }
     ShowBandChoice(false);  // the mobile hotspot's bands arrive with its capability
+    ShowSecurityChoice(false);
     // After a restart with a new password, an open details window shows the key that runs.
     if (FindHotspotDetails(this) != nullptr) {
         const HotspotStatus& status = session_->State().lastStatus;

@@ -1,6 +1,6 @@
-// The Settings page's Hotspot section: the Wi-Fi band of Windows' mobile hotspot, which the session
-// keeps and the window only shows and edits, and the notice when a device joins, an option box
-// like the General section's.
+// The Settings page's Hotspot section: the Wi-Fi band and the security of Windows' mobile hotspot,
+// which the session keeps and the window only shows and edits, and the notice when a device joins,
+// an option box like the General section's.
 #include <algorithm>
 
 #include <wx/choice.h>
@@ -8,55 +8,78 @@
 #include <wx/treebook.h>
 
 #include "core/hotspot/MobileHotspotTexts.h"
+#include "core/hotspot/SecurityChoice.h"
 #include "ui/HotspotFrame.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/TrayIcon.h"
 
 namespace skyvane {
 
-void HotspotFrame::ShowBandChoice(bool always) {
-    const HotspotSession& session = *session_;
-    const BandChoice choice =
-        BandChoiceFor(session_->Ways().MobileHotspotInUse(), session.State().mobileBands);
-    const std::optional<TetheringWiFiBand> chosen = session.Preferences().band;
-    if (!always && bandChoiceDrawn_ && choice == shownBandChoice_ && chosen == shownBand_) {
-        return;
-    }
-    bandChoiceDrawn_ = true;
-    shownBandChoice_ = choice;
-    shownBand_ = chosen;
+namespace {
 
-    MainControls& c = controls_;
-    c.band->Clear();
+// Draws a choice of the section: its items, with the chosen one (else `fallback`) selected, while
+// Windows offers it; else `fallback` alone, greyed, and the reason under it.
+template <typename T, typename EntryOf>
+void DrawChoice(const HotspotFrame& frame, const OfferedChoice<T>& choice, std::optional<T> chosen,
+                T fallback, EntryOf entryOf, wxChoice* box, wxStaticText* label, wxStaticText* reason) {
+    box->Clear();
     if (choice.Offered()) {
-        for (const TetheringWiFiBand band : choice.items) {
-            c.band->Append(Text(BandEntry(band)));
+        for (const T item : choice.items) {
+            box->Append(frame.Text(entryOf(item)));
         }
-        // Nothing chosen yet shows as Auto: Windows decides.
-        const auto at =
-            std::find(choice.items.begin(), choice.items.end(), chosen.value_or(TetheringWiFiBand::Auto));
-        c.band->SetSelection(at == choice.items.end() ? 0 : static_cast<int>(at - choice.items.begin()));
-        c.bandReason->SetLabel(wxString());
+        const auto at = std::find(choice.items.begin(), choice.items.end(), chosen.value_or(fallback));
+        box->SetSelection(at == choice.items.end() ? 0 : static_cast<int>(at - choice.items.begin()));
+        reason->SetLabel(wxString());
     } else {
-        c.band->Append(Text(text_entry::kBandAuto));
-        c.band->SetSelection(0);
-        c.bandReason->SetLabel(Text(*choice.reasonEntry));
-        c.bandReason->Wrap(geometry::kBandReasonWrap);
+        box->Append(frame.Text(entryOf(fallback)));
+        box->SetSelection(0);
+        reason->SetLabel(frame.Text(*choice.reasonEntry));
+        reason->Wrap(geometry::kBandReasonWrap);
     }
-    c.band->Enable(choice.Offered());
-    c.bandLabel->Enable(choice.Offered());
+    box->Enable(choice.Offered());
+    label->Enable(choice.Offered());
+}
+
+}  // namespace
+
+void HotspotFrame::ShowBandChoice(bool always) {
+    const BandChoice choice =
+        BandChoiceFor(session_->Ways().MobileHotspotInUse(), session_->State().mobileBands);
+    const std::optional<TetheringWiFiBand> chosen = session_->Preferences().band;
+    if (drawnBand_.Update(choice, chosen, always)) {
+        // Nothing chosen yet shows as Auto: Windows decides.
+        DrawChoice(*this, choice, chosen, TetheringWiFiBand::Auto, BandEntry, controls_.band,
+                   controls_.bandLabel, controls_.bandReason);
+    }
 }
 
 void HotspotFrame::OnBandChosen(wxCommandEvent& /*event*/) {
-    const int selected = controls_.band->GetSelection();
-    if (!shownBandChoice_.Offered() || selected < 0 ||
-        selected >= static_cast<int>(shownBandChoice_.items.size())) {
-        return;
+    if (const auto band = drawnBand_.ItemAt(controls_.band->GetSelection())) {
+        HotspotPreferences preferences = session_->Preferences();
+        preferences.band = band;
+        session_->SetPreferences(preferences);
+        drawnBand_.Picked(band);
     }
-    HotspotPreferences preferences = session_->Preferences();
-    preferences.band = shownBandChoice_.items[static_cast<std::size_t>(selected)];
-    session_->SetPreferences(preferences);
-    shownBand_ = preferences.band;
+}
+
+void HotspotFrame::ShowSecurityChoice(bool always) {
+    const SecurityChoice choice =
+        SecurityChoiceFor(session_->Ways().MobileHotspotInUse(), session_->State().mobileSecurities);
+    const std::optional<TetheringWiFiAuthenticationKind> chosen = session_->Preferences().security;
+    if (drawnSecurity_.Update(choice, chosen, always)) {
+        // Nothing chosen yet shows as WPA2, what Windows starts with.
+        DrawChoice(*this, choice, chosen, TetheringWiFiAuthenticationKind::Wpa2, SecurityEntry,
+                   controls_.security, controls_.securityLabel, controls_.securityReason);
+    }
+}
+
+void HotspotFrame::OnSecurityChosen(wxCommandEvent& /*event*/) {
+    if (const auto security = drawnSecurity_.ItemAt(controls_.security->GetSelection())) {
+        HotspotPreferences preferences = session_->Preferences();
+        preferences.security = security;
+        session_->SetPreferences(preferences);
+        drawnSecurity_.Picked(security);
+    }
 }
 
 void HotspotFrame::ShowJoinNotice(const std::wstring& text) {

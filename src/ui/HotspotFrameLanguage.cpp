@@ -62,10 +62,15 @@ void HotspotFrame::RelabelControls(bool withPlacedButtons) {
     c.clientsGrid->SetColLabelValue(0, Text(kDeviceColumn));
 
     const Labelled labels[] = {
-        {c.ssidLabel, kSsidLabel},         {c.passwordLabel, kPasswordLabel},
-        {c.sourceLabel, kSourceLabel},     {c.passwordHint, kPasswordHint},
-        {c.clientsLabel, kClientsHeading}, {c.languageLabel, kLanguageLabel},
-        {c.bandLabel, kBandChoiceLabel},   {c.troubleshoot, kTroubleshooterOpen},
+        {c.ssidLabel, kSsidLabel},
+        {c.passwordLabel, kPasswordLabel},
+        {c.sourceLabel, kSourceLabel},
+        {c.passwordHint, kPasswordHint},
+        {c.clientsLabel, kClientsHeading},
+        {c.languageLabel, kLanguageLabel},
+        {c.bandLabel, kBandChoiceLabel},
+        {c.troubleshoot, kTroubleshooterOpen},
+        {c.securityLabel, kSecurityChoiceLabel},
     };
     for (const auto& [control, entry] : labels) {
         control->SetLabel(Text(entry));
@@ -135,6 +140,7 @@ void HotspotFrame::RefillLists() {
     FillLanguageList();
     session_->InternetSource().FillInternetSourceChoice();
     ShowBandChoice(true);
+    ShowSecurityChoice(true);
 }
 
 void HotspotFrame::RefitControls(const LanguageLayout* layout, bool detailsEnabled, bool resetEnabled) {

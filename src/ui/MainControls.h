@@ -82,6 +82,9 @@ struct MainControls {
     wxChoice* band = nullptr;                  // ID_CHOICE3
     wxStaticText* bandReason = nullptr;        // ID_STATICTEXT10
     wxCheckBox* joinNotice = nullptr;          // ID_CHECKBOX8
+    wxStaticText* securityLabel = nullptr;     // ID_STATICTEXT11
+    wxChoice* security = nullptr;              // ID_CHOICE4
+    wxStaticText* securityReason = nullptr;    // ID_STATICTEXT14
     // About page
     wxPanel* aboutPage = nullptr;   // ID_PANEL4
     wxHtmlWindow* about = nullptr;  // ID_HTMLWINDOW1

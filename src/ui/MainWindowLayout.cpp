@@ -202,6 +202,18 @@ void BuildSettingsPage(wxNotebook* notebook, MainControls& c) {
     c.joinNotice =
         Check(c.hotspotSection, ID_CHECKBOX8, "ID_CHECKBOX8", "Show a notice when a device joins",
               PositionOf(geometry::kJoinNoticeOption), SizeOf(geometry::kJoinNoticeOption), Face(9));
+    // The security of the mobile hotspot (greyed, with its reason, before Windows 11 24H2).
+    c.securityLabel = Label(c.hotspotSection, ID_STATICTEXT11, "ID_STATICTEXT11",
+                            "Security:", PositionOf(geometry::kSecurityLabel),
+                            SizeOf(geometry::kSecurityLabel), wxST_NO_AUTORESIZE);
+    c.securityLabel->SetFont(Face(9));
+    c.security =
+        new wxChoice(c.hotspotSection, ID_CHOICE4, PositionOf(geometry::kSecurityChoice),
+                     SizeOf(geometry::kSecurityChoice), 0, nullptr, 0, wxDefaultValidator, "ID_CHOICE4");
+    c.securityReason =
+        Label(c.hotspotSection, ID_STATICTEXT14, "ID_STATICTEXT14", "", PositionOf(geometry::kSecurityReason),
+              SizeOf(geometry::kSecurityReason), wxST_NO_AUTORESIZE);
+    c.securityReason->SetFont(Face(9));
 
     // Each option box by its OptionBox, with its label's text and the size it takes with it.
     c.optionBoxes = {

@@ -13,6 +13,7 @@
 #include "core/hotspot/BandChoice.h"
 #include "core/hotspot/MobileHotspotRequests.h"
 #include "core/hotspot/MobileHotspotTexts.h"
+#include "core/hotspot/SecurityChoice.h"
 #include "core/text/Utf8.h"
 #include "session/HotspotSession.h"
 #include "support/FlowHarness.h"
@@ -23,6 +24,7 @@ namespace skyvane {
 namespace {
 
 using Band = TetheringWiFiBand;
+using Security = TetheringWiFiAuthenticationKind;
 
 class HotspotSection : public testing::Test {
 protected:
@@ -275,6 +277,67 @@ TEST_F(HotspotSection, TheNoticeComesWhileTheWindowIsHiddenOnAnotherPage) {
         clock.RunAll();
     }
     EXPECT_EQ(std::count(helper->requests.begin(), helper->requests.end(), ClientsRequest()), 0);
+}
+
+TEST_F(HotspotSection, OnWindows11_24H2TheChosenSecurityReachesConfigureAndIsKept) {
+    Boot({{"set", "hosted-network-supported", "no"}, {"set", "os-version", "10.0.26100"}});
+    const SecurityChoice choice = SecurityChoiceFor(true, session->State().mobileSecurities);
+    ASSERT_TRUE(choice.Offered());
+    EXPECT_EQ(choice.items,
+              (std::vector<Security>{Security::Wpa2, Security::Wpa3TransitionMode, Security::Wpa3}));
+    HotspotPreferences preferences;
+    preferences.security = Security::Wpa3;
+    session->SetPreferences(preferences);
+    ASSERT_TRUE(session->SaveSettings());
+    EXPECT_NE(SettingsBytes().find("$$#security=Wpa3,notice=0$$#"), std::string::npos) << SettingsBytes();
+
+    Restart();
+    EXPECT_EQ(session->Preferences().security, Security::Wpa3);
+    Click();
+    ASSERT_TRUE(On());
+    EXPECT_EQ(FirstRequest(),
+              ConfigureRequest("Mobile-Net", "secret-pass-123", std::nullopt, Security::Wpa3));
+}
+
+TEST_F(HotspotSection, BeforeWindows11_24H2TheSecurityIsGreyedAndNotAsked) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> machine;
+        TextId reason;
+    };
+    const Case cases[] = {
+        {"hosted network", {}, text_entry::kSecurityNeedsMobileHotspot},
+        {"Windows 11 23H2",
+         {{"set", "hosted-network-supported", "no"}, {"set", "os-version", "10.0.22631"}},
+         text_entry::kSecurityNeedsNewerWindows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot(c.machine);
+        ASSERT_TRUE(session->State().adapterApproved);
+        const SecurityChoice choice =
+            SecurityChoiceFor(session->Ways().MobileHotspotInUse(), session->State().mobileSecurities);
+        EXPECT_EQ(choice.reasonEntry, c.reason);
+        EXPECT_FALSE(Text(c.reason).empty());
+        HotspotPreferences preferences;
+        preferences.security = Security::Wpa3;  // kept from another machine's settings
+        session->SetPreferences(preferences);
+        Click();
+        EXPECT_EQ(session->State().presentation.hotspotState, kHotspotStarted);
+        if (session->Ways().MobileHotspotInUse()) {
+            EXPECT_EQ(FirstRequest(), ConfigureRequest("Mobile-Net", "secret-pass-123", std::nullopt));
+        }
+    }
+}
+
+// Windows' mobile hotspot always shares a connection: the internet-source choice says so where the
+// hosted network's says "without internet".
+TEST_F(HotspotSection, TheMobileWaysLastSourceItemSaysTheConnectionIsShared) {
+    ASSERT_FALSE(view.items.empty());
+    EXPECT_EQ(view.items.back(), Text(text_entry::kMobileAlwaysShares));
+    Boot({});
+    ASSERT_FALSE(view.items.empty());
+    EXPECT_EQ(view.items.back(), Text(text_entry::kWithoutInternet));
 }
 
 }  // namespace

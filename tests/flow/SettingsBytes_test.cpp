@@ -119,18 +119,18 @@ const Row kRows[] = {
      "my.Hotspot$$#<password>$$#=?UTF-8?B?0KHQtdGC0Yw=?=$$#0$$#0$$#1$$#1$$#1$$#1$$#"},
     {"a band chosen, the notice off",
      [](Choices& c) {
-         c.hotspot = {Band::FiveGigahertz, false};
+         c.hotspot = {Band::FiveGigahertz, false, std::nullopt};
      },
      "my.Hotspot$$#<password>$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#1$$#band=FiveGigahertz,notice=0$$#"},
     {"the notice on, no band chosen",
      [](Choices& c) {
-         c.hotspot = {std::nullopt, true};
+         c.hotspot = {std::nullopt, true, std::nullopt};
          c.closeToTray = false;
      },
      "my.Hotspot$$#<password>$$#_auto*$$#0$$#0$$#1$$#0$$#1$$#1$$#notice=1$$#"},
     {"Auto chosen and the notice on",
      [](Choices& c) {
-         c.hotspot = {Band::Auto, true};
+         c.hotspot = {Band::Auto, true, std::nullopt};
          c.autoRestart = false;
      },
      "my.Hotspot$$#<password>$$#_auto*$$#0$$#0$$#1$$#1$$#1$$#0$$#band=Auto,notice=1$$#"},
@@ -140,7 +140,7 @@ const Row kRows[] = {
          c.password = L"lobby-pass-1";
          c.source = 3;
          c.checkUpdates = c.closeToTray = c.autoRefresh = c.autoRestart = false;
-         c.hotspot = {Band::SixGigahertz, false};
+         c.hotspot = {Band::SixGigahertz, false, std::nullopt};
      },
      "Lobby$$#<password>$$#_none*$$#0$$#0$$#0$$#0$$#0$$#0$$#band=SixGigahertz,notice=0$$#"},
 };

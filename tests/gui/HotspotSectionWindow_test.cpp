@@ -1,6 +1,7 @@
 // The Settings page's Hotspot section on a real window: the third section beside the two of
-// before, the band choice greyed with its reason for the hosted network and offered for Windows'
-// mobile hotspot once its bands are known, and the choices the next run reads back.
+// before, the band and security choices greyed with their reasons for the hosted network and
+// offered for Windows' mobile hotspot once Windows names them, and the choices the next run reads
+// back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,6 +109,59 @@ TEST_F(HotspotSectionWindow, TheMobileHotspotsBandsAreOfferedAndTheChoicesKept) 
     ASSERT_TRUE(test::PumpUntil([&] { return C().band->IsEnabled(); }, 10s));
     EXPECT_EQ(C().band->GetSelection(), 2);
     EXPECT_TRUE(C().joinNotice->GetValue());
+}
+
+TEST_F(HotspotSectionWindow, TheSecurityIsGreyedWithItsReasonWhereWindowsOffersNoChoice) {
+    Open();  // the hosted network
+    EXPECT_FALSE(C().security->IsEnabled());
+    EXPECT_FALSE(C().securityLabel->IsEnabled());
+    EXPECT_EQ(C().security->GetStringSelection(), Text(text_entry::kSecurityWpa2));
+    EXPECT_EQ(C().securityReason->GetLabel(), Text(text_entry::kSecurityNeedsMobileHotspot));
+    EXPECT_EQ(C().internetSource->GetString(C().internetSource->GetCount() - 1),
+              Text(text_entry::kWithoutInternet));
+
+    ASSERT_EQ(host.Ctl({"set", "hosted-network-supported", "no"}).exitCode, 0);
+    ASSERT_EQ(host.Ctl({"set", "os-version", "10.0.22631"}).exitCode, 0);  // Windows 11 23H2
+    Open();
+    // The way and its capability arrive after the window: the choice follows at the next tick.
+    // (the reason wraps at the section's width)
+    const auto reason = [&] {
+        wxString label = C().securityReason->GetLabel();
+        label.Replace("\n", " ");
+        return label;
+    };
+    EXPECT_TRUE(
+        test::PumpUntil([&] { return reason() == Text(text_entry::kSecurityNeedsNewerWindows); }, 10s))
+        << reason();
+    EXPECT_FALSE(C().security->IsEnabled());
+    // The mobile hotspot always shares a connection, and its source choice says so.
+    EXPECT_EQ(C().internetSource->GetString(C().internetSource->GetCount() - 1),
+              Text(text_entry::kMobileAlwaysShares));
+}
+
+TEST_F(HotspotSectionWindow, OnWindows11_24H2TheSecurityIsOfferedAndKept) {
+    ASSERT_EQ(host.Ctl({"set", "hosted-network-supported", "no"}).exitCode, 0);
+    ASSERT_EQ(host.Ctl({"set", "os-version", "10.0.26100"}).exitCode, 0);
+    Open();
+    ASSERT_TRUE(test::PumpUntil([&] { return C().security->IsEnabled(); }, 10s))
+        << "the securities did not arrive";
+    ASSERT_EQ(C().security->GetCount(), 3U);
+    EXPECT_EQ(C().security->GetString(0), Text(text_entry::kSecurityWpa2));
+    EXPECT_EQ(C().security->GetString(1), Text(text_entry::kSecurityWpa2Wpa3));
+    EXPECT_EQ(C().security->GetString(2), Text(text_entry::kSecurityWpa3));
+    EXPECT_EQ(C().security->GetSelection(), 0) << "nothing chosen: WPA2, as Windows starts";
+    EXPECT_TRUE(C().securityReason->GetLabel().empty());
+
+    Choose(C().security, 2);
+    EXPECT_EQ(frame->Session().Preferences().security, TetheringWiFiAuthenticationKind::Wpa3);
+    ASSERT_TRUE(frame->Session().SaveSettings());
+    std::ifstream in(platform::SettingsFolder() + "settings.dat", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find("$$#security=Wpa3,notice=0$$#"), std::string::npos) << bytes;
+
+    Open();  // the next run
+    ASSERT_TRUE(test::PumpUntil([&] { return C().security->IsEnabled(); }, 10s));
+    EXPECT_EQ(C().security->GetSelection(), 2);
 }
 
 }  // namespace

@@ -31,10 +31,13 @@ TEST(SettingsRecordHotspot, ChoicesFollowAsATenthFieldAndReadBack) {
         std::string field;
     };
     const Row rows[] = {
-        {{TetheringWiFiBand::FiveGigahertz, false}, "band=FiveGigahertz,notice=0"},
-        {{TetheringWiFiBand::Auto, false}, "band=Auto,notice=0"},
-        {{std::nullopt, true}, "notice=1"},
-        {{TetheringWiFiBand::SixGigahertz, true}, "band=SixGigahertz,notice=1"},
+        {{TetheringWiFiBand::FiveGigahertz, false, std::nullopt}, "band=FiveGigahertz,notice=0"},
+        {{TetheringWiFiBand::Auto, false, std::nullopt}, "band=Auto,notice=0"},
+        {{std::nullopt, true, std::nullopt}, "notice=1"},
+        {{TetheringWiFiBand::SixGigahertz, true, std::nullopt}, "band=SixGigahertz,notice=1"},
+        {{std::nullopt, false, TetheringWiFiAuthenticationKind::Wpa3}, "security=Wpa3,notice=0"},
+        {{TetheringWiFiBand::Auto, true, TetheringWiFiAuthenticationKind::Wpa3TransitionMode},
+         "band=Auto,security=Wpa3TransitionMode,notice=1"},
     };
     for (const Row& row : rows) {
         SettingsRecord record = Record();
@@ -61,7 +64,7 @@ TEST(SettingsRecordHotspot, AnOlderFileReadsWithTheDefaults) {
 // file gives it exactly its own nine, as the older copy itself would have written them.
 TEST(SettingsRecordHotspot, ANewerFileStartsWithTheNineFieldsAnOlderCopyReads) {
     SettingsRecord record = Record();
-    record.hotspot = {TetheringWiFiBand::TwoPointFourGigahertz, true};
+    record.hotspot = {TetheringWiFiBand::TwoPointFourGigahertz, true, std::nullopt};
     const std::string newer = EncodeSettingsRecord(record);
     SettingsRecord withoutHotspot = record;
     withoutHotspot.hotspot = {};
@@ -80,12 +83,15 @@ TEST(SettingsRecordHotspot, TheFieldReadsWhatItKnowsAndSkipsTheRest) {
     const Row rows[] = {
         {"", {}},
         {"extra", {}},
-        {"band=FiveGigahertz", {TetheringWiFiBand::FiveGigahertz, false}},
-        {"notice=1,band=SixGigahertz", {TetheringWiFiBand::SixGigahertz, true}},
-        {"band=fivegigahertz,notice=yes", {}},                            // names and flags are exact
-        {"band=Auto,wake=1,notice=1,", {TetheringWiFiBand::Auto, true}},  // a later version's key
-        {"band=EightGigahertz,notice=1", {std::nullopt, true}},
+        {"band=FiveGigahertz", {TetheringWiFiBand::FiveGigahertz, false, std::nullopt}},
+        {"notice=1,band=SixGigahertz", {TetheringWiFiBand::SixGigahertz, true, std::nullopt}},
+        {"band=fivegigahertz,notice=yes", {}},  // names and flags are exact
+        {"band=Auto,wake=1,notice=1,",
+         {TetheringWiFiBand::Auto, true, std::nullopt}},  // a later version's key
+        {"band=EightGigahertz,notice=1", {std::nullopt, true, std::nullopt}},
         {"=,notice,=1", {}},
+        {"security=Wpa2,notice=1", {std::nullopt, true, TetheringWiFiAuthenticationKind::Wpa2}},
+        {"security=wpa3,security=WPA3", {}},
     };
     for (const Row& row : rows) {
         const DecodedSettings decoded = DecodeSettingsRecord(kNineFields + row.field + "$$#");

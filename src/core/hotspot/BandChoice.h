@@ -7,21 +7,13 @@
 #include <vector>
 
 #include "core/hotspot/MobileHotspotTypes.h"
+#include "core/hotspot/OfferedChoice.h"
 #include "core/text/TextEntries.h"
 
 namespace skyvane {
 
-struct BandChoice {
-    // Auto first, then the bands Windows supports, lowest first; empty while the choice is greyed.
-    std::vector<TetheringWiFiBand> items;
-    // Why the choice is greyed; none while it is offered.
-    std::optional<TextId> reasonEntry;
-
-    bool Offered() const { return !reasonEntry; }
-    bool operator==(const BandChoice& other) const {
-        return items == other.items && reasonEntry == other.reasonEntry;
-    }
-};
+// Auto first, then the bands Windows supports, lowest first.
+using BandChoice = OfferedChoice<TetheringWiFiBand>;
 
 // The choice is offered only with the mobile hotspot in use and at least two bands besides Auto
 // among those Windows reports (`supported`, empty where Windows cannot tell).

@@ -1,6 +1,6 @@
-// What the Settings page's Hotspot section keeps: the Wi-Fi band asked of Windows' mobile hotspot
-// and the notice when a device joins. Stored among the items of the field after the settings
-// record's nine, as comma-separated `key=value` items ("band=FiveGigahertz,notice=1"); a reader
+// What the Settings page's Hotspot section keeps: the Wi-Fi band and the security asked of
+// Windows' mobile hotspot and the notice when a device joins. Stored among the items of the field after the
+// settings record's nine, as comma-separated `key=value` items ("band=FiveGigahertz,notice=1"); a reader
 // skips keys it does not know, so a later version may add its own (core/settings/SettingsTable.h).
 #pragma once
 
@@ -16,10 +16,12 @@ struct HotspotPreferences {
     // nullopt until the user picks a band: Windows keeps whatever band it has.
     std::optional<TetheringWiFiBand> band;
     bool joinNotice = false;  // off until the user asks for it
+    // nullopt until the user picks one (Windows 11 24H2 and later): Windows keeps its own.
+    std::optional<TetheringWiFiAuthenticationKind> security;
 
-    bool IsDefault() const { return !band && !joinNotice; }
+    bool IsDefault() const { return !band && !joinNotice && !security; }
     bool operator==(const HotspotPreferences& other) const {
-        return band == other.band && joinNotice == other.joinNotice;
+        return band == other.band && joinNotice == other.joinNotice && security == other.security;
     }
 };
 

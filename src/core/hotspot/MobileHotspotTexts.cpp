@@ -103,4 +103,16 @@ TextId BandEntry(TetheringWiFiBand band) {
     return text_entry::kBandAuto;
 }
 
+TextId SecurityEntry(TetheringWiFiAuthenticationKind kind) {
+    switch (kind) {
+        case TetheringWiFiAuthenticationKind::Wpa2:
+            return text_entry::kSecurityWpa2;
+        case TetheringWiFiAuthenticationKind::Wpa3TransitionMode:
+            return text_entry::kSecurityWpa2Wpa3;
+        case TetheringWiFiAuthenticationKind::Wpa3:
+            return text_entry::kSecurityWpa3;
+    }
+    return text_entry::kSecurityWpa2;
+}
+
 }  // namespace skyvane

@@ -23,5 +23,7 @@ TextId FailureReasonEntry(const MobileHotspotReply& reply);
 
 // The band's name as the Configuration page shows it.
 TextId BandEntry(TetheringWiFiBand band);
+// The security's name as the Settings page's choice shows it.
+TextId SecurityEntry(TetheringWiFiAuthenticationKind kind);
 
 }  // namespace skyvane

@@ -45,7 +45,8 @@ void ApplyField(int field, const std::string& text, CodePageDecoder decode, Sett
 
 bool SettingsRecord::operator==(const SettingsRecord& other) const {
     if (name != other.name || password != other.password || source != other.source ||
-        language != other.language || hotspot.band != other.hotspot.band) {
+        language != other.language || hotspot.band != other.hotspot.band ||
+        hotspot.security != other.hotspot.security) {
         return false;
     }
     for (const SettingsFlag& flag : kSettingsFlags) {
@@ -134,6 +135,9 @@ std::string EncodeSettingsItems(const SettingsRecord& record) {
     if (record.hotspot.band) {
         add(kBandItem, TetheringWiFiBandName(*record.hotspot.band));
     }
+    if (record.hotspot.security) {
+        add(kSecurityItem, TetheringWiFiAuthenticationKindName(*record.hotspot.security));
+    }
     for (const SettingsFlag& flag : kSettingsFlags) {
         const bool on = flag.stored.In(record);
         if (IsItem(flag) && (flag.writtenAtDefault || on != flag.firstRun)) {
@@ -144,7 +148,7 @@ std::string EncodeSettingsItems(const SettingsRecord& record) {
 }
 
 bool SettingsItemsAtFirstRun(const SettingsRecord& record) {
-    if (record.hotspot.band) {
+    if (record.hotspot.band || record.hotspot.security) {
         return false;
     }
     for (const SettingsFlag& flag : kSettingsFlags) {
@@ -157,6 +161,7 @@ bool SettingsItemsAtFirstRun(const SettingsRecord& record) {
 
 void DecodeSettingsItems(std::string_view field, SettingsRecord& record) {
     record.hotspot.band.reset();
+    record.hotspot.security.reset();
     for (const SettingsFlag& flag : kSettingsFlags) {
         if (IsItem(flag)) {
             flag.stored.In(record) = flag.firstRun;
@@ -175,6 +180,12 @@ void DecodeSettingsItems(std::string_view field, SettingsRecord& record) {
         if (key == kBandItem) {
             if (const auto band = TetheringWiFiBandFromName(value)) {
                 record.hotspot.band = band;
+            }
+            continue;
+        }
+        if (key == kSecurityItem) {
+            if (const auto security = TetheringWiFiAuthenticationKindFromName(value)) {
+                record.hotspot.security = security;
             }
             continue;
         }

@@ -51,6 +51,8 @@ struct Options {
     bool joinNotice = false;
     // The band a start asks Windows' mobile hotspot for; nullopt until the user picks one.
     std::optional<TetheringWiFiBand> band;
+    // The security a start asks for (Windows 11 24H2 and later); nullopt until the user picks one.
+    std::optional<TetheringWiFiAuthenticationKind> security;
 };
 
 struct SettingsRecord {
@@ -77,6 +79,7 @@ inline constexpr int kLanguageField = 5;
 // The field after the nine: comma-separated `key=value` items, the band's first.
 inline constexpr int kItemsField = 10;
 inline constexpr const char* kBandItem = "band";
+inline constexpr const char* kSecurityItem = "security";
 
 // Where the record holds a flag: a member of its own, or one of the Hotspot section's
 // preferences (the notice, which came with that section and is read and written with its band).

@@ -52,7 +52,8 @@ int LastIndex(const std::vector<std::wstring>& items) {
 
 }  // namespace
 
-std::vector<InternetSourceItem> InternetSourceItems(const std::vector<ConnectionEntry>& connections) {
+std::vector<InternetSourceItem> InternetSourceItems(const std::vector<ConnectionEntry>& connections,
+                                                    bool alwaysShared) {
     std::vector<InternetSourceItem> connected;
     for (const ConnectionEntry& entry : connections) {
         if (entry.IsConnected()) {
@@ -64,7 +65,8 @@ std::vector<InternetSourceItem> InternetSourceItems(const std::vector<Connection
         items.push_back({text_entry::kBestConnection, BestConnectionName(connections)});
     }
     items.insert(items.end(), connected.begin(), connected.end());
-    items.push_back({text_entry::kWithoutInternet, std::wstring()});
+    items.push_back(
+        {alwaysShared ? text_entry::kMobileAlwaysShares : text_entry::kWithoutInternet, std::wstring()});
     return items;
 }
 

@@ -35,7 +35,10 @@ struct InternetSourceItem {
 
 // No connected entry: [no sharing]. One: [its name, no sharing]. More: [best connection, each
 // connected name in list order, no sharing]. Entries not connected appear nowhere.
-std::vector<InternetSourceItem> InternetSourceItems(const std::vector<ConnectionEntry>& connections);
+// `alwaysShared`: Windows' mobile hotspot, which always shares a connection, is in use; the last
+// item then names the internet connection (kMobileAlwaysShares) instead of kWithoutInternet.
+std::vector<InternetSourceItem> InternetSourceItems(const std::vector<ConnectionEntry>& connections,
+                                                    bool alwaysShared = false);
 
 // The item as the choice shows it: a name, kWithoutInternet, or kBestConnection + " (" + name + ")".
 std::wstring InternetSourceItemText(const InternetSourceItem& item, const TextTable& texts, int language);

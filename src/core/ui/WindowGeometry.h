@@ -70,6 +70,10 @@ inline constexpr Rect kJoinNoticeOption = {10, 125, 358, 15};  // ID_CHECKBOX8, 
 inline constexpr Rect kBandReason = {12, 70, 350, 45};         // ID_STATICTEXT10, in the Hotspot section
 // The band's reason wraps inside its width, with room for Windows' wider drawing.
 inline constexpr int kBandReasonWrap = 340;
+// The security choice beside the band's (Windows 11 24H2 and later), its reason under the notice.
+inline constexpr Rect kSecurityLabel = {212, 18, 160, 17};   // ID_STATICTEXT11
+inline constexpr Rect kSecurityChoice = {212, 38, 160, 25};  // ID_CHOICE4
+inline constexpr Rect kSecurityReason = {12, 148, 350, 45};  // ID_STATICTEXT14
 
 // Rows follow the text table's language order.
 inline constexpr std::array<LanguageLayout, kLanguageCount> kLanguageLayouts = {{
