@@ -21,6 +21,7 @@
 #include "ui/HotspotFrame.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/TrayIcon.h"
+#include "ui/TroubleshooterWindow.h"
 
 namespace skyvane {
 namespace {
@@ -52,6 +53,9 @@ void HotspotFrame::ApplyLanguage() {
     RefillLists();
     RefitControls(layout ? &*layout : nullptr, detailsEnabled, resetEnabled);
     session_->Clients().ShowClients();
+    if (TroubleshooterWindow* troubleshooter = FindTroubleshooter(this)) {
+        troubleshooter->ApplyLanguage();
+    }
 }
 
 void HotspotFrame::RelabelControls(bool withPlacedButtons) {

@@ -139,6 +139,27 @@ wxString TroubleshooterWindow::Text(TextId entry) const {
     return wxString(state.texts.Text(state.languageIndex, entry));
 }
 
+void TroubleshooterWindow::ApplyLanguage() {
+    SetTitle(Text(text_entry::kTroubleshooterTitle));
+    const std::pair<int, TextId> columns[] = {{0, text_entry::kTroubleshooterColumnCheck},
+                                              {1, text_entry::kTroubleshooterColumnResult}};
+    for (const auto& [index, entry] : columns) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        column.SetText(Text(entry));
+        checks_->SetColumn(index, column);
+    }
+    applyFix_->SetLabel(Text(text_entry::kTroubleshooterApplyFix));
+    checkAgain_->SetLabel(Text(text_entry::kTroubleshooterCheckAgain));
+    copyReport_->SetLabel(Text(text_entry::kTroubleshooterCopyReport));
+    close_->SetLabel(Text(text_entry::kTroubleshooterClose));
+    fixOutcome_.clear();  // said in the language before
+    ShowChecks(session_.Troubleshoot().Results());
+    // The buttons take their new labels' widths.
+    GetSizer()->SetSizeHints(this);
+    Layout();
+}
+
 void TroubleshooterWindow::ShowChecks(const std::vector<CheckResult>& results) {
     checks_->Freeze();
     if (checks_->GetItemCount() != static_cast<int>(results.size())) {

@@ -41,6 +41,8 @@ public:
     void ShowChecks(const std::vector<CheckResult>& results) override;
     void ShowFixOutcome(FixKind fix, bool worked, const std::wstring& detail) override;
     void ShowBusy(bool busy) override;
+    // Everything it shows again in the program's language, now.
+    void ApplyLanguage();
 
     // The report as the clipboard gets it.
     std::wstring Report() const;

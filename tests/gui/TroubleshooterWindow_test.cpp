@@ -163,6 +163,23 @@ TEST_F(TroubleshooterWindowTest, AFailureInTheStatusBarEndsWithTheHintAndAClickO
     EXPECT_EQ(ResultOf(window, "Internet Connection Sharing service"), "Problem");
 }
 
+TEST_F(TroubleshooterWindowTest, FollowsALanguageChosenWhileItIsOpen) {
+    TroubleshooterWindow* window = OpenFromSettings();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return ChecksDone(); }, 10s));
+    frame->Session().State().languageIndex = language::kFrench;
+    frame->ApplyLanguage();
+    EXPECT_EQ(window->GetTitle(), wxString::FromUTF8("Dépannage"));
+    EXPECT_EQ(ResultOf(window, "Service Partage de connexion Internet"), wxString::FromUTF8("Problème"));
+    EXPECT_EQ(window->ApplyFixButton()->GetLabel(), "Appliquer la correction");
+    EXPECT_GE(window->ApplyFixButton()->GetSize().x,
+              window->ApplyFixButton()->GetTextExtent("Appliquer la correction").x);
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    window->Checks()->GetColumn(1, column);
+    EXPECT_EQ(column.GetText(), frame->Text(text_entry::kTroubleshooterColumnResult));
+}
+
 TEST_F(TroubleshooterWindowTest, SpeaksTheProgramsLanguage) {
     frame->Session().State().languageIndex = language::kFrench;
     frame->ApplyLanguage();
