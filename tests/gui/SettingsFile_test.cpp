@@ -5,8 +5,10 @@
 
 #include <wx/datetime.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -359,20 +361,43 @@ TEST_F(SettingsFile, ASaveThatFailsMidwayLeavesThePreviousFileWhole) {
     EXPECT_EQ(ReadFile(SettingsPath()).rfind("Replacement$$#", 0), 0u);
 }
 
-TEST_F(SettingsFile, AFolderThatCannotTakeANewFileKeepsThePreviousFile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into read-only folders";
+// The replacement as a user without the right to write into `path`'s folder: this process, or,
+// for the superuser (who writes anywhere), a child of it that has given up its privileges.
+bool ReplaceWithoutWriteRights(const std::string& path, const std::string& bytes) {
+    if (geteuid() != 0) {
+        return ReplaceFileContents(path, bytes);
     }
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        const bool dropped = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+        _exit(!dropped ? 2 : ReplaceFileContents(path, bytes) ? 1 : 0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the child kept its privileges";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST_F(SettingsFile, AFolderThatCannotTakeANewFileKeepsThePreviousFile) {
+    // The folder itself can be reached by anyone; only writing into it is refused.
+    ::chmod(host.Root().c_str(), 0755);
     const std::string folder = host.Root() + "/read-only";
     std::filesystem::create_directory(folder);
     const std::string path = folder + "/settings.dat";
     const std::string previous = "Previous$$#$$#";
     WriteFile(path, previous);
-    ::chmod(folder.c_str(), 0500);
-    const bool replaced = ReplaceFileContents(path, "Replacement$$#");
+    ::chmod(path.c_str(), 0644);
+    ::chmod(folder.c_str(), 0555);
+    const bool replaced = ReplaceWithoutWriteRights(path, "Replacement$$#");
     ::chmod(folder.c_str(), 0700);
     EXPECT_FALSE(replaced);
     EXPECT_EQ(ReadFile(path), previous);
+    // And where writing is allowed, the same call replaces the file.
+    ::chmod(folder.c_str(), 0777);
+    EXPECT_TRUE(ReplaceWithoutWriteRights(path, "Replacement$$#"));
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_EQ(ReadFile(path), "Replacement$$#");
 }
 
 TEST_F(SettingsFile, TheKeyFileIsPrivateAndRefusedWhenOthersCanReadIt) {
